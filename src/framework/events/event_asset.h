@@ -1,0 +1,22 @@
+// An event that outlives scenes, so that neither its raiser nor its listeners need to find the other.
+// A feature declares its own: `struct MerchantCatOfferClose : EventAsset<MerchantCatOfferClose> {};`
+#pragma once
+
+#include "framework/prelude.h"
+
+template <class Self, class... Args>
+class EventAsset {
+ public:
+  template <class Owner, class Function>
+  static void AddListener(Owner* owner, Function function) {
+    Listeners().Add(owner, std::move(function));
+  }
+  static void RemoveListener(const Tracked* owner) { Listeners().Remove(owner); }
+  static void RaiseEvent(Args... args) { Listeners()(args...); }
+
+ private:
+  struct Shared {
+    Event<Args...> event;
+  };
+  static Event<Args...>& Listeners() { return World::Local<Shared>().event; }
+};
