@@ -1,0 +1,90 @@
+// The measurements of the play scene, shared by its rules, its art and the level tools.
+//
+// Lengths are world units. Points are in board space: the middle of the lot is zero, and the cats wait toward +z.
+// A piece's length runs along its own x axis (a car's nose, a garage's door) and its width along its own z axis.
+#pragma once
+
+#include "engine/math.h"
+
+namespace board {
+
+using engine::Vec2;
+using engine::Vec3;
+
+// Where board space stands in the world: far enough for the world's origin to be out of sight and of every ray's reach.
+inline constexpr Vec3 kOrigin{0, 0, 80};
+// World units to a map unit.
+inline constexpr float kMapScale = 115.f / 44.f;
+
+// The lot. Pieces are centred across it and hang from its far edge, less the margin.
+inline constexpr Vec2 kLotHalf{11, 12};
+inline constexpr float kLotMargin = 0.3f;
+
+// The ring road hugs the lot. Its top lane runs on to both sides; full cars leave to the right.
+inline constexpr float kRoadWidth = 2.6f;
+inline constexpr Vec2 kLaneHalf{kLotHalf.x + kRoadWidth / 2, kLotHalf.y + kRoadWidth / 2};
+inline constexpr Vec2 kRingHalf{kLotHalf.x + kRoadWidth, kLotHalf.y + kRoadWidth};
+inline constexpr Vec3 kRoadExit{23, 0, kLaneHalf.y};
+// How far a car looks ahead for the road and for obstacles.
+inline constexpr float kRayDistance = 30;
+
+// The row of bays, on an apron between the top lane and the cats' pavement. Bay 0 is the VIP bay.
+inline constexpr int kSlotCount = 8;
+inline constexpr float kSlotPitch = 3.25f;
+inline constexpr float kSlotRowZ = 17.6f;
+// A bay's own +z points at the cats, and so does the nose of the car in it.
+inline constexpr float kSlotYaw = 12;
+inline constexpr float kSlotWidth = 2.8f;
+inline constexpr float kSlotLength = 5.4f;
+constexpr Vec3 SlotPosition(int index) { return {(index - (kSlotCount - 1) / 2.f) * kSlotPitch, 0, kSlotRowZ}; }
+
+// The pavement runs across the whole picture, with a fence along its far edge. Boarding cats run along the walkway.
+inline constexpr float kPavementNearZ = 20.6f;
+inline constexpr float kPavementFarZ = 26.8f;
+inline constexpr float kWalkwayZ = 21.1f;
+
+// The queue runs right from its head, turns, and runs back to the left and out of the picture.
+inline constexpr float kQueuePitch = 1.7f;
+inline constexpr int kQueueFrontPlaces = 12;
+inline constexpr Vec3 kQueueHead{-7.6f, 0, 22.4f};
+inline constexpr float kQueueBackZ = 25;
+inline constexpr Vec3 kQueueCounter{-11.4f, 0, 22.2f};
+// Place 0 is the head. Places up to 27 show on a phone, and from 34 on they are out of sight on a tablet too.
+constexpr Vec3 QueuePlace(int index) {
+  constexpr float kLastX = kQueueHead.x + (kQueueFrontPlaces - 1) * kQueuePitch;
+  if (index < kQueueFrontPlaces) return {kQueueHead.x + index * kQueuePitch, 0, kQueueHead.z};
+  if (index == kQueueFrontPlaces) return {kLastX + 1.55f, 0, (kQueueHead.z + kQueueBackZ) / 2};
+  return {kLastX - (index - kQueueFrontPlaces - 1) * kQueuePitch, 0, kQueueBackZ};
+}
+
+// Parked cars, centred on their position. An open car in a bay may be larger, up to the bay's size.
+inline constexpr float kCarWidth = 1.5f;
+inline constexpr float kCarHeight = 1.4f;
+constexpr float CarLength(int seats) { return seats <= 4 ? 2.6f : seats <= 6 ? 3.3f : 4.4f; }
+// Three obstacle rays leave a car's nose: one from its middle, and one this far to each side.
+inline constexpr float kCarRaySide = 0.65f;
+
+// A garage is solid. A released car stops with its tail `kGarageGap` from the door, and needs that strip clear.
+inline constexpr float kGarageLength = 3.4f;
+inline constexpr float kGarageWidth = 3;
+inline constexpr float kGarageHeight = 2.1f;
+inline constexpr float kGarageGap = 0.3f;
+
+// A belt runs along its own x axis, and its cars ride crosswise with their noses toward its +z. Cars may drive across
+// the belt, but the hood at each end, which hides the waiting cars, is solid. The length includes both hoods.
+inline constexpr float kBeltLength = 21.4f;
+inline constexpr float kBeltWidth = 4.9f;
+inline constexpr float kBeltHoodLength = 2.2f;
+inline constexpr float kBeltHoodHeight = 1.9f;
+inline constexpr float kBeltEndX = (kBeltLength - kBeltHoodLength) / 2;
+
+// The camera looks down at `kCameraFocus`, and shows `kViewWidth` across a phone: there the board, from the bottom
+// lane to the cats' heads, lies between the top bar and the booster bar.
+inline constexpr float kCameraPitch = 60;
+inline constexpr float kCameraHeight = 66;
+inline constexpr Vec3 kCameraFocus{0, 0, 3};
+inline constexpr float kViewWidth = 29;
+// The scenery's detail covers this much around the focus, which is all that a tall phone or a tablet shows.
+inline constexpr Vec2 kSceneryHalf{21, 40};
+
+}  // namespace board
