@@ -12,7 +12,7 @@ constexpr std::string_view kClose = "</color>";
 constexpr std::size_t kLongestTag = std::string_view("<color=#RRGGBBAA>").size();
 
 constexpr std::pair<std::string_view, std::uint32_t> kNamedColors[] = {
-    {"white", 0xFFFFFF}, {"black", 0x000000}, {"red", 0xFF0000},    {"green", 0x00FF00},
+    {"white", 0xFFFFFF}, {"black", 0x000000},  {"red", 0xFF0000},    {"green", 0x00FF00},
     {"blue", 0x0000FF},  {"yellow", 0xFFEB04}, {"orange", 0xFF8000},
 };
 

@@ -22,7 +22,8 @@ struct Line {
 class LineBreaker {
  public:
   LineBreaker(const std::vector<RichCharacter>& text, Art& art) : text_(text) {
-    for (const auto& character : text) advances_.push_back(character.code < ' ' ? 0 : art.Glyph(character.code).advance);
+    for (const auto& character : text)
+      advances_.push_back(character.code < ' ' ? 0 : art.Glyph(character.code).advance);
   }
 
   float Advance(std::size_t index) const { return advances_[index]; }
