@@ -1,0 +1,20 @@
+#include "game/config/game_config_manager.h"
+
+#include "framework/storage/config_reader.h"
+#include "game/config/game_play_config.h"
+#include "game/config/level_config.h"
+
+namespace {
+
+template <class T>
+void Load(std::shared_ptr<const T>& asset, std::string_view name) {
+  asset = LoadConfig<T>(name);
+}
+
+}  // namespace
+
+void GameConfigManager::Awake() {
+  SceneSingleton::Awake();
+  Load(GamePlayConfig, "game_play");
+  Load(LevelConfig, "levels");
+}

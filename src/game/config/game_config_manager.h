@@ -1,0 +1,19 @@
+// Holds every config asset. All are read and checked when the game starts; a bad one throws engine::AssetError.
+// An asset is only declared here, so whoever reads one includes its header.
+#pragma once
+
+#include <memory>
+
+#include "framework/singleton.h"
+
+struct GamePlayConfig;
+struct LevelConfig;
+
+class GameConfigManager : public SingletonMono<GameConfigManager> {
+ public:
+  void Awake() override;
+
+  // The designers' reload replaces an asset as a whole; a copy of the pointer keeps the old one alive.
+  std::shared_ptr<const ::GamePlayConfig> GamePlayConfig;
+  std::shared_ptr<const ::LevelConfig> LevelConfig;
+};

@@ -1,0 +1,146 @@
+#include "game/config/level_config.h"
+
+#include <algorithm>
+
+#include "framework/prelude.h"
+#include "framework/storage/config_reader.h"
+#include "game/config/map_data.h"
+
+namespace {
+
+// The early levels teach, and are not replayed.
+constexpr int kFirstReplayedLevel = 30;
+
+void SortByOrder(std::vector<VIPCatData>& cats) { std::ranges::stable_sort(cats, {}, &VIPCatData::order); }
+
+}  // namespace
+
+std::array<std::pair<ItemColor, int>, 9> GroupPassenger::ColorCounts() const {
+  return {{{ItemColor::Red, Red},
+           {ItemColor::Blue, Blue},
+           {ItemColor::Green, Green},
+           {ItemColor::Purple, Purple},
+           {ItemColor::Pink, Pink},
+           {ItemColor::Yellow, Yellow},
+           {ItemColor::Orange, Orange},
+           {ItemColor::White, White},
+           {ItemColor::Bronze, Brown}}};
+}
+
+std::array<float, 10> GroupPassenger::ClumpWeights() const {
+  return {Solo_1, Duo_2, Trio_3, Quartet_4, Quintet_5, Sextet_6, Septet_7, Octet_8, Nonet_9, Dectet_10};
+}
+
+void GroupPassenger::Read(const ConfigReader& in) {
+  READ_OPTIONAL(in, Difficulty, Group, Total, LineID, Red, Blue, Green, Purple, Pink, Yellow, Orange, White, Brown);
+  READ_OPTIONAL(in, Solo_1, Duo_2, Trio_3, Quartet_4, Quintet_5, Sextet_6, Septet_7, Octet_8, Nonet_9, Dectet_10);
+  for (const auto& [color, count] : ColorCounts()) in.Check(count >= 0, "a count of cats cannot be negative");
+  for (float weight : ClumpWeights()) in.Check(weight >= 0, "a clump weight cannot be negative");
+}
+
+VIPCatData::VIPCatData(CatType type, int order)
+    : vipCatType(type), order(order), name(fmt::format("{0}_order: {1}", EnumName(type), order)) {}
+
+void VIPCatData::Read(const ConfigReader& in) {
+  READ_FIELDS(in, vipCatType, order);
+  in.Check(vipCatType != CatType::Normal, "a special cat cannot be Normal");
+  in.Check(order >= 1, "the first place in a line is 1");
+  *this = {vipCatType, order};
+}
+
+void GroupVIPCatData::AddVIPCat(const VIPCatData& cat) {
+  if (std::ranges::find(listVIPCatData, cat) == listVIPCatData.end()) listVIPCatData.push_back(cat);
+}
+
+void GroupVIPCatData::SortListVipCat() { SortByOrder(listVIPCatData); }
+
+PassengerLineData::PassengerLineData(int lineID, LineDifficulty difficulty)
+    : name(fmt::format("Line_{0}", lineID)), LineID(lineID), Difficulty(difficulty) {}
+
+void PassengerLineData::AddPassengerDataToGroup(GroupPassenger row) {
+  row.name = EnumName(row.Difficulty);
+  ListGroupPassenger.push_back(std::move(row));
+}
+
+void PassengerLineData::SetUpListGoupVIPCatData(const VIPCatDataParse& row) {
+  ListVipCatData.clear();
+  if (row.LuckyCat > 0) ListVipCatData.emplace_back(CatType::LuckyCat, row.LuckyCatOrder);
+  if (row.MerchantCat > 0) ListVipCatData.emplace_back(CatType::MerchantCat, row.MerchantCatOrder);
+  if (row.MuscleCat > 0) ListVipCatData.emplace_back(CatType::MuscleCat, row.MuscleCatOrder);
+  SortListVipCat();
+}
+
+void PassengerLineData::SortListVipCat() { SortByOrder(ListVipCatData); }
+
+void PassengerLineData::Read(const ConfigReader& in) {
+  READ_OPTIONAL(in, LineID, Difficulty);
+  *this = PassengerLineData(LineID, Difficulty);
+  for (GroupPassenger& row : in["ListGroupPassenger"].As<std::vector<GroupPassenger>>()) {
+    row.LineID = LineID;
+    AddPassengerDataToGroup(std::move(row));
+  }
+  READ_OPTIONAL(in, ListVipCatData);
+  SortListVipCat();
+}
+
+void SubLevelConfig::SetUpLinePassenger(const std::vector<GroupPassenger>& rows) {
+  ListLinePassenger.clear();
+  for (const GroupPassenger& row : rows) {
+    auto line = std::ranges::find(ListLinePassenger, row.LineID, &PassengerLineData::LineID);
+    if (line == ListLinePassenger.end()) line = ListLinePassenger.emplace(line, row.LineID, row.Difficulty);
+    line->AddPassengerDataToGroup(row);
+  }
+}
+
+void SubLevelConfig::SetUpListGoupVIPCatData(const VIPCatDataParse& row) {
+  const auto line = std::ranges::find(ListLinePassenger, 1, &PassengerLineData::LineID);
+  if (line != ListLinePassenger.end()) line->SetUpListGoupVIPCatData(row);
+}
+
+void SubLevelConfig::Read(const ConfigReader& in) {
+  READ_FIELDS(in, MapDataID, UnlockSlot, ListLinePassenger);
+  READ_OPTIONAL(in, name, Reward, Ease_Thresold, PassengerID, MapDataLoadLink, IsHard, RoadMapID);
+  in.Check(UnlockSlot >= 1, "at least one slot must be open");
+  in.Check(!ListLinePassenger.empty(), "no line of cats");
+}
+
+const SubLevelConfig& LevelDatasConfig::GetSubLevel(int subLevel) const {
+  if (subLevel >= 0 && subLevel < TotalSubLevel()) return SubLevelsConfig[subLevel];
+  Log("Error: Can not find this sub level: {0}, return sub level 0", subLevel);
+  return SubLevelsConfig.at(0);
+}
+
+void LevelDatasConfig::Read(const ConfigReader& in) {
+  READ_FIELDS(in, Level);
+  in.Label(fmt::format("level {}", Level));
+  READ_FIELDS(in, SubLevelsConfig);
+  READ_OPTIONAL(in, name);
+  in.Check(!SubLevelsConfig.empty(), "no sub-level");
+  for (SubLevelConfig& subLevel : SubLevelsConfig) {
+    in.Check(MapDesign::Exists(subLevel.MapDataID), "no map \"{}\"", subLevel.MapDataID);
+    subLevel.Level = Level;
+  }
+  SubLevelsConfig.back().IsEnd = true;
+}
+
+const LevelDatasConfig& LevelConfig::GetDataConfigByLevel(int level) const {
+  if (level > MaxLevel()) {
+    Log("Warning: Reach max level [{0}/{1}], level would be random", level, MaxLevel());
+    level = MaxLevel() > kFirstReplayedLevel ? Random::Game().Range(kFirstReplayedLevel, MaxLevel())
+                                             : Random::Game().Range(1, MaxLevel() + 1);
+  }
+  const auto found = std::ranges::find(LevelDatasConfig, level, &::LevelDatasConfig::Level);
+  if (found != LevelDatasConfig.end()) return *found;
+  Log("Error: Can not find this level: {0}, return level 1", level);
+  return LevelDatasConfig.at(0);
+}
+
+void LevelConfig::Read(const ConfigReader& in) {
+  READ_FIELDS(in, LevelDatasConfig);
+  READ_OPTIONAL(in, VIPCatConfig_GoogleSheetLink);
+  in.Check(MaxLevel() > 0, "no level");
+  for (int i = 0; i < MaxLevel(); ++i) {
+    const int level = LevelDatasConfig[i].Level;
+    in.Check(level == i + 1, "level {} stands where level {} should", level, i + 1);
+  }
+}
