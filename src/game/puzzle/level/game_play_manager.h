@@ -1,0 +1,50 @@
+// Owns a level from the outside: starts it, times it, and leads from its end to the result, a revive or home.
+#pragma once
+
+#include "framework/singleton.h"
+#include "game/config/level_config.h"
+#include "game/puzzle/level/fragment_collections.h"
+#include "game/puzzle/level/level_state.h"
+
+class GamePlay_UI;
+class LevelManager;
+
+class GamePlayManager : public GFramework::SingletonAccess<GamePlayManager, GFramework::WhenMissing::ReturnNothing> {
+ public:
+  void Awake() override;
+  void Update() override;
+
+  void InitGamePlay(const SubLevelConfig& subLevel);
+  // Called once for each ending, so a revived level calls it again.
+  void Processing(bool isWin, ReasonLose reasonLose, const FragmentCollections& collections);
+  void BackToHome();
+  // The level is being left: it stops running, and no ending of it is shown any more.
+  void Leave();
+  // Takes the pooled objects out of the scene before it is unloaded, and trims their pools.
+  void ClearAll();
+  void InitCheat(bool active);
+
+  GamePlay_UI* GetGamePlay_UI() const { return gamePlay_UI.Get(); }
+
+  Ref<LevelManager> levelManager;
+  Ref<GamePlay_UI> gamePlay_UI;
+
+ private:
+  static constexpr std::size_t maxPerPool = 5;
+
+  Routine IStartGame();
+  Routine IProcess(bool isWin, ReasonLose reasonLose, FragmentCollections collections);
+  Routine ProcessWin(FragmentCollections collections);
+  Routine ProcessLoss(ReasonLose reasonLose);
+  Routine IShowInterstitalAds(bool isBackToHome);
+  Routine ITryBackHOme();
+
+  SubLevelConfig currentSublevelData;
+  bool isClearAll = false;
+  bool startCountTimePlay = false;
+  float timePlay = 0;
+  // The revive screen is waiting for the player's choice.
+  bool isPausing = false;
+  bool isRevive = false;
+  bool awaitingAdvert_ = false;
+};

@@ -1,0 +1,44 @@
+// Decides which cat boards which car, sees the special cats off, and tells the boosters which colours are wanted.
+#pragma once
+
+#include <vector>
+
+#include "framework/prelude.h"
+#include "game/puzzle/level/level_state.h"
+
+class CarController;
+class MapCreator;
+class PassengerController;
+class PassengerManager;
+class PickupSlotManager;
+class Slot;
+class SlotInCar;
+
+class TransferManager : public Component {
+ public:
+  void Init(PassengerManager& passengers, PickupSlotManager& slots, MapCreator& map);
+
+  // Boards the first ready head that a waiting car can take; true when one did.
+  bool TryFindMatches(MatchesState& result);
+  // Whether the head of some line can still be served.
+  bool PredictIsHaveAnyMatch();
+
+  // Fills the car that the jetpack has set down, from anywhere in the lines and pools.
+  void TransferPasengerToVIPCar(CarController& car, Slot& slot, Callback callback);
+  // When these answer false, the callback never comes.
+  bool TrySortLine(Callback callback);
+  bool TryShuffleCar(Callback callback);
+
+ private:
+  MatchesState TryBoard(PassengerController& cat);
+  void TransferCatToCar(CarController& car, PassengerController& cat, Slot& slot, SlotInCar& seat);
+  void CheckVIPCat(PassengerController& cat);
+  void SendVIPCar(CarController& car, PassengerController& cat);
+  void BoardVIPCat(CarController& car, PassengerController& cat);
+  Routine BoardInTurn(Ref<CarController> car, Ref<Slot> slot, std::vector<Ref<PassengerController>> cats,
+                      Callback callback);
+
+  Ref<PassengerManager> passengerManager;
+  Ref<PickupSlotManager> pickupSlotManager;
+  Ref<MapCreator> mapCreator;
+};

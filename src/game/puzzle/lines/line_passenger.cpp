@@ -1,0 +1,165 @@
+#include "game/puzzle/lines/line_passenger.h"
+
+#include <algorithm>
+
+#include "engine/scene/object_pool.h"
+#include "game/config/game_config_manager.h"
+#include "game/config/game_play_config.h"
+#include "game/puzzle/lines/line_sort.h"
+#include "game/puzzle/lines/passenger_controller.h"
+#include "game/puzzle/lines/passenger_template.h"
+
+namespace {
+
+constexpr std::size_t kFewestToSort = 4;
+constexpr float kPauseAfterSort = 0.25f;
+
+const GamePlayConfig& Tuning() { return *GameConfigManager::Instance()->GamePlayConfig; }
+
+bool Holds(const Cats& cats, const Ref<PassengerController>& cat) { return std::ranges::count(cats, cat) > 0; }
+
+void AppendRecords(const Cats& cats, PassengerList& records) {
+  for (const auto& cat : cats) records.push_back(cat->Data());
+}
+
+}  // namespace
+
+void SlotInLine::SetPassenger(PassengerController& cat) { passengerController = cat; }
+
+void LinePassenger::Init(const PassengerLineData& record, const BoardColors& board) {
+  if (poolKind == PoolKind::Flat) {
+    poolPassengerManager = std::make_unique<PoolPassengerManager>(record, Random::Game());
+  } else {
+    poolPassengerManager = std::make_unique<PoolPassengerManagerV2>(record, board, Random::Game());
+  }
+}
+
+void LinePassenger::StartSpawn(Callback complete) {
+  completeFirstSpawnAction = std::move(complete);
+  StartRoutine(ISpawnPassenger());
+}
+
+Routine LinePassenger::ISpawnPassenger() {
+  for (;;) {
+    // The new order of a pending sort would leave a newcomer out.
+    co_await Until([this] { return listPassengersSort.empty(); });
+    if (!TrySpawnPassenger()) break;
+    co_await Seconds(Tuning().CatSpawnInterval);
+  }
+  completeFirstSpawnAction();
+}
+
+bool LinePassenger::TrySpawnPassenger() {
+  if (listPassengers.size() >= ListSlotInLine.size() || !ListSlotInLine.back()->IsFree()) return false;
+  const auto record = poolPassengerManager->TryGetPassengerDataFromPool();
+  if (!record) return false;
+  PassengerController& cat = SpawnPassenger(*record);
+  cat.UpdateTargetIndex(int(listPassengers.size()));
+  listPassengers.emplace_back(cat);
+  listPassengersCache.emplace_back(cat);
+  return true;
+}
+
+PassengerController& LinePassenger::SpawnPassenger(PassengerData record) {
+  const Ref<Object> object = ObjectPool::Instance().GetObjectFromPool(PassengerPoolName(record));
+  object->SetActive(true);
+  auto& cat = *object->Get<PassengerController>();
+  cat.Init(*this, record);
+  return cat;
+}
+
+void LinePassenger::UpdatePassengerIndex() {
+  for (std::size_t i = 0; i < listPassengers.size(); ++i) listPassengers[i]->UpdateTargetIndex(int(i));
+}
+
+void LinePassenger::RemovePassenger(PassengerController& cat) {
+  std::erase(listPassengers, &cat);
+  std::erase(fetched_, &cat);
+}
+
+void LinePassenger::ReturnToPool(PassengerController& cat) { std::erase(listPassengersCache, &cat); }
+
+PassengerController* LinePassenger::TryGetFirstPassenger() const {
+  if (listPassengers.empty()) return nullptr;
+  PassengerController& head = *listPassengers.front();
+  return !head.IsMovingInLine() && head.IsArriveTarget() && !head.IsHaveCar() ? &head : nullptr;
+}
+
+ItemColor LinePassenger::GetFirstColor() const {
+  return listPassengers.empty() ? ItemColor::Undefine : listPassengers.front()->Data().ItemColor;
+}
+
+int LinePassenger::GetTotalPassengerLeft() const {
+  return poolPassengerManager->GetTotalPassengerInPool() + int(listPassengers.size());
+}
+
+PassengerList LinePassenger::GetAllPassenger() const { return poolPassengerManager->GetAllPassenger(); }
+
+PassengerList LinePassenger::Unseated() const {
+  PassengerList records = GetAllPassenger();
+  AppendRecords(listPassengersSort.empty() ? listPassengers : listPassengersSort, records);
+  AppendRecords(fetched_, records);
+  return records;
+}
+
+Cats LinePassenger::GetListPassengerExistInLineForVIP(ItemColor color, int amount) {
+  Cats taken;
+  for (const auto& cat : listPassengers) {
+    if (std::ssize(taken) >= amount) break;
+    if (cat->Data().ItemColor != color) continue;
+    if (cat->CurrentIndexInline() > SLotForVIP) cat->SetPosition(ListSlotInLine[SLotForVIP]->Position());
+    taken.push_back(cat);
+  }
+  return taken;
+}
+
+Cats LinePassenger::GetListPassengerInPoolForVIP(ItemColor color, int amount) {
+  Cats taken;
+  for (const auto& record : poolPassengerManager->GetPassengerDataInPoolForVIP(color, amount)) {
+    taken.emplace_back(SpawnPassenger(record));
+    fetched_.push_back(taken.back());
+  }
+  return taken;
+}
+
+bool LinePassenger::TrySortLineWithNeededColor(std::vector<ColorDataSort>& needs, Callback callback) {
+  if (listPassengers.size() < kFewestToSort || !listPassengersSort.empty()) return false;
+  Log("Starting sort line process.");
+  PassengerList standing;
+  AppendRecords(listPassengers, standing);
+  for (const auto& [data, from] : SortLineWithColorNeed(standing, needs, *poolPassengerManager)) {
+    listPassengersSort.push_back(from ? listPassengers[*from] : Ref(SpawnPassenger(data)));
+  }
+  StartRoutine(ISortLine(std::move(callback)));
+  return true;
+}
+
+Routine LinePassenger::ISortLine(Callback callback) {
+  for (float steps = Tuning().SortTotalTime; steps > 1; --steps) {
+    co_await Seconds(Tuning().SortInterval);
+    for (const auto& cat : listPassengers) cat->ChangeBodyColorRandom(true);
+  }
+  co_await Seconds(Tuning().SortInterval);
+  FinalizeSort();
+  Log("Sort line process completed.");
+  co_await Seconds(kPauseAfterSort);
+  callback();
+}
+
+void LinePassenger::FinalizeSort() {
+  for (const auto& cat : listPassengers) {
+    cat->ChangeBodyColorRandom(false);
+    if (!Holds(listPassengersSort, cat)) cat->ReturnToPool();
+  }
+  listPassengers = std::exchange(listPassengersSort, {});
+  for (std::size_t i = 0; i < listPassengers.size(); ++i) {
+    if (!Holds(listPassengersCache, listPassengers[i])) listPassengersCache.push_back(listPassengers[i]);
+    listPassengers[i]->PlaceInLine(int(i));
+  }
+}
+
+void LinePassenger::LinePlayEmoji() {
+  if (listPassengersCache.empty()) return;
+  const auto& cat = listPassengersCache[Random::Looks().Range(0, int(listPassengersCache.size()))];
+  if (cat) cat->CheckAndPlayEmoji();
+}

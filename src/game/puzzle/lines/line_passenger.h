@@ -1,0 +1,80 @@
+// One queue of cats. They stand on its places head first, and new ones come in at the last place from its pool.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/prelude.h"
+#include "game/puzzle/level/color_data_sort.h"
+#include "game/puzzle/lines/passenger_pool.h"
+
+class PassengerController;
+
+using Cats = std::vector<Ref<PassengerController>>;
+
+// A standing place. A walking cat does not hold the places that it crosses.
+class SlotInLine : public Component {
+ public:
+  bool IsFree() const { return !passengerController; }
+  void SetPassenger(PassengerController& cat);
+  void ResetPassenger() { passengerController = nullptr; }
+
+ private:
+  Ref<PassengerController> passengerController;
+};
+
+class LinePassenger : public Component {
+ public:
+  enum class PoolKind { Flat, Group };
+
+  void Init(const PassengerLineData& record, const BoardColors& board);
+  // Brings in cats until the line is full or the pool empty, then calls the callback that it was given last.
+  void StartSpawn(Callback complete);
+  void UpdatePassengerIndex();
+  void RemovePassenger(PassengerController& cat);
+  // The cat has gone back to the object pool.
+  void ReturnToPool(PassengerController& cat);
+
+  // The head, when it stands still at its place and is bound to no car.
+  PassengerController* TryGetFirstPassenger() const;
+  // Undefine for an empty line.
+  ItemColor GetFirstColor() const;
+  const Cats& Passengers() const { return listPassengers; }
+  // Standing, and in the pool.
+  int GetTotalPassengerLeft() const;
+  // Those in the pool.
+  PassengerList GetAllPassenger() const;
+  // Every cat that has no seat yet, also in the middle of a booster.
+  PassengerList Unseated() const;
+
+  // Up to `amount` cats of that colour for the jetpack's car. They stay in the line until they board.
+  Cats GetListPassengerExistInLineForVIP(ItemColor color, int amount);
+  Cats GetListPassengerInPoolForVIP(ItemColor color, int amount);
+
+  // False for a line too short to sort.
+  bool TrySortLineWithNeededColor(std::vector<ColorDataSort>& needs, Callback callback);
+  void LinePlayEmoji();
+
+  // The head's place first.
+  std::vector<Ref<SlotInLine>> ListSlotInLine;
+  // Cats for the jetpack's car that stand behind this place start from it.
+  int SLotForVIP = 0;
+  PoolKind poolKind = PoolKind::Group;
+
+ private:
+  Routine ISpawnPassenger();
+  bool TrySpawnPassenger();
+  PassengerController& SpawnPassenger(PassengerData record);
+  Routine ISortLine(Callback callback);
+  void FinalizeSort();
+
+  std::unique_ptr<PassengerPool> poolPassengerManager;
+  Cats listPassengers;
+  // Every cat that has stood in the line and is still to be seen, in a car or not.
+  Cats listPassengersCache;
+  // The new order, while a sort is pending.
+  Cats listPassengersSort;
+  // Drawn from the pool for the jetpack's car, and waiting for their turn to board.
+  Cats fetched_;
+  Callback completeFirstSpawnAction;
+};

@@ -1,0 +1,84 @@
+// One cat. It walks up its line place by place, then runs along a pickup slot's path and jumps into a seat.
+#pragma once
+
+#include <vector>
+
+#include "framework/prelude.h"
+#include "game/puzzle/lines/passenger_data.h"
+
+class CarController;
+class LinePassenger;
+class PassengerBody;
+class Slot;
+class SlotInCar;
+class SlotInLine;
+
+// Speeds are world units a second.
+struct PassengerMovementDataConfig {
+  float CatNormalSpeed = 0;
+  float CatMoveToCarSpeed = 0;
+  float CatIncarScaleRatio = 1;
+  Vec3 CatIdleRotation{0};
+};
+
+class PassengerController : public Component {
+ public:
+  void Update() override;
+
+  // Starts a cat that comes from the object pool afresh, at the line's last place.
+  void Init(LinePassenger& line, PassengerData record);
+  // Gives up its place and walks on to that one.
+  void UpdateTargetIndex(int index);
+  // Stands at that place at once.
+  void PlaceInLine(int index);
+  // Breaks off its step and waits at that point, to board from there.
+  void SetPosition(Vec3 position);
+  void MoveToCar(CarController& car, const Slot& slot, SlotInCar& seat);
+  // Does nothing for a cat that is back already.
+  void ReturnToPool();
+
+  // A special cat keeps its look.
+  void ChangeBodyColorRandom(bool random);
+  void CheckAndPlayEmoji();
+
+  const PassengerData& Data() const { return data; }
+  PassengerState CurrentPassengerState() const { return passengerState; }
+  int CurrentIndexInline() const { return currentIndexInline; }
+  bool IsArriveTarget() const { return currentIndexInline == targetIndexInLine; }
+  bool IsHaveCar() const { return bool(carController); }
+  bool IsMovingInLine() const { return isMovingInLine; }
+
+  Event<PassengerState> OnPassengerStateChange;
+
+  Ref<PassengerBody> passengerBody;
+  // The part that turns.
+  Ref<Object> root;
+  PassengerMovementDataConfig movementData;
+  // The height of the jump into a seat, as a share of its length.
+  float jumpPower = 1;
+  int jumpNumber = 1;
+
+ private:
+  void SetPassengerState(PassengerState next);
+  void WalkInLine();
+  void StopStep();
+  void JumpInto(SlotInCar& seat);
+  void SitIn(SlotInCar& seat);
+  void UpdateRotation(Vec3 point);
+  void ResetRotation();
+  void UpdateSlot();
+  void ClearSlot();
+
+  // The place it stands at or is stepping to.
+  int currentIndexInline = 0;
+  int targetIndexInLine = 0;
+  bool isMovingInLine = false;
+  bool isInCar = false;
+  std::vector<Vec3> path;
+  Ref<LinePassenger> linePassenger;
+  Ref<CarController> carController;
+  Ref<SlotInLine> currentSlotInLine;
+  PassengerData data;
+  PassengerState passengerState = PassengerState::Idle;
+  TweenHandle step_;
+};

@@ -1,0 +1,129 @@
+#include "game/puzzle/lines/passenger_pool.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "engine/log.h"
+
+using engine::Log;
+
+namespace {
+
+constexpr std::string_view ERROR_NO_MORE_COLOR = "No more color to spawn";
+
+bool RemoveFirst(PassengerList& records, PassengerData data) {
+  const auto found = std::ranges::find(records, data);
+  if (found == records.end()) return false;
+  records.erase(found);
+  return true;
+}
+
+}  // namespace
+
+PassengerList PassengerPool::GetPassengerDataInPoolForVIP(ItemColor color, int amount) {
+  PassengerList taken;
+  while (std::ssize(taken) < amount) {
+    if (!RemovePassengerDataInPool({color})) {
+      Log("{}", ERROR_NO_MORE_COLOR);
+      break;
+    }
+    taken.push_back({color});
+  }
+  return taken;
+}
+
+void PassengerPool::ProcessVIPPassengers(const PassengerLineData& line) {
+  for (const auto& vip : line.ListVipCatData) {
+    AddOrInsertPassengerDataToPool({ItemColor::Black, vip.vipCatType}, vip.order - 1);
+  }
+}
+
+PoolPassengerManager::PoolPassengerManager(const PassengerLineData& line, engine::Random& random) {
+  for (const auto& row : line.ListGroupPassenger) {
+    const auto clumps = SortColors(CreateColorList(row, random), CreateGroupSpawnRate(row), random);
+    poolPassengerDatas.insert(poolPassengerDatas.end(), clumps.begin(), clumps.end());
+  }
+  ProcessVIPPassengers(line);
+}
+
+void PoolPassengerManager::AddOrInsertPassengerDataToPool(PassengerData data, int index) {
+  const bool inside = index >= 0 && index < GetTotalPassengerInPool();
+  poolPassengerDatas.insert(inside ? poolPassengerDatas.begin() + index : poolPassengerDatas.end(), data);
+}
+
+bool PoolPassengerManager::RemovePassengerDataInPool(PassengerData data) {
+  return RemoveFirst(poolPassengerDatas, data);
+}
+
+std::optional<PassengerData> PoolPassengerManager::TryGetPassengerDataFromPool() {
+  if (poolPassengerDatas.empty()) return {};
+  const PassengerData front = poolPassengerDatas.front();
+  RemovePassengerDataInPool(front);
+  return front;
+}
+
+PoolPassengerManagerV2::PoolPassengerManagerV2(const PassengerLineData& line, BoardColors board, engine::Random& random)
+    : board_(std::move(board)), random_(random) {
+  for (const auto& row : line.ListGroupPassenger) {
+    auto records = CreateColorList(row, random);
+    if (!records.empty()) poolPassengerData.push_back({row, std::move(records)});
+  }
+  SortDifficultyForNextGroup();
+  ProcessVIPPassengers(line);
+}
+
+int PoolPassengerManagerV2::GetTotalPassengerInPool() const {
+  int total = 0;
+  for (const auto& group : poolPassengerData) total += int(group.passengersData.size());
+  return total;
+}
+
+PassengerList PoolPassengerManagerV2::GetAllPassenger() const {
+  PassengerList all;
+  for (const auto& group : poolPassengerData) {
+    all.insert(all.end(), group.passengersData.begin(), group.passengersData.end());
+  }
+  return all;
+}
+
+void PoolPassengerManagerV2::AddOrInsertPassengerDataToPool(PassengerData data, int index) {
+  for (std::size_t group = 0; group < poolPassengerData.size() && index >= 0; ++group) {
+    PassengerList& records = poolPassengerData[group].passengersData;
+    if (index < std::ssize(records)) {
+      if (data.IsSpecial()) Log("InsertPassengerData, group [{}], at [{}]", group, index);
+      records.insert(records.begin() + index, data);
+      return;
+    }
+    index -= int(records.size());
+  }
+  Log("---> add data to end of pools");
+  // What a sort hands back to a used-up pool is in the right order already.
+  if (poolPassengerData.empty()) poolPassengerData.emplace_back().isSorted = true;
+  poolPassengerData.back().passengersData.push_back(data);
+}
+
+bool PoolPassengerManagerV2::RemovePassengerDataInPool(PassengerData data) {
+  for (auto group = poolPassengerData.begin(); group != poolPassengerData.end(); ++group) {
+    if (!RemoveFirst(group->passengersData, data)) continue;
+    if (group->passengersData.empty()) {
+      poolPassengerData.erase(group);
+      SortDifficultyForNextGroup();
+    }
+    return true;
+  }
+  return false;
+}
+
+std::optional<PassengerData> PoolPassengerManagerV2::TryGetPassengerDataFromPool() {
+  if (poolPassengerData.empty()) return {};
+  const PassengerData front = poolPassengerData.front().passengersData.front();
+  RemovePassengerDataInPool(front);
+  return front;
+}
+
+void PoolPassengerManagerV2::SortDifficultyForNextGroup() {
+  if (poolPassengerData.empty()) return;
+  auto& [row, records, isSorted] = poolPassengerData.front();
+  if (!std::exchange(isSorted, true)) records = SortWithDifficulty(std::move(records), row, board_, random_);
+}
