@@ -1,0 +1,27 @@
+// The areas of a screen, and the boxes that arrange what is built on them.
+#pragma once
+
+#include "game/art/kit/node.h"
+
+namespace ui {
+
+// These two take the screen itself, or a layer that fills it.
+// The part of the screen that no notch covers.
+Node SafeArea(Node screen);
+// The safe area without the banner's strip. Controls belong here.
+Node ClearArea(Node screen);
+
+// Darkens and blocks what lies beneath.
+Node Backdrop(Node screen, float alpha = 0.82f);
+// An opaque ground of drifting paw prints, which blocks what lies beneath.
+Node PatternedBackdrop(Node screen, const theme::Tone& tone);
+
+// Each is centred on its place, and grows with its children.
+Node Row(Node parent, float spacing = 20);
+Node Column(Node parent, float spacing = 20);
+Node Grid(Node parent, int columns, Vec2 cell, Vec2 spacing = {20, 20});
+
+// A column that scrolls. It fills its parent until it is placed otherwise.
+Node ScrollList(Node parent, float spacing = 20, float padding = 20);
+
+}  // namespace ui

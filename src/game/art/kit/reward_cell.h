@@ -1,0 +1,35 @@
+// A reward's icon and amount on a tile that shows whether it can be had.
+#pragma once
+
+#include "game/art/kit/node.h"
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+
+namespace ui {
+
+class RewardTile : public Component {
+ public:
+  enum class State { Plain, Locked, Ready, Claimed };
+
+  void SetReward(std::string_view sprite, std::string_view amountText);
+  void SetState(State state);
+
+  // Its sprite while it is plain or locked.
+  std::string restingSprite = "kit/cell";
+  Ref<engine::Image> tile;
+  Ref<engine::Image> icon;
+  Ref<Label> amount;
+  Ref<Object> lock;
+  Ref<Object> tick;
+};
+
+// A tile that is clearly wider than tall has its amount beside the icon, any other beneath it. It converts to the Ref
+// of its RewardTile.
+Node RewardCell(Node parent, Vec2 size = {200, 200}, bool vip = false);
+// The same without a tile, for rewards that float on a sunburst or stand in a row.
+Node RewardIcon(Node parent, float size);
+
+}  // namespace ui
