@@ -3,6 +3,8 @@
 #include "framework/storage/config_reader.h"
 #include "game/config/game_play_config.h"
 #include "game/config/level_config.h"
+#include "game/rewards/reward_icon_config.h"
+#include "game/trail/event_icon_config.h"
 
 namespace {
 
@@ -17,4 +19,6 @@ void GameConfigManager::Awake() {
   SceneSingleton::Awake();
   Load(GamePlayConfig, "game_play");
   Load(LevelConfig, "levels");
+  Load(RewardIconConfig, "reward_icons");
+  Load(EventIconConfig, "event_icons");
 }

@@ -6,8 +6,10 @@
 
 #include "framework/singleton.h"
 
+struct EventIconConfig;
 struct GamePlayConfig;
 struct LevelConfig;
+struct RewardIconConfig;
 
 class GameConfigManager : public SingletonMono<GameConfigManager> {
  public:
@@ -16,4 +18,6 @@ class GameConfigManager : public SingletonMono<GameConfigManager> {
   // The designers' reload replaces an asset as a whole; a copy of the pointer keeps the old one alive.
   std::shared_ptr<const ::GamePlayConfig> GamePlayConfig;
   std::shared_ptr<const ::LevelConfig> LevelConfig;
+  std::shared_ptr<const ::RewardIconConfig> RewardIconConfig;
+  std::shared_ptr<const ::EventIconConfig> EventIconConfig;
 };
