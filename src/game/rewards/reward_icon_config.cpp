@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ports/files.h"
 #include "framework/storage/config_reader.h"
 #include "game/config/game_config_manager.h"
 

@@ -1,5 +1,6 @@
 #include "game/trail/event_icon_config.h"
 
+#include "engine/ports/files.h"
 #include "framework/prelude.h"
 #include "framework/storage/config_reader.h"
 
