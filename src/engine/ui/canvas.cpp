@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ports/device.h"
+#include "engine/render/camera.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/screen_math.h"
 #include "engine/ui/touch_router.h"
@@ -19,6 +20,10 @@ Mat4 PlaneToScreen(Vec2 scale, Vec2 origin) {
 }
 
 Mat4 InterfaceToScreen() { return PlaneToScreen(Vec2(ScreenSize().y / Canvas::kCameraHeight), ScreenSize() / 2.f); }
+
+float PixelsPerWorldUnit(const Camera& camera, Vec3 at) {
+  return glm::distance(camera.WorldToScreenPoint(at), camera.WorldToScreenPoint(at + camera.GetObject().Up()));
+}
 
 }  // namespace
 
@@ -60,9 +65,20 @@ void Canvas::OnEnable() {
   Fit();
 }
 
-// PENDING(WorldCanvas): project through the main camera.
-float WorldCanvas::PixelsPerUnit() const { return 0; }
-Mat4 WorldCanvas::WorldToScreen() const { return Mat4(0); }
+float WorldCanvas::PixelsPerUnit() const {
+  const Camera* camera = Camera::Main();
+  return camera ? PixelsPerWorldUnit(*camera, Position()) * std::abs(GetObject().WorldScale().y) : 0;
+}
+
+Mat4 WorldCanvas::WorldToScreen() const {
+  const Camera* camera = Camera::Main();
+  const Vec3 scale = GetObject().WorldScale();
+  if (!camera || scale.x * scale.y * scale.z == 0) return Mat4(0);
+  // Undoing the object's own pose is what makes it face the camera.
+  return PlaneToScreen(glm::abs(Vec2(scale)) * PixelsPerWorldUnit(*camera, Position()),
+                       camera->WorldToScreenPoint(Position())) *
+         glm::inverse(GetObject().WorldMatrix());
+}
 
 Vec3 ScreenToInterfacePoint(Vec2 screenPoint) { return {*FromScreen(InterfaceToScreen(), screenPoint), 0}; }
 Vec2 InterfaceToScreenPoint(Vec3 interfacePoint) { return InterfaceToScreen() * Vec4(interfacePoint, 1); }
@@ -70,7 +86,7 @@ Vec2 InterfaceToScreenPoint(Vec3 interfacePoint) { return InterfaceToScreen() * 
 Vec2 ScreenPointOf(const Object& object, Vec3 localPoint) {
   const Vec3 point = object.TransformPoint(localPoint);
   if (auto* canvas = object.GetInParent<Canvas>()) return canvas->Root().WorldToScreen() * Vec4(point, 1);
-  return InterfaceToScreenPoint(point);
+  return Camera::Main() ? Camera::Main()->WorldToScreenPoint(point) : InterfaceToScreenPoint(point);
 }
 
 Vec2 ScreenToLocalPoint(const Object& object, Vec2 screenPoint) {

@@ -1,0 +1,65 @@
+// Components that fit an interface laid out for 1080 x 1920 to screens of other shapes, and to notches.
+#pragma once
+
+#include "engine/ui/canvas.h"
+#include "framework/prelude.h"
+
+// Makes its canvas scale with the width of a narrow screen and with the height of a wide one.
+class CanvasHelper : public Component {
+ public:
+  void Awake() override;
+};
+
+// Shrinks its object on narrow screens.
+class FitResolutionHelper : public Component {
+ public:
+  void Awake() override;
+  float CurRatio() const { return curRatio; }
+
+  Vec2 screenSizeDefault = Canvas::kReferenceSize;
+  bool isMatchWidth = true;
+
+ private:
+  float curRatio = 1;
+};
+
+// Enlarges its element on canvases that are wider than the reference.
+class UIFitResolutionHelper : public Component {
+ public:
+  void Awake() override;
+  void Update() override;
+  float CurRatio() const { return curRatio; }
+
+  // The nearest root canvas, unless set.
+  Ref<Canvas> rootCanvas;
+  Vec2 screenSizeDefault = Canvas::kReferenceSize;
+
+ private:
+  Ref<RectTransform> rootRect;
+  Vec3 firstScale{1};
+  float curWidth = 0;
+  float curHeight = 0;
+  float curRatio = 1;
+};
+
+namespace GFramework::Notch {
+
+enum class NotchScreenOrientaton { Landscape, Portrait };
+
+namespace NotchScreenUtils {
+bool IsNotchScreen(NotchScreenOrientaton orientation);
+// The size of the safe area, in pixels.
+Vec2 GetAreaSafe();
+}  // namespace NotchScreenUtils
+
+// Keeps a stretched panel between the top and bottom of the safe area.
+class DetectNotchScreen : public Component {
+ public:
+  void Start() override;
+
+  NotchScreenOrientaton GameOrientation = NotchScreenOrientaton::Portrait;
+  float bottomUnits = 0;
+  float topUnits = 0;
+};
+
+}  // namespace GFramework::Notch

@@ -1,0 +1,41 @@
+// Backgrounds that move for ever.
+#pragma once
+
+#include "framework/prelude.h"
+
+namespace GFramework::Utils {
+
+// Scrolls the tiled image, or the mesh's texture, of its object sideways.
+class LoopingBackGround : public Component {
+ public:
+  void Update() override;
+
+  // In tenths of a repeat per second.
+  float Speed = 1;
+
+ private:
+  float offset = 0;
+};
+
+// Drifts past one marker and comes back in before the other.
+class MovingBackGround : public Component {
+ public:
+  void Start() override { curPos = Position(); }
+  void Update() override;
+  // Takes Size from the object's rectangle.
+  void UpdateBoundCollider();
+
+  Ref<Object> Left;
+  Ref<Object> Right;
+  Vec2 Size{0};
+  float Speed = 1;
+  Vec2 Direction{1, 0};
+
+ private:
+  void Step();
+
+  Vec3 curPos{0};
+  float unstepped_ = 0;
+};
+
+}  // namespace GFramework::Utils
