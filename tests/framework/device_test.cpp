@@ -50,9 +50,12 @@ TEST_F(DeviceFit, TheHardwareScoreWeighsWhatTheDeviceHasAndLacks) {
 
 TEST_F(DeviceFit, TheTouchTrackerTellsTapsFromDrags) {
   auto& tracker = world.Create("Touches").Add<GFramework::InputManager::InputManager>();
-  for (auto [event, mark] : {std::pair{&tracker.OnFingerDown, 'v'}, {&tracker.OnFingerUp, '^'},
-                             {&tracker.OnFingerTap, 't'}, {&tracker.OnFingerDragBegin, '('},
-                             {&tracker.OnFingerDragMove, 'm'}, {&tracker.OnFingerDragStand, 's'},
+  for (auto [event, mark] : {std::pair{&tracker.OnFingerDown, 'v'},
+                             {&tracker.OnFingerUp, '^'},
+                             {&tracker.OnFingerTap, 't'},
+                             {&tracker.OnFingerDragBegin, '('},
+                             {&tracker.OnFingerDragMove, 'm'},
+                             {&tracker.OnFingerDragStand, 's'},
                              {&tracker.OnFingerDragEnd, ')'}}) {
     event->Add(&world, [this, mark = mark](const auto&) { clicks += mark; });
   }

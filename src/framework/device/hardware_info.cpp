@@ -107,10 +107,9 @@ void HardwareInfo::Update() {
   if (!enableDebug) return;
   const World& world = World::Current();
   const long fps = world.RealTime() > 0 ? std::lround(double(world.Frame()) / world.RealTime()) : 0;
-  debugLabel_->SetText(fmt::format("\n\nFPS: {0}\n\nHSCORE: {1} - {2} \n\n {3} \n\n {4}", fps,
-                                   std::lround(userHardwareScore),
-                                   NameOf(DeviceProfile::GetDeviceProfileByScore(userHardwareScore)),
-                                   compatibilityWarnings, userHardware));
+  debugLabel_->SetText(fmt::format(
+      "\n\nFPS: {0}\n\nHSCORE: {1} - {2} \n\n {3} \n\n {4}", fps, std::lround(userHardwareScore),
+      NameOf(DeviceProfile::GetDeviceProfileByScore(userHardwareScore)), compatibilityWarnings, userHardware));
 }
 
 }  // namespace GFramework::Utils

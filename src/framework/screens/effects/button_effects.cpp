@@ -9,6 +9,7 @@ constexpr float kHideSeconds = 0.25f;
 }  // namespace
 
 void EffectButtonCtrl::Start() {
+  if (std::exchange(started_, true)) return;
   if (objBtnScales.empty()) objBtnScales = {GetObject()};
   const bool fixed = scaleOption.useFixedValue || !objBtnScales.front();
   currentScale = fixed ? scaleOption.fixedValue : objBtnScales.front()->LocalScale();
@@ -21,6 +22,7 @@ void EffectButtonCtrl::OnDisable() {
 }
 
 void EffectButtonCtrl::OnPointerDown() {
+  Start();  // Touches come before the start hooks of a frame.
   if (isBlock) return;
   shrunk_ = true;
   ScaleTargets(currentScale + scaleAdd, Ease::OutBounce);

@@ -40,6 +40,7 @@ class EffectButtonCtrl : public Component, public PointerHandler {
   void ScaleTargets(Vec3 scale, Ease ease);
 
   Vec3 currentScale{1};
+  bool started_ = false;
   bool shrunk_ = false;
 };
 
