@@ -15,7 +15,7 @@ class KitTest : public WorldTest {
  protected:
   template <class Build>
   PickScreen& Screen(Build build) {
-    const auto fill = [&](Object& root) {
+    const Template fill = [&](Object& root) {
       root.Add<Canvas>();
       build(root.Add<PickScreen>());
     };

@@ -11,7 +11,7 @@ using RewardIconTest = WorldTest;
 
 TEST_F(RewardIconTest, EveryRewardHasAnIconAndEveryChestTwoHalves) {
   const auto icons = LoadConfig<RewardIconConfig>("reward_icons");
-  for (RewardType type : EnumValues<RewardType>()) {
+  for (RewardType type : GFramework::Utils::EnumToListInt<RewardType>()) {
     if (type == RewardType::None) continue;
     const RewardIconDefine* row = icons->GetIconDefine(type);
     ASSERT_TRUE(row) << EnumName(type);

@@ -4,12 +4,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/screens/effects/backgrounds.h"
 #include "game/art/kit/basics.h"
 
 namespace ui {
 namespace {
-
-constexpr float kTilesPerSecond = 0.04f;
 
 // Anchors its rectangle to the device's safe area, and follows when the window changes.
 class SafeAreaAnchors : public Component {
@@ -25,16 +24,6 @@ class SafeAreaAnchors : public Component {
 
  private:
   Rect fitted_;
-};
-
-class DriftingTiles : public Component {
- public:
-  explicit DriftingTiles(engine::Image& tiles) : tiles_(tiles) {}
-
-  void Update() override { tiles_->tileOffset = glm::fract(tiles_->tileOffset + kTilesPerSecond * DeltaTime()); }
-
- private:
-  Ref<engine::Image> tiles_;
 };
 
 Node Cover(Node screen, Color color) {
@@ -64,7 +53,7 @@ Node PatternedBackdrop(Node screen, const theme::Tone& tone) {
   Image(ground, "kit/fade").Stretch().Tint(tone.lip);
   const Node paws = Image(ground, "kit/paws").Stretch().Alpha(0.11f);
   paws.Get<engine::Image>().fit = ImageFit::Tile;
-  paws.Add<DriftingTiles>(paws.Get<engine::Image>());
+  paws.Add<GFramework::Utils::LoopingBackGround>().Speed = 0.4f;
   return ground;
 }
 
