@@ -1,0 +1,89 @@
+// Owns the player's record: loads it at start-up, and writes it when it has changed or the app is paused.
+#pragma once
+
+#include "framework/singleton.h"
+#include "framework/storage/player_prefs_helper.h"
+#include "framework/storage/storage_data_base.h"
+
+namespace GFramework {
+
+template <class Record>
+using UserDataBase = StorageDataBase<Record>;
+
+template <class Service, class Record>
+class UserDataServiceBase : public SingletonMono<Service> {
+ public:
+  static constexpr const char* USER_DATA_PREF = "USER_DATA_PREF";
+  // Where a record that cannot be read is kept, so that it can still be rescued.
+  static constexpr const char* USER_DATA_PREF_CORRUPT = "USER_DATA_PREF_CORRUPT";
+
+  // Loads the record before its first wait. Until then the record reads as a new player's and is never written.
+  Routine Init() {
+    Load();
+    co_await EndOfFrame();
+    Log("-----> Init! {}", userData.ToJSonString());
+    isInited_ = true;
+  }
+
+  void Save(bool force) {
+    if (!isLoaded_ || !(isDirty || force)) return;
+    const std::string json = userData.ToJSonString();
+    PlayerPrefsHelper::SetString(USER_DATA_PREF, json);
+    isDirty = !PlayerPrefsHelper::Save();
+    if (!isDirty) Log("-----> save! {}", json);
+  }
+  void SetDirty() { isDirty = true; }
+
+  const Record& UserData() const { return userData; }
+  bool IsInited() const { return isInited_; }
+  // True for the whole of the first run.
+  bool IsNewUser() const { return isNewUser; }
+  // Holds back the periodic save.
+  virtual bool GamePlayIsPlaying() const { return false; }
+
+  void Awake() override {
+    SingletonMono<Service>::Awake();
+    World::Current().OnPause.Add(this, [this](bool paused) {
+      if (paused) Save(true);
+    });
+  }
+
+  void Update() override {
+    timer += DeltaTime();
+    if (timer <= saveInterval) return;
+    if (!GamePlayIsPlaying()) Save(false);
+    timer = 0;
+  }
+
+ protected:
+  void CreateNewUserData() {
+    userData = Record();
+    isNewUser = true;
+  }
+
+  Record userData;
+
+ private:
+  static constexpr float saveInterval = 5;
+
+  void Load() {
+    isLoaded_ = true;
+    if (auto saved = Record::LoadData(USER_DATA_PREF)) {
+      userData = std::move(*saved);
+      return;
+    }
+    if (PlayerPrefsHelper::HasKey(USER_DATA_PREF)) {
+      Log("The saved record cannot be read. It is kept under {}.", USER_DATA_PREF_CORRUPT);
+      PlayerPrefsHelper::SetString(USER_DATA_PREF_CORRUPT, PlayerPrefsHelper::GetString(USER_DATA_PREF));
+    }
+    CreateNewUserData();
+  }
+
+  bool isLoaded_ = false;
+  bool isInited_ = false;
+  bool isNewUser = false;
+  bool isDirty = false;
+  float timer = 0;
+};
+
+}  // namespace GFramework

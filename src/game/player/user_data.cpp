@@ -1,0 +1,5 @@
+#include "game/player/user_data.h"
+
+#include "framework/storage/record_json.h"
+
+template struct GFramework::StorageDataBase<UserData>;

@@ -1,0 +1,179 @@
+#include "game/player/user_data_service.h"
+
+#include "framework/events/message_bus.h"
+#include "framework/utils/dates.h"
+#include "framework/utils/utils.h"
+#include "game/config/game_config_manager.h"
+#include "game/config/level_config.h"
+
+namespace {
+
+constexpr const char* kPlayedCountKey = "USER_PLAYED_COUNT";
+constexpr const char* kLevelPlayCountKey = "CountPlayCurrentLevel";
+constexpr const char* kFirstDayKey = "DAY_USER_PLAYED";
+constexpr const char* kRevivedKey = "IsRevived";
+
+void Increase(int& count, int amount) { count = Utils::SaturatingAdd(count, amount); }
+
+int ReadOnce(std::optional<int>& cache, std::string_view key) {
+  if (!cache) cache = PlayerPrefsHelper::GetInt(key);
+  return *cache;
+}
+
+const char* UnlockKey(ItemID booster) {
+  switch (booster) {
+    case ItemID::JETPACK:
+      return PlayerPrefKeys::UnlockJetPackBooster;
+    case ItemID::SORT:
+      return PlayerPrefKeys::UnlockSortBooster;
+    case ItemID::SHUFFLE:
+      return PlayerPrefKeys::UnlockShuffleBooster;
+    default:
+      Log("[Error] Can not find this booster: {}", EnumName(booster));
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+void UserDataService::SetNextLevel() {
+  const int lastLevel = GameConfigManager::Instance()->LevelConfig->MaxLevel();
+  Log("---> Max level is: {}", lastLevel);
+  ResetSublevel();
+  if (userData.CurrentLevel < lastLevel) {
+    userData.CurrentLevel = std::max(userData.CurrentLevel, 1) + 1;
+    userData.CurrentFakeLevel = userData.CurrentLevel;
+  } else {
+    Increase(userData.CurrentFakeLevel, 1);
+  }
+  // PENDING(FireEventManager): FireEventManager::LevelReach();
+  MessageBus::Annouce(MessageBusType::UPDATE_LEVELDATA);
+}
+
+void UserDataService::SetNextSubLevel() { Increase(userData.CurrentSubLevel, 1); }
+
+void UserDataService::AddTicket(int count, [[maybe_unused]] const std::string& placement) {
+  if (count <= 0) return;
+  Increase(userData.TotalTicketEarn, count);
+  AddItem(ItemID::TICKET, count);
+  AnnounceTicketChange(count);
+  // PENDING(FireEventManager): FireEventManager::EarnCoin(count, placement);
+}
+
+void UserDataService::UseTicket(int count, [[maybe_unused]] const std::string& placement) {
+  if (count <= 0) return;
+  Increase(userData.TotalTicketSpent, count);
+  UseItem(ItemID::TICKET, count);
+  AnnounceTicketChange(-count);
+  // PENDING(FireEventManager): FireEventManager::SpendCoin(count, placement);
+}
+
+void UserDataService::AnnounceTicketChange(int change) {
+  LastTicketAdd = change;
+  MessageBus::Annouce(MessageBusType::UPDATE_TICKET);
+  SetDirty();
+}
+
+void UserDataService::AddBooster(ItemID booster, int value) {
+  if (value <= 0) return;
+  AddItem(booster, value);
+  SetDirty();
+}
+
+void UserDataService::UseBooster(ItemID booster, int value) {
+  if (value <= 0) return;
+  UseItem(booster, value);
+  SetDirty();
+}
+
+bool UserDataService::IsBoosterUnlocked(ItemID booster) const {
+  const char* key = UnlockKey(booster);
+  return key && PlayerPrefsHelper::GetInt(key) == 1;
+}
+
+void UserDataService::UnlockBooster(ItemID booster) {
+  if (const char* key = UnlockKey(booster)) PlayerPrefsHelper::SetInt(key, 1);
+  PlayerPrefsHelper::Save();
+}
+
+bool UserDataService::IsPackagePurchared(const std::string& productId) const {
+  return std::ranges::count(userData.ListIAPPurchared, productId) > 0;
+}
+
+void UserDataService::AddPackagePurchared(const std::string& productId) {
+  if (IsPackagePurchared(productId)) {
+    Log("Call Duplicate purcharsed {}", productId);
+    return;
+  }
+  userData.ListIAPPurchared.push_back(productId);
+}
+
+void UserDataService::UpdateFragment(int count) {
+  LastFragmentAdd = count;
+  Increase(userData.CurrentFragment, count);
+  SetDirty();
+}
+
+void UserDataService::SetNextRewardOrder() {
+  Increase(userData.CurrentRewardOrder, 1);
+  userData.CurrentFragment = 0;
+  LastFragmentAdd = 0;
+  SetDirty();
+}
+
+void UserDataService::SetEventOrder(int order) {
+  userData.CurrentEventOrder = order;
+  userData.CurrentRewardOrder = 1;
+  userData.CurrentFragment = 0;
+  userData.IsClaimAllReward = false;
+  SetDirty();
+}
+
+void UserDataService::AddCard(CardConcept album, CardData card) {
+  GetCardCollection().AddCard(album, std::move(card));
+  SetDirty();
+}
+
+void UserDataService::UnlockBuilding(const std::string& name) {
+  userData.CityProgression.AddBuilding(name);
+  SetDirty();
+}
+
+int UserDataService::UserPlayedCount() { return ReadOnce(userPlayedCount, kPlayedCountKey); }
+
+void UserDataService::SetUserPlayedCount(int count) {
+  userPlayedCount = count;
+  Store(kPlayedCountKey, count);
+}
+
+int UserDataService::CountPlayCurentLevel() { return ReadOnce(countPlayCurrentLevel, kLevelPlayCountKey); }
+
+void UserDataService::SetCountPlayCurentLevel(int count) {
+  countPlayCurrentLevel = count;
+  Store(kLevelPlayCountKey, count);
+}
+
+int UserDataService::DayUserPlayed() {
+  const DateTime now = Utils::UtcNow();
+  if (!dateUserLogined) dateUserLogined = Utils::ParseDateTime(PlayerPrefsHelper::GetString(kFirstDayKey));
+  if (!dateUserLogined) {
+    dateUserLogined = now;
+    PlayerPrefsHelper::SetString(kFirstDayKey, Utils::FormatDate(now));
+    PlayerPrefsHelper::Save();
+  }
+  const int days = int((now - *dateUserLogined) / std::chrono::days(1));
+  Log("====> DayUserPlayed:: {}", days);
+  return days;
+}
+
+bool UserDataService::IsRevived() const { return Flag(kRevivedKey); }
+
+void UserDataService::SetIsRevived(bool value) {
+  Log("----> set IsRevived");
+  Store(kRevivedKey, value);
+}
+
+void UserDataService::Store(std::string_view key, int value) {
+  PlayerPrefsHelper::SetInt(key, value);
+  PlayerPrefsHelper::Save();
+}
