@@ -6,11 +6,16 @@
 #include "engine/ports/http.h"
 #include "platform/disk_files.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/sqlite/sqlite_store.h"
 
 engine::Platform MakeSharedPorts(const Options& options) {
   engine::Platform ports;
   ports.files = std::make_shared<platform::DiskFiles>(options.assets, options.dataDir);
-  ports.store = std::make_shared<platform::MemoryStore>();
+  if (options.dataDir.empty()) {
+    ports.store = std::make_shared<platform::MemoryStore>();
+  } else {
+    ports.store = std::make_shared<platform::SqliteStore>(options.dataDir);
+  }
   return ports;
 }
 

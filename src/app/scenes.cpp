@@ -1,6 +1,8 @@
 #include "app/scenes.h"
 
 #include "framework/events/message_bus.h"
+#include "game/config/game_config_manager.h"
+#include "game/player/user_data_service.h"
 
 namespace {
 
@@ -9,7 +11,11 @@ Manager& AddManager(World& world) {
   return world.Create(std::string(TypeName<Manager>())).Add<Manager>();
 }
 
-void BuildInitialScene(World& world, const Options&) { AddManager<MessageBus>(world); }
+void BuildInitialScene(World& world, const Options&) {
+  AddManager<MessageBus>(world);
+  AddManager<GameConfigManager>(world);
+  AddManager<UserDataService>(world);
+}
 
 }  // namespace
 

@@ -24,13 +24,16 @@ int Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
 
 std::optional<Database::Value> Column(sqlite3_stmt* statement, int index) {
   switch (sqlite3_column_type(statement, index)) {
-    case SQLITE_INTEGER: return std::int64_t(sqlite3_column_int64(statement, index));
-    case SQLITE_FLOAT: return sqlite3_column_double(statement, index);
+    case SQLITE_INTEGER:
+      return std::int64_t(sqlite3_column_int64(statement, index));
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(statement, index);
     case SQLITE_TEXT: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
       return std::string(text, sqlite3_column_bytes(statement, index));
     }
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
