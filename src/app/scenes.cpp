@@ -1,7 +1,10 @@
 #include "app/scenes.h"
 
+#include "app/screen_table.h"
+#include "framework/audio/audio_controller.h"
 #include "framework/events/message_bus.h"
 #include "game/config/game_config_manager.h"
+#include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
 
 namespace {
@@ -11,10 +14,24 @@ Manager& AddManager(World& world) {
   return world.Create(std::string(TypeName<Manager>())).Add<Manager>();
 }
 
-void BuildInitialScene(World& world, const Options&) {
+std::vector<PoolDefinition> LevelPools() {
+  return {};  // PENDING(GamePlayScene): PassengerPools() and BoardPools()
+}
+
+void BuildInitialScene(World& world, const Options& options) {
   AddManager<MessageBus>(world);
   AddManager<GameConfigManager>(world);
   AddManager<UserDataService>(world);
+  AddScreens(AddManager<GUIManagerBase>(world));
+
+  auto& audio = AddManager<AudioController>(world);
+  audio.isInHome = [] { return GameService::Instance()->CurrentPlacement == Placement::Home; };
+  audio.isInGamePlay = [] { return GameService::Instance()->CurrentPlacement == Placement::GamePlay; };
+  audio.ListGamePlayBGM = {"BGM_Level_1", "BGM_Level_2", "BGM_Level_3"};
+
+  auto& game = AddManager<GameService>(world);
+  game.IsDebug = options.debug;
+  game.levelPools = LevelPools;
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+#include "app/screen_table.h"
+
+#include "game/art/screen_styles.h"
+
+// clang-format off
+void AddScreens([[maybe_unused]] GUIManagerBase& gui) {
+  // PENDING(LoadingGame_Screen): gui.AddScreen(GUIName::GUI_LoadingGame_ScreenHandler, BuildLoadingGame_Screen, ui::CoverStyle(850));
+
+  // PENDING(Main_Screen): gui.AddScreen(GUIName::GUI_Main_ScreenHandler, BuildMain_Screen, ui::FadeStyle(10));
+
+  // PENDING(Transition_Screen): gui.AddScreen(GUIName::GUI_Transition_ScreenHandler, BuildTransition_Screen, ui::FadeStyle(860));
+
+  // PENDING(Settings_Popup): gui.AddScreen(GUIName::GUI_Settings_PopupHandler, BuildSettings_Popup, ui::FadeStyle(300));
+
+  // PENDING(UIConfig): gui.AddScreen(GUIName::GUI_UIConfigHandler, BuildUIConfig, ui::FadeStyle(750));
+
+  // PENDING(LoadingAds_Screen): gui.AddScreen(GUIName::GUI_LoadingAds_ScreenHandler, BuildLoadingAds_Screen, ui::FadeStyle(880));
+
+  // PENDING(ResultScreen): gui.AddScreen(GUIName::GUI_ResultScreenHandler, BuildResultScreen, ui::FadeStyle(200));
+
+  // PENDING(OutOfSpaceScreen): gui.AddScreen(GUIName::GUI_OutOfSpaceScreenHandler, BuildOutOfSpaceScreen, ui::FadeStyle(210));
+
+  // PENDING(ReviveScreen): gui.AddScreen(GUIName::GUI_ReviveScreenHandler, BuildReviveScreen, ui::FadeStyle(220));
+
+  // PENDING(LoseScreen): gui.AddScreen(GUIName::GUI_LoseScreenHandler, BuildLoseScreen, ui::FadeStyle(230));
+
+  // PENDING(GuideLineJetPackBooster): gui.AddScreen(GUIName::GUI_GuideLineJetPackBoosterHandler, BuildGuideLineJetPackBooster, ui::FadeStyle(20));
+
+  // PENDING(OfferBooster): gui.AddScreen(GUIName::GUI_OfferBoosterHandler, BuildOfferBooster, ui::FadeStyle(120));
+
+  // PENDING(BannerAdsBackGround): gui.AddScreen(GUIName::GUI_BannerAdsBackGroundHandler, BuildBannerAdsBackGround, ui::OverlayStyle(800));
+
+  // PENDING(TutorialClickCar): gui.AddScreen(GUIName::GUI_TutorialClickCarHandler, BuildTutorialClickCar, ui::OverlayStyle(25));
+
+  // PENDING(ShopScreen): gui.AddScreen(GUIName::GUI_ShopScreenHandler, BuildShopScreen, ui::FadeStyle(500));
+
+  // PENDING(MessagePopup): gui.AddScreen(GUIName::GUI_MessagePopupHandler, BuildMessagePopup, ui::FadeStyle(900));
+
+  // PENDING(UnlockBoosterPopup): gui.AddScreen(GUIName::GUI_UnlockBoosterPopupHandler, BuildUnlockBoosterPopup, ui::FadeStyle(130));
+
+  // PENDING(HardLevelScreen): gui.AddScreen(GUIName::GUI_HardLevelScreenHandler, BuildHardLevelScreen, ui::FadeStyle(110));
+
+  // PENDING(RewardTrailEventPopup): gui.AddScreen(GUIName::GUI_RewardTrailEventPopupHandler, BuildRewardTrailEventPopup, ui::FadeStyle(450));
+
+  // PENDING(OfferMoreSlot_Popup): gui.AddScreen(GUIName::GUI_OfferMoreSlot_PopupHandler, BuildOfferMoreSlot_Popup, ui::FadeStyle(125));
+
+  // PENDING(TutorialEventRewardTrail): gui.AddScreen(GUIName::GUI_TutorialEventRewardTrailHandler, BuildTutorialEventRewardTrail, ui::FadeStyle(460));
+
+  // PENDING(LuckyCatOffer_Popup): gui.AddScreen(GUIName::GUI_LuckyCatOffer_PopupHandler, BuildLuckyCatOffer_Popup, ui::FadeStyle(160));
+
+  // PENDING(MerchantCatOffer_Popup): gui.AddScreen(GUIName::GUI_MerchantCatOffer_PopupHandler, BuildMerchantCatOffer_Popup, ui::FadeStyle(165));
+
+  // PENDING(MuscleCatOffer_Popup): gui.AddScreen(GUIName::GUI_MuscleCatOffer_PopupHandler, BuildMuscleCatOffer_Popup, ui::FadeStyle(170));
+
+  // PENDING(LuckyCatRewardPopup): gui.AddScreen(GUIName::GUI_LuckyCatRewardPopupHandler, BuildLuckyCatRewardPopup, ui::FadeStyle(175));
+
+  // PENDING(TutorialConveyor): gui.AddScreen(GUIName::GUI_TutorialConveyorHandler, BuildTutorialConveyor, ui::FadeStyle(140));
+
+  // PENDING(TutorialGarage): gui.AddScreen(GUIName::GUI_TutorialGarageHandler, BuildTutorialGarage, ui::FadeStyle(142));
+
+  // PENDING(TutorialMysteryCar): gui.AddScreen(GUIName::GUI_TutorialMysteryCarHandler, BuildTutorialMysteryCar, ui::FadeStyle(144));
+
+  // PENDING(FirstTimeOfferPopup): gui.AddScreen(GUIName::GUI_FirstTimeOfferPopupHandler, BuildFirstTimeOfferPopup, ui::FadeStyle(440));
+
+  // PENDING(CardConceptGalleryScreen): gui.AddScreen(GUIName::GUI_CardConceptGalleryScreenHandler, BuildCardConceptGalleryScreen, ui::FadeStyle(400));
+
+  // PENDING(CardConceptScreen): gui.AddScreen(GUIName::GUI_CardConceptScreenHandler, BuildCardConceptScreen, ui::FadeStyle(410));
+
+  // PENDING(TutorialDuplicateCard_Popup): gui.AddScreen(GUIName::GUI_TutorialDuplicateCard_PopupHandler, BuildTutorialDuplicateCard_Popup, ui::FadeStyle(630));
+
+  // PENDING(RewardCardCollection_Popup): gui.AddScreen(GUIName::GUI_RewardCardCollection_PopupHandler, BuildRewardCardCollection_Popup, ui::FadeStyle(430));
+
+  // PENDING(CardDetailScreen): gui.AddScreen(GUIName::GUI_CardDetailScreenHandler, BuildCardDetailScreen, ui::FadeStyle(420));
+
+  // PENDING(CardCollectionUnpackScreen): gui.AddScreen(GUIName::GUI_CardCollectionUnpackScreenHandler, BuildCardCollectionUnpackScreen, ui::FadeStyle(620));
+
+  // PENDING(ItemUICollectingAnimPopup): gui.AddScreen(GUIName::GUI_ItemUICollectingAnimPopupHandler, BuildItemUICollectingAnimPopup, ui::OverlayStyle(700));
+
+  // PENDING(BattlePassPopup): gui.AddScreen(GUIName::GUI_BattlePassPopupHandler, BuildBattlePassPopup, ui::FadeStyle(380));
+
+  // PENDING(LuckyWheelPopup): gui.AddScreen(GUIName::GUI_LuckyWheelPopupHandler, BuildLuckyWheelPopup, ui::FadeStyle(385));
+
+  // PENDING(OpenChestScreen): gui.AddScreen(GUIName::GUI_OpenChestScreenHandler, BuildOpenChestScreen, ui::FadeStyle(600));
+
+  // PENDING(OpenPackEndGameByLevel): gui.AddScreen(GUIName::GUI_OpenPackEndGameByLevelHandler, BuildOpenPackEndGameByLevel, ui::FadeStyle(240));
+
+  // PENDING(ChurchRewardPopup): gui.AddScreen(GUIName::GUI_ChurchRewardPopupHandler, BuildChurchRewardPopup, ui::FadeStyle(390));
+
+  // PENDING(DailyRewardPopup): gui.AddScreen(GUIName::GUI_DailyRewardPopupHandler, BuildDailyRewardPopup, ui::FadeStyle(395));
+
+}
+// clang-format on

@@ -1,0 +1,178 @@
+#include "framework/screens/gui_handler.h"
+
+#include "engine/animation/animator.h"
+#include "engine/ports/device.h"
+#include "engine/ports/files.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "framework/screens/gui_animation.h"
+
+namespace GFramework::GUI {
+namespace {
+
+constexpr float kStepSeconds = 0.02f;
+constexpr float kDestroyDelay = 0.2f;
+
+Object& RootGUI() {
+  World& world = World::Current();
+  Object* rootGUI = world.FindRoot("GUIRoot");
+  if (!rootGUI) rootGUI = &world.Create("GUIRoot");
+  rootGUI->DontDestroyOnLoad();
+  return *rootGUI;
+}
+
+}  // namespace
+
+GUIHandlerBase::GUIHandlerBase(std::string guiName, Template guiPrefabObj, GUISettings settings)
+    : guiName(std::move(guiName)), settings(std::move(settings)), guiPrefabObj(std::move(guiPrefabObj)) {}
+
+Object* GUIHandlerBase::InitExc() {
+  try {
+    return &RootGUI().AddChild(guiName, [this](Object& screen) {
+      screen.Add<Canvas>(settings.sortingOrder);
+      screen.Add<CanvasGroup>();
+      clipPlayer_ = screen.Add<Animator>();
+      for (const ClipPtr& clip : {settings.showAnimClip, settings.hideAnimClip}) {
+        if (clip) clipPlayer_->AddState(clip);
+      }
+      guiPrefabObj(screen);
+      gui = screen.GetInChildren<GUIBase>();
+      BindView();
+    });
+  } catch (const AssetError&) {
+    throw;
+  } catch (const std::exception& error) {
+    Log("Error:{}", error.what());
+    return nullptr;
+  }
+}
+
+void GUIHandlerBase::BindView() {
+  gui->handler = this;
+  onBeginShowing.Add(gui.Get(), &GUIBase::OnBeginShowing);
+  onEndShowing.Add(gui.Get(), &GUIBase::OnEndShowing);
+  onBeginHidding.Add(gui.Get(), &GUIBase::OnBeginHidding);
+  onEndHidding.Add(gui.Get(), &GUIBase::OnEndHidding);
+}
+
+bool GUIHandlerBase::Init() {
+  if (status != GUIStatus::Invalid && gui) return true;
+  status = GUIStatus::Invalid;
+  guiObject = InitExc();
+  if (!guiObject) return false;
+  status = GUIStatus::Ready;
+  resting_.clear();
+  for (const auto& child : guiObject->Children()) {
+    resting_.push_back({*child, child->LocalPosition(), child->LocalEulerAngles(), child->LocalScale()});
+  }
+  return true;
+}
+
+bool GUIHandlerBase::Show(const GUIParameter& parameter) {
+  if (status == GUIStatus::Hidden && settings.hideAction == GUIHideAction::Destroy) DestroyScreen();
+  if (!Init()) {
+    Log("Invalid status!");
+    return false;
+  }
+  if (IsOpen()) return true;
+  transition_.Stop();
+  if (settings.guiAnimType == GUIAnimationType::None) {
+    status = GUIStatus::Showed;
+    BeginShow(parameter);
+    if (IsShowed()) onEndShowing();
+    return true;
+  }
+  status = GUIStatus::Showing;
+  BeginShow(parameter);
+  // The view may have closed itself at once.
+  if (status == GUIStatus::Showing) transition_ = StartRoutine(ShowTransition());
+  return true;
+}
+
+void GUIHandlerBase::BeginShow(const GUIParameter& parameter) {
+  gui->selfHide = false;
+  guiObject->Get<CanvasGroup>()->interactable = true;
+  guiObject->SetActive(true);
+  gui->Show(parameter);
+  if (!IsOpen()) return;
+  onBeginShowing();
+  guiObject->ForEachInChildren<GUIAnimation>([](GUIAnimation& animation) {
+    if (animation.autoPlay && animation.IsActiveAndEnabled()) animation.PlayGUIAnimation();
+  });
+}
+
+Routine GUIHandlerBase::ShowTransition() {
+  co_await Animate(/*showing=*/true);
+  status = GUIStatus::Showed;
+  onEndShowing();
+}
+
+void GUIHandlerBase::Hide() {
+  if (!guiObject || status == GUIStatus::Hiding || status == GUIStatus::Hidden) return;
+  transition_.Stop();
+  status = GUIStatus::Hiding;
+  // A closing screen takes no more taps, so that nothing is claimed or paid twice.
+  guiObject->Get<CanvasGroup>()->interactable = false;
+  onBeginHidding();
+  if (status != GUIStatus::Hiding) return;
+  // Without a transition the routine ends inside this call, and a listener may have started the next one by then.
+  const RoutineHandle hiding = StartRoutine(HideTransition());
+  if (hiding.IsRunning()) transition_ = hiding;
+}
+
+Routine GUIHandlerBase::HideTransition() {
+  co_await Animate(/*showing=*/false);
+  // Each of these runs the view's own code, which may show the screen again.
+  onEndHidding();
+  if (status != GUIStatus::Hiding) co_return;
+  guiObject->ForEachInChildren<GUIAnimation>([](GUIAnimation& animation) { animation.ForceEndAnim(); });
+  if (!gui->selfHide) gui->Hide();
+  if (status != GUIStatus::Hiding) co_return;
+  status = GUIStatus::Hidden;
+  guiObject->SetActive(false);
+  if (settings.hideAction == GUIHideAction::Disable || status != GUIStatus::Hidden) co_return;
+  co_await Seconds(kDestroyDelay);
+  DestroyScreen();
+}
+
+void GUIHandlerBase::DestroyScreen() {
+  status = GUIStatus::Invalid;
+  if (guiObject) guiObject->DestroyImmediate();
+}
+
+Routine GUIHandlerBase::Animate(bool showing) {
+  if (settings.guiAnimType == GUIAnimationType::AnimationClip) {
+    const ClipPtr& clip = showing ? settings.showAnimClip : settings.hideAnimClip;
+    if (!clip) co_return;
+    clipPlayer_->Play(clip->name);
+    co_await Seconds(clip->length);
+    co_return;
+  }
+
+  const GUIAnimShowHide kind = showing ? settings.showAnim : settings.hideAnim;
+  const Curve& curve = showing ? settings.showCurve : settings.hideCurve;
+  const bool moves = settings.guiAnimType == GUIAnimationType::Scripting && kind != GUIAnimShowHide::Direct;
+  if (!moves || curve.size() < 2 || guiObject->ChildCount() != int(resting_.size())) co_return;
+  const double start = World::Current().Time();
+  for (float runTime = 0; runTime < curve.back().time - curve.front().time;) {
+    PoseElements(kind, Evaluate(curve, runTime));
+    co_await Seconds(kStepSeconds);
+    runTime = float(World::Current().Time() - start);
+  }
+  PoseElements(GUIAnimShowHide::Direct, 0);
+}
+
+// Direct is the resting layout.
+void GUIHandlerBase::PoseElements(GUIAnimShowHide kind, float value) {
+  using enum GUIAnimShowHide;
+  const Vec3 shift = Vec3(kind == MoveHorizontal, kind == MoveVertical, 0) * Vec3(Ports().device->ScreenSize(), 0);
+  const Vec3 turn = Vec3(kind == RotateX, kind == RotateY, kind == RotateZ) * 90.f;
+  for (const auto& [element, oPosition, oEulerAngles, oScale] : resting_) {
+    if (!element) continue;
+    element->SetLocalPosition(oPosition + shift * value);
+    element->SetLocalEulerAngles(oEulerAngles + turn * value);
+    element->SetLocalScale(kind == Zoom ? oScale * value : oScale);
+  }
+}
+
+}  // namespace GFramework::GUI

@@ -1,0 +1,104 @@
+// Creates one screen on its first show, runs its transitions and keeps its status.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/clip.h"
+#include "framework/screens/gui_base.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace GFramework::GUI {
+
+enum class GUIStatus { Invalid, Ready, Showing, Showed, Hiding, Hidden };
+enum class GUIAnimationType { None, AnimationClip, Scripting };
+enum class GUIAnimShowHide { Direct, MoveHorizontal, MoveVertical, RotateX, RotateY, RotateZ, Zoom };
+enum class GUIHideAction { Disable, Destroy };
+
+struct GUISettings {
+  int sortingOrder = 0;
+  // Whether the screen counts when the back key looks for the top one.
+  bool processBackKey = true;
+  GUIHideAction hideAction = GUIHideAction::Disable;
+  GUIAnimationType guiAnimType = GUIAnimationType::None;
+  // For Scripting: these move the canvas's direct children. A curve of fewer than two keys acts as Direct.
+  GUIAnimShowHide showAnim = GUIAnimShowHide::Direct;
+  GUIAnimShowHide hideAnim = GUIAnimShowHide::Direct;
+  Curve showCurve;
+  Curve hideCurve;
+  // For AnimationClip: played on the screen's object, whose alpha is that of the whole screen.
+  ClipPtr showAnimClip;
+  ClipPtr hideAnimClip;
+};
+
+class GUIHandlerBase : public Component {
+ public:
+  // `guiPrefabObj` fills an object that already is a canvas, and adds the view to it.
+  GUIHandlerBase(std::string guiName, Template guiPrefabObj, GUISettings settings);
+
+  bool Show(const GUIParameter& parameter = {});
+  void Hide();
+  // Creates the screen when there is none.
+  bool Init();
+
+  GUIStatus Status() const { return status; }
+  bool IsShowed() const { return status == GUIStatus::Showed; }
+  // Showing or Showed.
+  bool IsOpen() const { return status == GUIStatus::Showing || IsShowed(); }
+  template <class View = GUIBase>
+  View* GetGUI() const {
+    return dynamic_cast<View*>(gui.Get());
+  }
+
+  // The view's class name.
+  const std::string guiName;
+  const GUISettings settings;
+
+  Event<> onBeginShowing;
+  Event<> onEndShowing;
+  Event<> onBeginHidding;
+  Event<> onEndHidding;
+
+ private:
+  struct RestingElement {
+    Ref<Object> element;
+    Vec3 oPosition;
+    Vec3 oEulerAngles;
+    Vec3 oScale;
+  };
+
+  Object* InitExc();
+  void BindView();
+  void BeginShow(const GUIParameter& parameter);
+  Routine ShowTransition();
+  Routine HideTransition();
+  Routine Animate(bool showing);
+  void PoseElements(GUIAnimShowHide kind, float value);
+  void DestroyScreen();
+
+  Template guiPrefabObj;
+  GUIStatus status = GUIStatus::Invalid;
+  Ref<Object> guiObject;
+  Ref<GUIBase> gui;
+  Ref<Animator> clipPlayer_;
+  std::vector<RestingElement> resting_;
+  RoutineHandle transition_;
+};
+
+// Every screen's handler: `using ResultScreenHandler = GUIHandler<ResultScreen>;`
+template <class View>
+class GUIHandler : public GUIHandlerBase {
+ public:
+  // `build` makes the look beneath the view's object and wires the view.
+  GUIHandler(void (*build)(View&), GUISettings settings)
+      : GUIHandlerBase(
+            std::string(TypeName<View>()), [build](Object& screen) { build(screen.Add<View>()); },
+            std::move(settings)) {}
+};
+
+}  // namespace GFramework::GUI
+
+using GFramework::GUI::GUIHandler;

@@ -1,0 +1,136 @@
+#include "game/flow/game_service.h"
+
+#include <algorithm>
+
+#include "framework/events/message_bus.h"
+#include "framework/screens/gui_manager.h"
+#include "framework/storage/player_pref_keys.h"
+#include "framework/storage/player_prefs_helper.h"
+#include "framework/utils/dates.h"
+#include "game/config/game_config_manager.h"
+
+namespace {
+
+const std::vector<int> ListGUINotAllowClose{GUIName::GUI_Transition_ScreenHandler,
+                                            GUIName::GUI_BannerAdsBackGroundHandler};
+
+Routine LoadScene(std::string name) {
+  World::Current().LoadScene(std::move(name));
+  co_await Until([] { return !World::Current().IsLoadingScene(); });
+}
+
+}  // namespace
+
+void GameService::ShowSettings() { GUIManagerBase::instance()->ShowGUI(GUIName::GUI_Settings_PopupHandler); }
+void GameService::ShowMainScreen() { GUIManagerBase::instance()->ShowGUI(GUIName::GUI_Main_ScreenHandler); }
+void GameService::HideTransition() { GUIManagerBase::instance()->HideGUI(GUIName::GUI_Transition_ScreenHandler); }
+
+void GameService::ShowBannerAds() {
+  // PENDING(AdsManager): if (UserDataService::Instance()->CurrentLevel() >= FirebaseRemoteConfig->AB_inter_start_level)
+  // AdsManager::Instance()->ShowBannerAds();
+}
+
+void GameService::RecheckNoads() {
+  // PENDING(AdsManager): IsDisableAds = !UIConfig::IsEnableAds() || the record's IsDisableAds
+}
+
+Routine GameService::IShowTransition() {
+  // PENDING(GamePlayManager): if (GamePlayManager::IsInstanceValid()) GamePlayManager::Instance()->Leave();
+  GUIManagerBase::instance()->ShowGUI(GUIName::GUI_Transition_ScreenHandler);
+  co_await Seconds(delayForTransition);
+  GUIManagerBase::instance()->CloseAll(ListGUINotAllowClose);
+  TryClearGamePlay();
+}
+
+bool GameService::TryClearGamePlay() {
+  if (World::Current().SceneName() != "GamePlay") return false;
+  // PENDING(GamePlayManager): false without an instance, else GamePlayManager::Instance()->ClearAll();
+  return true;
+}
+
+void GameService::ShowHome() {
+  sceneSwitch_.Stop();
+  IsStartLoadGamePlay = false;
+  sceneSwitch_ = StartRoutine(IShowHome());
+}
+
+Routine GameService::IShowHome() {
+  CurrentPlacement = Placement::Home;
+  // PENDING(AdsManager): StartCount = false
+  co_await IShowTransition();
+  co_await LoadScene("Main");
+  co_await LoadScene("CityBuilding");
+  ShowMainScreen();
+  HideTransition();
+}
+
+void GameService::PlayGame(bool isReplay) {
+  Log("--> Play game");
+  if (IsStartLoadGamePlay) return;
+  canShowIAPOffer = false;
+  isOpenApp = false;
+  IsStartLoadGamePlay = true;
+  // PENDING(UserDataService): UserPlayedCount += 1
+  (void)isReplay;  // PENDING(FireEventManager): isReplay ? FireEventManager::Replay() : FireEventManager::LevelStart();
+  // PENDING(CityBuildingManager): CityBuildingManager::Instance()->SetUpdated();
+  // PENDING(UserDataService): CountPlayCurentLevel += 1
+  StartLoadGamePlay();
+}
+
+void GameService::StartLoadGamePlay() {
+  sceneSwitch_.Stop();
+  sceneSwitch_ = StartRoutine(IStartLoadGamePlay());
+}
+
+Routine GameService::IStartLoadGamePlay() {
+  co_await IShowTransition();
+  try {
+    CreatePool();
+  } catch (const std::exception& error) {
+    Log("create_pool:: {}", error.what());
+    ShowHome();
+    co_return;
+  }
+  CurrentPlacement = Placement::GamePlay;
+  co_await LoadScene("GamePlay");
+  // PENDING(GamePlayManager): GamePlayManager::Instance()->InitGamePlay(currentSublevelData);
+  IsStartLoadGamePlay = false;
+}
+
+void GameService::CreatePool() {
+  const auto pools = levelPools();
+  auto oldNames = std::exchange(CurPoolList, {});
+  for (const auto& pool : pools) {
+    std::erase(oldNames, pool.name);
+    CurPoolList.push_back(pool.name);
+  }
+  for (const auto& name : oldNames) ObjectPool::Instance().RemovePool(name);
+  for (const auto& pool : pools) ObjectPool::Instance().InitializePool(pool);
+}
+
+void GameService::UpdateCurrentLevelData() {
+  // PENDING(UserDataService): CurrentFakeLevel in place of 1, CurrentSubLevel in place of 0
+  currentLevelData = GameConfigManager::Instance()->LevelConfig->GetDataConfigByLevel(1);
+  currentSublevelData = currentLevelData.GetSubLevel(0);
+}
+
+void GameService::UpdateLevel() {
+  UpdateCurrentLevelData();
+  bonusSlot = 0;
+  ShowBannerAds();
+  // PENDING(CityBuildingManager): CityBuildingManager::Instance()->CheckUnlockBuilding();
+  // PENDING(CardPackByLevelManager): CardPackByLevelManager::Instance()->UpdateData();
+}
+
+void GameService::BuildingCheckReward(bool isHaveReward) {
+  if (!isOpenApp && !canShowIAPOffer) canShowIAPOffer = !isHaveReward;
+}
+
+bool GameService::IsNeedShowEvent() {
+  const DateTime now = Utils::UtcNow();
+  const auto lastDay = Utils::ParseDateTime(PlayerPrefsHelper::GetString(PlayerPrefKeys::DayShowEventRewardTrail));
+  if (lastDay && now - *lastDay < std::chrono::days(1)) return false;
+  PlayerPrefsHelper::SetString(PlayerPrefKeys::DayShowEventRewardTrail, Utils::FormatDate(now));
+  PlayerPrefsHelper::Save();
+  return true;
+}

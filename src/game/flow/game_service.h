@@ -1,0 +1,82 @@
+// Starts the game behind the loading bar, then moves the player between home and the levels.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/object_pool.h"
+#include "framework/singleton.h"
+#include "game/config/level_config.h"
+
+struct FirebaseConfig;
+
+class GameService : public SingletonMono<GameService> {
+ public:
+  // How long the transition screen shows before a scene switch goes on.
+  static constexpr float delayForTransition = 0.35f;
+
+  void PlayGame(bool isReplay);
+  // A level start without the counting and reporting of PlayGame.
+  void StartLoadGamePlay();
+  void ShowHome();
+  void ShowSettings();
+  void ShowMainScreen();
+  void HideTransition();
+  void ShowBannerAds();
+  void RecheckNoads();
+
+  // Extra pickup slots for the attempts at the present level.
+  int BonusSlot() const { return bonusSlot; }
+  void UpdateBonusSlot(int amount) { bonusSlot += amount; }
+  void ResetBonusSlot() { bonusSlot = 0; }
+
+  const LevelDatasConfig& CurrentLevelData() const { return currentLevelData; }
+  const SubLevelConfig& CurrentSublevelData() const { return currentSublevelData; }
+  void UpdateCurrentLevelData();
+
+  // True the first time it is asked on each UTC day.
+  bool IsNeedShowEvent();
+  bool CanShowIAPOffer() const { return canShowIAPOffer; }
+  void ResetShowPopupIAPStatus() { canShowIAPOffer = false; }
+
+  void Start() override;
+  void Update() override;
+
+  bool IsDebug = false;
+  Placement CurrentPlacement{};
+  bool IsStartLoadGamePlay = false;
+  // Never null once start-up has passed the remote values.
+  std::shared_ptr<const FirebaseConfig> FirebaseRemoteConfig;
+  // The pools that a level takes its cats, effects and emoji from. The scene sets this.
+  std::function<std::vector<PoolDefinition>()> levelPools;
+  std::vector<std::string> CurPoolList;
+
+ private:
+  Routine IServiceProcessing();
+  Routine InitFireBase();
+  Routine ICheckRemoteConfig();
+  Routine ICheckUpdateVersion();
+  void InitAppFlyer();
+  void CheckDefaultData();
+  void InitAdsMax();
+
+  Routine IShowHome();
+  Routine IStartLoadGamePlay();
+  Routine IShowTransition();
+  bool TryClearGamePlay();
+  void CreatePool();
+  void UpdateLevel();
+  void BuildingCheckReward(bool isHaveReward);
+
+  float progress = 0;
+  float progressMax = 0;
+  int bonusSlot = 0;
+  bool canShowIAPOffer = false;
+  bool isOpenApp = true;
+  // Copies, so that a designer's reload cannot take them from under a running level.
+  LevelDatasConfig currentLevelData;
+  SubLevelConfig currentSublevelData;
+  // The scene switch under way. A new one takes its place.
+  RoutineHandle sceneSwitch_;
+};

@@ -1,0 +1,98 @@
+// GameService's steps from launch to the first scene.
+#include <algorithm>
+
+#include "engine/ports/device.h"
+#include "framework/audio/audio_controller.h"
+#include "framework/events/message_bus.h"
+#include "framework/screens/gui_manager.h"
+#include "game/flow/game_service.h"
+
+void GameService::Start() {
+  Device& device = *Ports().device;
+  device.targetFrameRate = 60;
+  device.runInBackground = true;
+  device.KeepScreenAwake();
+  // PENDING(LoadingGame_Screen): pass LoadingGame_Screen::Data whose GetProgress returns progress
+  GUIManagerBase::instance()->ShowGUI(GUIName::GUI_LoadingGame_ScreenHandler);
+  StartRoutine(IServiceProcessing());
+}
+
+void GameService::Update() { progress = std::clamp(std::min(progress + DeltaTime(), progressMax), 0.f, 1.f); }
+
+Routine GameService::IServiceProcessing() {
+  progressMax = 0.1f;
+  // PENDING(FireEventManager): FireEventManager::DayPlaying();
+  progressMax = 0.2f;
+  co_await InitFireBase();
+  progressMax = 0.25f;
+  co_await ICheckRemoteConfig();
+  progressMax = 0.3f;
+  co_await ICheckUpdateVersion();
+  progressMax = 0.35f;
+  InitAppFlyer();
+
+  progressMax = 0.4f;
+  MessageBus::Instance()->Initialize();
+  AudioController::InitHaptic();
+  progressMax = 0.5f;
+  const bool isNewUser = true;  // PENDING(UserDataService): co_await Init(), then its isNewUser
+  CheckDefaultData();
+  // PENDING(FireEventManager): if (isNewUser) FireEventManager::InstallVersion();
+
+  progressMax = 0.6f;
+  // PENDING(IAPManager): IAPManager::Instance()->Init({});
+  InitAdsMax();
+  progressMax = 0.8f;
+  // PENDING(CityBuildingManager): CityBuildingManager::Instance()->Init();
+  // PENDING(CardPackByLevelManager): CardPackByLevelManager::Instance()->Intit();
+  // PENDING(DailyLoginManager): DailyLoginManager::Instance()->Init();
+  progressMax = 0.9f;
+  ObjectPool::Instance().Init();
+  co_await Seconds(1);
+  progressMax = 1;
+  // PENDING(FireEventManager): FireEventManager::LoadingCompleted();
+  CurrentPlacement = Placement::Home;
+  co_await Seconds(1);
+  co_await NextFrame();
+
+  MessageBus::Subscribe(MessageBusType::UPDATE_LEVELDATA, this, &GameService::UpdateLevel);
+  // PENDING(CityBuildingCheckRewardEvent): CityBuildingCheckRewardEvent::AddListener(this,
+  // &GameService::BuildingCheckReward);
+  UpdateCurrentLevelData();
+  bonusSlot = 0;
+  if (isNewUser) {
+    PlayGame(/*isReplay=*/false);
+    co_await Seconds(1);
+  } else {
+    ShowHome();
+  }
+  GUIManagerBase::instance()->HideGUI(GUIName::GUI_LoadingGame_ScreenHandler);
+}
+
+Routine GameService::InitFireBase() {
+  // PENDING(FirebaseManager): Init, then wait until ready, failed or 5 s
+  co_await NextFrame();
+}
+
+Routine GameService::ICheckRemoteConfig() {
+  // PENDING(FirebaseManager): wait for the fetch (5 s at most, not offline), then parse FirebaseRemoteConfig
+  co_await NextFrame();
+}
+
+Routine GameService::ICheckUpdateVersion() {
+  // PENDING(FirebaseManager): the forced and the suggested update
+  co_await NextFrame();
+}
+
+void GameService::InitAppFlyer() {
+  // PENDING(AppsFlyerService): log the line and Init
+}
+
+void GameService::CheckDefaultData() {
+  // PENDING(UserDataService): offer a CardConceptData for each of the eight albums, then Save(true)
+}
+
+void GameService::InitAdsMax() {
+  RecheckNoads();
+  // PENDING(AdsManager): OnShowUILoadingAction and Init
+}
