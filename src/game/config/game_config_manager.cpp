@@ -5,6 +5,7 @@
 #include "game/config/level_config.h"
 #include "game/rewards/reward_icon_config.h"
 #include "game/trail/event_icon_config.h"
+#include "game/config/passenger_config.h"
 
 namespace {
 
@@ -21,4 +22,5 @@ void GameConfigManager::Awake() {
   Load(LevelConfig, "levels");
   Load(RewardIconConfig, "reward_icons");
   Load(EventIconConfig, "event_icons");
+  Load(PassengerMovementDataConfig, "cats");
 }

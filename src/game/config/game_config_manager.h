@@ -10,6 +10,7 @@ struct EventIconConfig;
 struct GamePlayConfig;
 struct LevelConfig;
 struct RewardIconConfig;
+struct PassengerMovementDataConfig;
 
 class GameConfigManager : public SingletonMono<GameConfigManager> {
  public:
@@ -20,4 +21,5 @@ class GameConfigManager : public SingletonMono<GameConfigManager> {
   std::shared_ptr<const ::LevelConfig> LevelConfig;
   std::shared_ptr<const ::RewardIconConfig> RewardIconConfig;
   std::shared_ptr<const ::EventIconConfig> EventIconConfig;
+  std::shared_ptr<const ::PassengerMovementDataConfig> PassengerMovementDataConfig;
 };

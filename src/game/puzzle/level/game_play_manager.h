@@ -17,6 +17,9 @@ class GamePlayManager : public GFramework::SingletonAccess<GamePlayManager, GFra
   void InitGamePlay(const SubLevelConfig& subLevel);
   // Called once for each ending, so a revived level calls it again.
   void Processing(bool isWin, ReasonLose reasonLose, const FragmentCollections& collections);
+  // The two answers of the revive screen.
+  void Revive();
+  void GiveUp() { isPausing = false; }
   void BackToHome();
   // The level is being left: it stops running, and no ending of it is shown any more.
   void Leave();

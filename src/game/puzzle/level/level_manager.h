@@ -45,7 +45,8 @@ class LevelManager : public GFramework::SingletonAccess<LevelManager, GFramework
 
   void OnCarClicked(CarController& car);
   void OnBoosterClicked(ItemID booster, Action<bool> callback);
-  void TryExecuteBooster(ItemID booster, Action<bool> callback);
+  // Past the gates of a request; true when the booster has started.
+  bool TryExecuteBooster(ItemID booster, Action<bool> callback);
   // Resumes a lost level, with a free sort and, when one is locked, another slot.
   void Revive();
   // The developer's shortcut.
@@ -69,6 +70,7 @@ class LevelManager : public GFramework::SingletonAccess<LevelManager, GFramework
 
   LevelState State() const { return state; }
   bool IsInited() const { return inited; }
+  bool IsStopped() const { return stopped_; }
   bool IsWin() const { return isWin; }
   bool IsSpawning() const { return isSpawning; }
   bool BlockInput() const { return state == LevelState::Pause || !finishFirstTimeSpawn || stopped_; }

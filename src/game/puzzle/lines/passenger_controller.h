@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/prelude.h"
+#include "game/config/passenger_config.h"
 #include "game/puzzle/lines/passenger_data.h"
 
 class CarController;
@@ -12,14 +13,6 @@ class PassengerBody;
 class Slot;
 class SlotInCar;
 class SlotInLine;
-
-// Speeds are world units a second.
-struct PassengerMovementDataConfig {
-  float CatNormalSpeed = 0;
-  float CatMoveToCarSpeed = 0;
-  float CatIncarScaleRatio = 1;
-  Vec3 CatIdleRotation{0};
-};
 
 class PassengerController : public Component {
  public:

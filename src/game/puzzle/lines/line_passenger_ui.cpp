@@ -1,0 +1,31 @@
+#include "game/puzzle/lines/line_passenger_ui.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "game/puzzle/level/level_manager.h"
+
+void LinePassengerUI::Start() {
+  if (auto* level = LevelManager::Instance()) level->AddLinePassengerChangeObserver(this);
+}
+
+void LinePassengerUI::OnPassengerLineChange(int count) {
+  animator->Rebind();
+  animator->Play(textAnim);
+  passengerCount->SetText(std::to_string(count));
+}
+
+void BuildLinePassengerUI(Object& sign) {
+  static const ClipPtr kPunch =
+      MakeClip({.name = "Punch",
+                .length = 0.18f,
+                .tracks = {UniformTrack("Count", Channel::Scale, {{0, 1.25f}, {0.18f, 1, Ease::OutQuad}})}});
+
+  sign.SetLocalScale(0.01f);
+  sign.Add<WorldCanvas>();
+  AddRect(sign, "Plate", {0, 0}, {400, 190}).Add<Image>("kit/button_blue");
+  auto& counter = sign.Add<LinePassengerUI>();
+  const TextStyle style{.size = 130, .outline = Rgb(0x123A7C)};
+  counter.passengerCount = AddRect(sign, "Count", {0, 10}, {330, 150}).Add<Label>("", style);
+  counter.animator = sign.Add<Animator>().AddState(kPunch);
+  counter.textAnim = StateHash(kPunch->name);
+}

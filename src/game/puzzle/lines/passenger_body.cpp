@@ -1,0 +1,60 @@
+#include "game/puzzle/lines/passenger_body.h"
+
+#include "game/art/models/palette.h"
+#include "game/puzzle/lines/passenger_controller.h"
+
+namespace {
+
+// A running cat turns only part of the way, so that its face and colour stay easy to read.
+constexpr float kWidestTurn = 42;
+constexpr float kTurnSpeed = 520;
+
+}  // namespace
+
+void PassengerBody::Awake() { passenger->OnPassengerStateChange.Add(this, &PassengerBody::OnPassengerStateChange); }
+
+void PassengerBody::Init() {
+  turn_ = 0;
+  bodyRanderer->mesh = standingMesh;
+  ChangeBodyColor(/*random=*/false);
+  passengerAnim->Play(passengerAnimConfig.RunAnim);
+}
+
+void PassengerBody::Sit() { bodyRanderer->mesh = seatedMesh; }
+
+void PassengerBody::ChangeBodyColor(bool random) {
+  const auto anyColor = [] { return ItemColor(Random::Looks().Range(int(ItemColor::Red), int(ItemColor::Black))); };
+  bodyRanderer->tint = models::TintOf(random ? anyColor() : passenger->Data().ItemColor);
+}
+
+void PassengerBody::OnPassengerStateChange(PassengerState state) {
+  if (state == PassengerState::Idle) {
+    timer = duration = 0;
+  } else {
+    passengerAnim->CrossFade(passengerAnimConfig.RunAnim, transitionTime);
+  }
+}
+
+void PassengerBody::LateUpdate() {
+  if (passenger->CurrentPassengerState() == PassengerState::Idle) PlayIdle();
+  Turn();
+}
+
+void PassengerBody::PlayIdle() {
+  timer += DeltaTime();
+  if (timer < duration) return;
+  timer = 0;
+  duration = Random::Looks().Range(2.f, 10.f);
+  const int clip = passengerAnimConfig.GetRandomAnim();
+  passengerAnim->CrossFade(clip, transitionTime);
+  // Cats that stop together would otherwise breathe in step.
+  passengerAnim->SetTime(Random::Looks().Value());
+}
+
+void PassengerBody::Turn() {
+  const float front = passenger->movementData.CatIdleRotation.y;
+  const float wanted = std::clamp(DeltaAngle(front, passenger->root->EulerAngles().y), -kWidestTurn, kWidestTurn);
+  const float step = kTurnSpeed * DeltaTime();
+  turn_ += std::clamp(wanted - turn_, -step, step);
+  GetObject().SetEulerAngles({0, front + turn_, 0});
+}

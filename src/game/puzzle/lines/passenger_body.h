@@ -1,0 +1,51 @@
+// How a cat looks: its colour, its run and idle clips, and the way it turns.
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
+#include "framework/prelude.h"
+#include "game/constants/enums.h"
+
+class PassengerController;
+
+// Clips, by state hash.
+struct PassengerAnimConfig {
+  int GetRandomAnim() const { return ListAnim[Random::Looks().Range(0, int(ListAnim.size()))]; }
+
+  int RunAnim = 0;
+  std::vector<int> ListAnim;
+};
+
+class PassengerBody : public Component {
+ public:
+  void Awake() override;
+  void LateUpdate() override;
+
+  // On its feet, in its own colour.
+  void Init();
+  void Sit();
+  // A random colour is a step of the sort's flicker.
+  void ChangeBodyColor(bool random);
+
+  Ref<PassengerController> passenger;
+  Ref<Animator> passengerAnim;
+  Ref<MeshRenderer> bodyRanderer;
+  PassengerAnimConfig passengerAnimConfig;
+  MeshPtr standingMesh;
+  MeshPtr seatedMesh;
+
+ private:
+  static constexpr float transitionTime = 0.15f;
+
+  void OnPassengerStateChange(PassengerState state);
+  void PlayIdle();
+  void Turn();
+
+  float timer = 0;
+  // Of the present idle clip.
+  float duration = 0;
+  // Degrees away from facing the camera.
+  float turn_ = 0;
+};
