@@ -3,9 +3,9 @@
 #include "framework/storage/config_reader.h"
 #include "game/config/game_play_config.h"
 #include "game/config/level_config.h"
+#include "game/config/passenger_config.h"
 #include "game/rewards/reward_icon_config.h"
 #include "game/trail/event_icon_config.h"
-#include "game/config/passenger_config.h"
 
 namespace {
 
