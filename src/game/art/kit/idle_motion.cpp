@@ -29,9 +29,16 @@ void IdleMotion::Apply(float offset) {
 }
 
 void Entrance::OnEnable() {
-  const Vec3 rest = GetObject().LocalScale();
-  GetObject().SetLocalScale(0);
-  zoom_ = Tween().Scale(rest, kEntranceSeconds).Ease(Ease::OutBack).Delay(delay_);
+  Apply(0);
+  zoom_ = Tween().Value(0.f, 1, kEntranceSeconds, [this](float factor) { Apply(factor); });
+  zoom_.Ease(Ease::OutBack).Delay(delay_);
+}
+
+void Entrance::Apply(float factor) {
+  // Never quite 0, which could not be divided out again.
+  factor = std::max(factor, 1e-3f);
+  GetObject().SetLocalScale(GetObject().LocalScale() / applied_ * factor);
+  applied_ = factor;
 }
 
 }  // namespace ui

@@ -39,7 +39,10 @@ class Entrance : public Component {
   void OnDisable() override { zoom_.Kill(/*complete=*/true); }
 
  private:
+  void Apply(float factor);
+
   float delay_;
+  float applied_ = 1;
   TweenHandle zoom_;
 };
 

@@ -1,0 +1,91 @@
+#include "game/flow/screens/main_screen.h"
+
+#include "engine/ui/label.h"
+#include "framework/audio/audio_controller.h"
+#include "framework/screens/gui_manager.h"
+#include "game/config/game_config_manager.h"
+#include "game/config/level_config.h"
+#include "game/constants/sound_name.h"
+#include "game/flow/game_service.h"
+#include "game/player/user_data_service.h"
+
+namespace {
+
+constexpr float kDailyRewardDelay = 0.5f;
+
+}  // namespace
+
+void Main_Screen::OnEnable() { CityCarCompleteMoveCallBack::AddListener(this, &Main_Screen::CityCarCallBack); }
+
+void Main_Screen::OnDisable() {
+  canShowDailyReward = false;
+  CityCarCompleteMoveCallBack::RemoveListener(this);
+  StopAllRoutines();
+}
+
+bool Main_Screen::Show(const GUIParameter& parameter) {
+  AudioController::Instance()->PlayBgMusic();
+  const UserDataService& player = *UserDataService::Instance();
+  const LevelDatasConfig& level = GameConfigManager::Instance()->LevelConfig->GetDataConfigByLevel(player.CurrentLevel());
+  const bool isHard = level.GetSubLevel(player.CurrentSubLevel()).IsHard;
+  LeveHard->SetActive(isHard);
+  LeveNormal->SetActive(!isHard);
+  Level->SetText(fmt::format("LEVEL {}", player.CurrentFakeLevel()));
+  GameService::Instance()->ShowBannerAds();
+  // PENDING(AdsManager): AdsManager::Instance()->StartCount = false;
+  HideDailyTutorial();
+  CheckShowDailyReward();
+  // PENDING(OfferIAPManager): OfferIAPManager::Instance()->CheckShowFirstTimeOffer_Daily();
+  return GUIBase::Show(parameter);
+}
+
+void Main_Screen::OnPlayClicked() {
+  AudioController::PlaySFX(SoundName::Play);
+  GameService::Instance()->PlayGame(/*isReplay=*/false);
+}
+
+void Main_Screen::OnSettingsClicked() { GameService::Instance()->ShowSettings(); }
+
+void Main_Screen::OnShopClicked() {
+  // PENDING(ShopScreen): ShowGUI(GUIName::GUI_ShopScreenHandler, ShopScreen::Data{.GroupNeedShow = ShopItemGroup::Pack});
+}
+
+void Main_Screen::OnNoAdsClicked() {
+  // PENDING(ShopScreen): ShowGUI(GUIName::GUI_ShopScreenHandler, ShopScreen::Data{.GroupNeedShow = ShopItemGroup::NoAds});
+}
+
+void Main_Screen::OnCardGalleryClicked() {
+  GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_CardConceptGalleryScreenHandler);
+}
+
+void Main_Screen::CheckShowDailyReward() {
+  constexpr int kLastLevelWithoutDailyPopup = 3;
+  if (UserDataService::Instance()->CurrentFakeLevel() <= kLastLevelWithoutDailyPopup) return;
+  // PENDING(DailyLoginManager): if (!isHaveReward) return; StartRoutine(IDelayshowDailyReward()); ResetCurrentDayStatus();
+}
+
+Routine Main_Screen::IDelayshowDailyReward() {
+  while (canShowDailyReward) co_await Seconds(0);
+  co_await Seconds(kDailyRewardDelay);
+  ShowDailyReward();
+}
+
+void Main_Screen::ShowDailyReward() {
+  HideDailyTutorial();
+  GUIManagerBase::Instance()->ShowGUIQueue(GUIName::GUI_DailyRewardPopupHandler);
+}
+
+void Main_Screen::ShowDailyTutorial() {
+  HideDailyTutorial();
+  DailyTutorial->SetActive(true);
+  dailyTutorialButton = buildDailyButton(*DailyTutorialHandParent);
+  dailyTutorialButton->SetPosition(Dailybutton->Position());
+  DailyTutorialHand->SetPosition(Dailybutton->Position());
+  Dailybutton->SetActive(false);
+}
+
+void Main_Screen::HideDailyTutorial() {
+  DailyTutorial->SetActive(false);
+  Dailybutton->SetActive(true);
+  if (dailyTutorialButton) dailyTutorialButton->Destroy();
+}

@@ -1,0 +1,32 @@
+// A title and a message, for warnings and notices.
+#pragma once
+
+#include "framework/screens/gui_base.h"
+
+namespace engine {
+class Label;
+}
+
+class MessagePopup : public GUIBase {
+ public:
+  struct Data {
+    std::string TitleId;
+    std::string MessageId;
+    Callback OnCloseAction;
+    // With one, the popup has a button that runs it. That button leaves the popup open.
+    Callback OnOkAction;
+  };
+
+  bool Show(const GUIParameter& parameter) override;
+  void OnBackKeyAndroid() override { OnCloseClicked(); }
+
+  void OnCloseClicked();
+  void OnOkClicked() { data.OnOkAction(); }
+
+  Ref<Label> Title;
+  Ref<Label> Message;
+  Ref<Object> okButton;
+
+ private:
+  Data data;
+};
