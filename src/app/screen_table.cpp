@@ -1,20 +1,26 @@
 #include "app/screen_table.h"
 
 #include "game/art/screen_styles.h"
+#include "game/flow/screens/flow_templates.h"
+#include "game/flow/screens/loading_game_screen.h"
+#include "game/flow/screens/main_screen.h"
+#include "game/flow/screens/message_popup.h"
+#include "game/flow/screens/overlays.h"
+#include "game/flow/screens/settings_popup.h"
 
 // clang-format off
-void AddScreens([[maybe_unused]] GUIManagerBase& gui) {
-  // PENDING(LoadingGame_Screen): gui.AddScreen(GUIName::GUI_LoadingGame_ScreenHandler, BuildLoadingGame_Screen, ui::CoverStyle(850));
+void AddScreens(GUIManagerBase& gui) {
+  gui.AddScreen(GUIName::GUI_LoadingGame_ScreenHandler, BuildLoadingGameScreen, ui::CoverStyle(850));
 
-  // PENDING(Main_Screen): gui.AddScreen(GUIName::GUI_Main_ScreenHandler, BuildMain_Screen, ui::FadeStyle(10));
+  gui.AddScreen(GUIName::GUI_Main_ScreenHandler, BuildMainScreen, ui::FadeStyle(10));
 
-  // PENDING(Transition_Screen): gui.AddScreen(GUIName::GUI_Transition_ScreenHandler, BuildTransition_Screen, ui::FadeStyle(860));
+  gui.AddScreen(GUIName::GUI_Transition_ScreenHandler, BuildTransitionScreen, ui::FadeStyle(860));
 
-  // PENDING(Settings_Popup): gui.AddScreen(GUIName::GUI_Settings_PopupHandler, BuildSettings_Popup, ui::FadeStyle(300));
+  gui.AddScreen(GUIName::GUI_Settings_PopupHandler, BuildSettingsPopup, ui::FadeStyle(300));
 
   // PENDING(UIConfig): gui.AddScreen(GUIName::GUI_UIConfigHandler, BuildUIConfig, ui::FadeStyle(750));
 
-  // PENDING(LoadingAds_Screen): gui.AddScreen(GUIName::GUI_LoadingAds_ScreenHandler, BuildLoadingAds_Screen, ui::FadeStyle(880));
+  gui.AddScreen(GUIName::GUI_LoadingAds_ScreenHandler, BuildLoadingAdsScreen, ui::FadeStyle(880));
 
   // PENDING(ResultScreen): gui.AddScreen(GUIName::GUI_ResultScreenHandler, BuildResultScreen, ui::FadeStyle(200));
 
@@ -28,13 +34,13 @@ void AddScreens([[maybe_unused]] GUIManagerBase& gui) {
 
   // PENDING(OfferBooster): gui.AddScreen(GUIName::GUI_OfferBoosterHandler, BuildOfferBooster, ui::FadeStyle(120));
 
-  // PENDING(BannerAdsBackGround): gui.AddScreen(GUIName::GUI_BannerAdsBackGroundHandler, BuildBannerAdsBackGround, ui::OverlayStyle(800));
+  gui.AddScreen(GUIName::GUI_BannerAdsBackGroundHandler, BuildBannerAdsBackGround, ui::OverlayStyle(800));
 
   // PENDING(TutorialClickCar): gui.AddScreen(GUIName::GUI_TutorialClickCarHandler, BuildTutorialClickCar, ui::OverlayStyle(25));
 
   // PENDING(ShopScreen): gui.AddScreen(GUIName::GUI_ShopScreenHandler, BuildShopScreen, ui::FadeStyle(500));
 
-  // PENDING(MessagePopup): gui.AddScreen(GUIName::GUI_MessagePopupHandler, BuildMessagePopup, ui::FadeStyle(900));
+  gui.AddScreen(GUIName::GUI_MessagePopupHandler, BuildMessagePopup, ui::FadeStyle(900));
 
   // PENDING(UnlockBoosterPopup): gui.AddScreen(GUIName::GUI_UnlockBoosterPopupHandler, BuildUnlockBoosterPopup, ui::FadeStyle(130));
 

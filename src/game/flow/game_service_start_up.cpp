@@ -6,14 +6,15 @@
 #include "framework/events/message_bus.h"
 #include "framework/screens/gui_manager.h"
 #include "game/flow/game_service.h"
+#include "game/flow/screens/loading_game_screen.h"
 
 void GameService::Start() {
   Device& device = *Ports().device;
   device.targetFrameRate = 60;
   device.runInBackground = true;
   device.KeepScreenAwake();
-  // PENDING(LoadingGame_Screen): pass LoadingGame_Screen::Data whose GetProgress returns progress
-  GUIManagerBase::instance()->ShowGUI(GUIName::GUI_LoadingGame_ScreenHandler);
+  const LoadingGame_Screen::Data loading{.GetProgress = [self = Ref(*this)] { return self ? self->progress : 1.f; }};
+  GUIManagerBase::instance()->ShowGUI(GUIName::GUI_LoadingGame_ScreenHandler, loading);
   StartRoutine(IServiceProcessing());
 }
 

@@ -1,6 +1,7 @@
 #include "framework/screens/effects/button_effects.h"
 
 #include "engine/ui/control.h"
+#include "framework/audio/audio_controller.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void EffectButtonCtrl::OnPointerDown() {
   if (isBlock) return;
   shrunk_ = true;
   ScaleTargets(currentScale + scaleAdd, Ease::OutBounce);
-  // PENDING(AudioController): if (playSound) AudioController::PlaySFX("sound_button_click");
+  if (playSound) AudioController::PlaySFX("sound_button_click");
 }
 
 void EffectButtonCtrl::OnPointerExit() {

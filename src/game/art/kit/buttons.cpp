@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "framework/audio/audio_controller.h"
 #include "game/art/kit/basics.h"
 #include "game/art/kit/containers.h"
 
@@ -19,9 +20,7 @@ constexpr float kKnobTravel = 56;
 
 class ClickSound : public Component, public PointerHandler {
  public:
-  void OnPointerDown() override {
-    // PENDING(AudioController): AudioController::PlaySFX("sound_button_click");
-  }
+  void OnPointerDown() override { AudioController::PlaySFX("sound_button_click"); }
 };
 
 // Shrinks a row that has grown wider than its button.
@@ -112,7 +111,9 @@ Node FeatureButton(Node parent, std::string_view icon, std::string_view name, Cl
 }
 
 Node Switch(Node parent, Click click) {
-  const Node track = Tappable(Box(parent, 240, theme::kTouchTarget), std::move(click));
+  // Silent, or turning the sound off would make one.
+  const Node track = Box(parent, 240, theme::kTouchTarget);
+  track.Add<engine::Button>(std::move(click.name), std::move(click.action));
   Image(track, "kit/switch_off", 220, 104);
   Image(track, "kit/switch_on", 220, 104).Named("On");
   Icon(track, "kit/switch_knob", 124).Named("Knob");

@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/screens/gui_manager.h"
+#include "game/city/city_events.h"
 #include "game/config/game_config_manager.h"
 #include "game/config/level_config.h"
 #include "game/constants/sound_name.h"
@@ -26,7 +27,8 @@ void Main_Screen::OnDisable() {
 bool Main_Screen::Show(const GUIParameter& parameter) {
   AudioController::Instance()->PlayBgMusic();
   const UserDataService& player = *UserDataService::Instance();
-  const LevelDatasConfig& level = GameConfigManager::Instance()->LevelConfig->GetDataConfigByLevel(player.CurrentLevel());
+  const LevelDatasConfig& level =
+      GameConfigManager::Instance()->LevelConfig->GetDataConfigByLevel(player.CurrentLevel());
   const bool isHard = level.GetSubLevel(player.CurrentSubLevel()).IsHard;
   LeveHard->SetActive(isHard);
   LeveNormal->SetActive(!isHard);
@@ -47,11 +49,13 @@ void Main_Screen::OnPlayClicked() {
 void Main_Screen::OnSettingsClicked() { GameService::Instance()->ShowSettings(); }
 
 void Main_Screen::OnShopClicked() {
-  // PENDING(ShopScreen): ShowGUI(GUIName::GUI_ShopScreenHandler, ShopScreen::Data{.GroupNeedShow = ShopItemGroup::Pack});
+  // PENDING(ShopScreen): ShowGUI(GUIName::GUI_ShopScreenHandler, ShopScreen::Data{.GroupNeedShow =
+  // ShopItemGroup::Pack});
 }
 
 void Main_Screen::OnNoAdsClicked() {
-  // PENDING(ShopScreen): ShowGUI(GUIName::GUI_ShopScreenHandler, ShopScreen::Data{.GroupNeedShow = ShopItemGroup::NoAds});
+  // PENDING(ShopScreen): ShowGUI(GUIName::GUI_ShopScreenHandler, ShopScreen::Data{.GroupNeedShow =
+  // ShopItemGroup::NoAds});
 }
 
 void Main_Screen::OnCardGalleryClicked() {
@@ -61,7 +65,8 @@ void Main_Screen::OnCardGalleryClicked() {
 void Main_Screen::CheckShowDailyReward() {
   constexpr int kLastLevelWithoutDailyPopup = 3;
   if (UserDataService::Instance()->CurrentFakeLevel() <= kLastLevelWithoutDailyPopup) return;
-  // PENDING(DailyLoginManager): if (!isHaveReward) return; StartRoutine(IDelayshowDailyReward()); ResetCurrentDayStatus();
+  // PENDING(DailyLoginManager): if (!isHaveReward) return; StartRoutine(IDelayshowDailyReward());
+  // ResetCurrentDayStatus();
 }
 
 Routine Main_Screen::IDelayshowDailyReward() {

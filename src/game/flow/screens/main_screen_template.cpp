@@ -19,8 +19,10 @@ void BuildTopBar(Main_Screen& screen, ui::Node area) {
   purse.At(anchor::kTopLeft, 236, -96).Size(340, 88);
   ui::Node(purse.Get<Label>()).Stretch({84, 0, 64, 0});
   ui::Icon(purse, "icons/plus", 124).At(anchor::kRight, -14, -2);
+  // PENDING(CointUI): the play HUD's coin counter takes the place of this purse.
   screen.CoinTrans = purse.GetObject().Find("Icon");
-  ui::RoundButton(area, "icons/gear", theme::Blue, ON_CLICK(screen, OnSettingsClicked)).At(anchor::kTopRight, -100, -100);
+  ui::RoundButton(area, "icons/gear", theme::Blue, ON_CLICK(screen, OnSettingsClicked))
+      .At(anchor::kTopRight, -100, -100);
 }
 
 void BuildPlayButton(Main_Screen& screen, ui::Node area) {
@@ -69,7 +71,8 @@ void BuildMainScreen(Main_Screen& screen) {
   ui::FeatureButton(offers, "icons/no_ads", "No Ads", ON_CLICK(screen, OnNoAdsClicked), 170);
 
   ui::FeatureButton(area, "icons/shop", "Shop", ON_CLICK(screen, OnShopClicked), 210).At(anchor::kBottom, -400, 170);
-  ui::FeatureButton(area, "icons/album", "Album", ON_CLICK(screen, OnCardGalleryClicked), 210).At(anchor::kBottom, 400, 170);
+  ui::FeatureButton(area, "icons/album", "Album", ON_CLICK(screen, OnCardGalleryClicked), 210)
+      .At(anchor::kBottom, 400, 170);
   BuildPlayButton(screen, area);
   BuildDailyButton(screen, events);
 }

@@ -6,7 +6,6 @@
 #include "game/constants/sound_name.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
-#include "game/puzzle/level/game_play_manager.h"
 
 namespace {
 
@@ -56,7 +55,8 @@ void Settings_Popup::OnHapticClicked() {
 void Settings_Popup::OnClickHome() {
   Hide();
   UserDataService::Instance()->Save(/*force=*/true);
-  if (auto* level = GamePlayManager::Instance()) level->BackToHome();
+  // PENDING(GamePlayManager): GamePlayManager::Instance()->BackToHome(); in place of the next line
+  GameService::Instance()->ShowHome();
 }
 
 void Settings_Popup::OnReplayClicked() {
