@@ -4,6 +4,7 @@
 
 #include "app/scenes.h"
 #include "engine/ports/http.h"
+#include "platform/art/art_library.h"
 #include "platform/disk_files.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sqlite/sqlite_store.h"
@@ -16,6 +17,7 @@ engine::Platform MakeSharedPorts(const Options& options) {
   } else {
     ports.store = std::make_shared<platform::SqliteStore>(options.dataDir);
   }
+  ports.art = std::make_shared<platform::ArtLibrary>(ports.files);
   return ports;
 }
 

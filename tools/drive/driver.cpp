@@ -107,7 +107,7 @@ void Driver::Type(std::string text) {
 void Driver::Back() { Send({Kind::Back}); }
 
 void Driver::Shot(const std::string& file) {
-  throw DriveError("cannot draw " + file);  // PENDING(Screenshot)
+  screenshot_.Save(file);
 }
 
 std::vector<std::string> Driver::Screens() const {

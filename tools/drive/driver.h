@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "platform/sdl/screenshot.h"
 #include "drive/temp_folder.h"
 #include "framework/prelude.h"
 
@@ -77,4 +78,5 @@ class Driver {
   std::optional<TempFolder> ownFolder_;
   DriveOptions options_;
   std::unique_ptr<App> app_;
+  platform::Screenshot screenshot_;
 };

@@ -27,6 +27,11 @@ Ray Camera::ScreenPointToRay(Vec2 point) const {
 
 Vec2 Camera::WorldToScreenPoint(Vec3 point) const { return Project(ViewProjection(), PixelSize(), point); }
 
+float Camera::PixelsPerUnitAt(Vec3 point) const {
+  const float depth = orthographic ? 1 : glm::max(glm::dot(point - Position(), GetObject().Forward()), nearClip);
+  return PixelSize().y / (2 * HalfView().y * depth);
+}
+
 Vec2 Camera::Project(const Mat4& viewProjection, Vec2 pixelSize, Vec3 point) {
   const Vec4 clip = viewProjection * Vec4(point, 1);
   return (Vec2(clip.x, -clip.y) / glm::max(clip.w, 1e-4f) * 0.5f + 0.5f) * pixelSize;

@@ -16,7 +16,9 @@ class Camera : public Registered<Camera> {
 
   Ray ScreenPointToRay(Vec2 point) const;
   Vec2 WorldToScreenPoint(Vec3 point) const;
-  // The same for many points, with the matrix worked out once.
+  // How large a world unit looks there.
+  float PixelsPerUnitAt(Vec3 point) const;
+  // WorldToScreenPoint for many points, with the matrix worked out once.
   static Vec2 Project(const Mat4& viewProjection, Vec2 pixelSize, Vec3 point);
 
   bool orthographic = true;

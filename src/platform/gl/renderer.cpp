@@ -1,0 +1,38 @@
+#include "platform/gl/renderer.h"
+
+#include "engine/render/particles.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/interface.h"
+
+namespace platform {
+
+Renderer::Renderer(std::shared_ptr<ArtLibrary> art, Pace pace)
+    : art_(std::move(art)), pace_(pace), scene_(*art_), interface_(*art_, pace) {
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+int Renderer::Draw(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size) {
+  if (size != size_) Resize(size);
+  const int sceneCalls = scene_.Update();
+  list_.quads.clear();
+  engine::ParticleEffect::DrawInScene(list_);
+  engine::DrawInterface(list_);
+
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.Picture());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  const glm::ivec2 end = origin + size;
+  glBlitFramebuffer(0, 0, size.x, size.y, origin.x, origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  return sceneCalls + interface_.Draw(list_, origin, size);
+}
+
+void Renderer::Resize(glm::ivec2 size) {
+  const bool realTime = pace_ == Pace::RealTime;
+  if (realTime && size_ == glm::ivec2(0)) {
+    const engine::Vec2 scale = engine::Vec2(size) / engine::Canvas::kReferenceSize;
+    interface_.GetAtlas().Prepare(std::min(scale.x, scale.y));
+  }
+  size_ = size;
+  scene_.Resize(size, realTime && gl::IsSoftware() ? 0 : 4);
+}
+
+}  // namespace platform
