@@ -106,9 +106,7 @@ void Driver::Type(std::string text) {
 
 void Driver::Back() { Send({Kind::Back}); }
 
-void Driver::Shot(const std::string& file) {
-  screenshot_.Save(file);
-}
+void Driver::Shot(const std::string& file) { screenshot_.Save(file); }
 
 std::vector<std::string> Driver::Screens() const {
   std::vector<std::string> names;

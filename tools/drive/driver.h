@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/app.h"
-#include "platform/sdl/screenshot.h"
 #include "drive/temp_folder.h"
 #include "framework/prelude.h"
+#include "platform/sdl/screenshot.h"
 
 // Something that was asked of the driver cannot be done, such as pressing a covered button.
 class DriveError : public std::runtime_error {

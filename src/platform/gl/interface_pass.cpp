@@ -83,7 +83,8 @@ void InterfacePass::Add(const engine::Quad& quad, Vec2 size) {
   const auto canJoin = [&](const Batch& batch) {
     return batch.texture == region->texture && (batch.clip == clip || (!clip && fitsIn(*batch.clip)));
   };
-  if (batches_.empty() || !canJoin(batches_.back())) batches_.push_back({region->texture, clip, GLint(vertices_.size())});
+  if (batches_.empty() || !canJoin(batches_.back()))
+    batches_.push_back({region->texture, clip, GLint(vertices_.size())});
 
   const Vec2 from = glm::mix(region->uv.min, region->uv.max, quad.uv.min);
   const Vec2 to = glm::mix(region->uv.min, region->uv.max, quad.uv.max);

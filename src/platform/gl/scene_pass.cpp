@@ -124,7 +124,8 @@ void ScenePass::Scissor(int fromBand, int toBand) const {
   glScissor(0, bottom, size_.x, toBand * size_.y / kBandCount - bottom);
 }
 
-// Leaves the scissor round all the bands. Those between them are made nearer than anything, which keeps them as they are.
+// Leaves the scissor round all the bands. Those between them are made nearer than anything, which keeps them as they
+// are.
 void ScenePass::Clear(Bands bands) const {
   const int first = std::countr_zero(bands), end = kBandCount - std::countl_zero(bands);
   glClearColor(view_->clearColor.r, view_->clearColor.g, view_->clearColor.b, 1);
