@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "game/player/user_data_service.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -42,7 +44,7 @@ Json State(const Driver& driver) {
           {"screens", driver.Screens()},
           {"buttons", buttons},
           {"texts", driver.Texts()},
-          {"record", nullptr},  // PENDING(UserDataService)
+          {"record", Json::parse(UserDataService::Instance()->UserData().ToJSonString())},
           {"level", nullptr}};  // PENDING(LevelManager)
 }
 

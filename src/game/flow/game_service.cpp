@@ -8,6 +8,7 @@
 #include "framework/storage/player_prefs_helper.h"
 #include "framework/utils/dates.h"
 #include "game/config/game_config_manager.h"
+#include "game/player/user_data_service.h"
 
 namespace {
 
@@ -70,10 +71,11 @@ void GameService::PlayGame(bool isReplay) {
   canShowIAPOffer = false;
   isOpenApp = false;
   IsStartLoadGamePlay = true;
-  // PENDING(UserDataService): UserPlayedCount += 1
+  UserDataService& player = *UserDataService::Instance();
+  player.SetUserPlayedCount(player.UserPlayedCount() + 1);
   (void)isReplay;  // PENDING(FireEventManager): isReplay ? FireEventManager::Replay() : FireEventManager::LevelStart();
   // PENDING(CityBuildingManager): CityBuildingManager::Instance()->SetUpdated();
-  // PENDING(UserDataService): CountPlayCurentLevel += 1
+  player.SetCountPlayCurentLevel(player.CountPlayCurentLevel() + 1);
   StartLoadGamePlay();
 }
 
@@ -109,9 +111,9 @@ void GameService::CreatePool() {
 }
 
 void GameService::UpdateCurrentLevelData() {
-  // PENDING(UserDataService): CurrentFakeLevel in place of 1, CurrentSubLevel in place of 0
-  currentLevelData = GameConfigManager::Instance()->LevelConfig->GetDataConfigByLevel(1);
-  currentSublevelData = currentLevelData.GetSubLevel(0);
+  const UserDataService& player = *UserDataService::Instance();
+  currentLevelData = GameConfigManager::Instance()->LevelConfig->GetDataConfigByLevel(player.CurrentFakeLevel());
+  currentSublevelData = currentLevelData.GetSubLevel(player.CurrentSubLevel());
 }
 
 void GameService::UpdateLevel() {

@@ -5,8 +5,10 @@
 #include "framework/audio/audio_controller.h"
 #include "framework/events/message_bus.h"
 #include "framework/screens/gui_manager.h"
+#include "framework/utils/utils.h"
 #include "game/flow/game_service.h"
 #include "game/flow/screens/loading_game_screen.h"
+#include "game/player/user_data_service.h"
 
 void GameService::Start() {
   Device& device = *Ports().device;
@@ -36,7 +38,8 @@ Routine GameService::IServiceProcessing() {
   MessageBus::Instance()->Initialize();
   AudioController::InitHaptic();
   progressMax = 0.5f;
-  const bool isNewUser = true;  // PENDING(UserDataService): co_await Init(), then its isNewUser
+  co_await UserDataService::Instance()->Init();
+  const bool isNewUser = UserDataService::Instance()->IsNewUser();
   CheckDefaultData();
   // PENDING(FireEventManager): if (isNewUser) FireEventManager::InstallVersion();
 
@@ -90,7 +93,10 @@ void GameService::InitAppFlyer() {
 }
 
 void GameService::CheckDefaultData() {
-  // PENDING(UserDataService): offer a CardConceptData for each of the eight albums, then Save(true)
+  UserDataService& player = *UserDataService::Instance();
+  for (CardConcept album : Utils::EnumToListInt<CardConcept>())
+    player.AddConceptToCarCollection(CardConceptData(album));
+  player.Save(/*force=*/true);
 }
 
 void GameService::InitAdsMax() {
