@@ -25,13 +25,15 @@ Bitmap RasteriseSvg(const std::string& path, int width) {
   return bitmap;
 }
 
+std::shared_ptr<SDL_Surface> ToSurface(const Bitmap& bitmap) {
+  auto* pixels = const_cast<Bitmap::Pixel*>(bitmap.pixels.data());
+  return {SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.size.x, bitmap.size.y, 32, bitmap.size.x * 4,
+                                             SDL_PIXELFORMAT_RGBA32),
+          SDL_FreeSurface};
+}
+
 void SavePng(const Bitmap& bitmap, const std::string& path) {
-  Bitmap opaque = bitmap;
-  for (Bitmap::Pixel& pixel : opaque.pixels) pixel.a = 255;
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(opaque.pixels.data(), opaque.size.x, opaque.size.y, 32,
-                                                           opaque.size.x * 4, SDL_PIXELFORMAT_RGBA32),
-                        SDL_FreeSurface);
-  if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+  if (IMG_SavePNG(ToSurface(bitmap).get(), path.c_str()) != 0) {
     throw std::runtime_error(path + ": cannot be written: " + SDL_GetError());
   }
 }

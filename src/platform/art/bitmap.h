@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
 #include <string>
 #include <vector>
+
+struct SDL_Surface;
 
 namespace platform {
 
@@ -25,6 +28,8 @@ struct Bitmap {
 
 // The picture scaled to that width, or an empty bitmap when the file cannot be drawn. Safe on any thread.
 Bitmap RasteriseSvg(const std::string& path, int width);
+// A view of the pixels for SDL to read.
+std::shared_ptr<SDL_Surface> ToSurface(const Bitmap& bitmap);
 // Throws std::runtime_error when the file cannot be written.
 void SavePng(const Bitmap& bitmap, const std::string& path);
 

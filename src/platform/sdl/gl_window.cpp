@@ -17,12 +17,6 @@ bool FellBackToNoDisplay() {
 
 }  // namespace
 
-Subsystem::Subsystem(std::uint32_t flag) : flag_(flag), running_(SDL_InitSubSystem(flag) == 0) {}
-
-Subsystem::~Subsystem() {
-  if (running_) SDL_QuitSubSystem(flag_);
-}
-
 GlWindow::GlWindow(Kind kind) {
   if (kind == Kind::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

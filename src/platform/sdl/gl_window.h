@@ -1,27 +1,13 @@
 // An SDL window with a current OpenGL ES 3.0 context.
 #pragma once
 
-#include <cstdint>
 #include <memory>
+
+#include "platform/sdl/subsystem.h"
 
 struct SDL_Window;
 
 namespace platform {
-
-// Keeps one of SDL's subsystems running.
-class Subsystem {
- public:
-  explicit Subsystem(std::uint32_t flag);
-  Subsystem(const Subsystem&) = delete;
-  Subsystem& operator=(const Subsystem&) = delete;
-  ~Subsystem();
-
-  bool Running() const { return running_; }
-
- private:
-  std::uint32_t flag_;
-  bool running_;
-};
 
 class GlWindow {
  public:
