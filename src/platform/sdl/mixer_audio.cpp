@@ -1,5 +1,6 @@
 #include "platform/sdl/mixer_audio.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
