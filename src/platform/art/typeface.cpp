@@ -18,7 +18,7 @@ Typeface::Typeface(const std::string& path) {
   }
   face_.reset(face, FT_Done_Face);
   FT_Set_Pixel_Sizes(face, 0, kTexelsPerEm);
-  FT_Property_Set(library, "sdf", "spread", &kReach);
+  FT_Property_Set(library, "bsdf", "spread", &kReach);
 }
 
 engine::Rect Typeface::Load(char32_t character) {
@@ -39,7 +39,9 @@ engine::GlyphInfo Typeface::Measure(char32_t character) {
 }
 
 Bitmap Typeface::DistanceField(char32_t character) {
-  if (Load(character) == engine::Rect() || FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_SDF) != 0) {
+  // By way of a plain picture: a field taken straight from the outline shows where its strokes overlap.
+  if (Load(character) == engine::Rect() || FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL) != 0 ||
+      FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_SDF) != 0) {
     return Bitmap({1, 1});
   }
   const FT_Bitmap& field = face_->glyph->bitmap;

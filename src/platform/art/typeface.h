@@ -15,9 +15,9 @@ namespace platform {
 // For one thread at a time. A character that the font lacks shows as a question mark.
 class Typeface {
  public:
-  static constexpr int kTexelsPerEm = 72;
+  static constexpr int kTexelsPerEm = 96;
   // How far the field reaches on either side of the edge, in texels. No outline can be wider.
-  static constexpr int kReach = 14;
+  static constexpr int kReach = 18;
 
   // Throws engine::AssetError.
   explicit Typeface(const std::string& path);

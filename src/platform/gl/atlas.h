@@ -6,15 +6,9 @@
 #include "engine/render/draw_list.h"
 #include "platform/art/rasteriser.h"
 #include "platform/gl/gl.h"
+#include "platform/gl/pace.h"
 
 namespace platform {
-
-enum class Pace {
-  // No frame waits long for art: a sprite may be blurred, or absent, until the thread has made it.
-  RealTime,
-  // Every frame is complete.
-  Exact
-};
 
 class Atlas {
  public:

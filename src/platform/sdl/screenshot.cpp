@@ -10,20 +10,21 @@
 namespace platform {
 
 struct Screenshot::Studio {
+  explicit Studio(Pace pace) : renderer(art, pace) {}
   ~Studio() { window.MakeCurrent(); }
 
   std::shared_ptr<ArtLibrary> art = std::dynamic_pointer_cast<ArtLibrary>(engine::Ports().art);
   GlWindow window{GlWindow::Kind::Offscreen};
-  Renderer renderer{art, Pace::Exact};
+  Renderer renderer;
 };
 
-Screenshot::Screenshot() = default;
+Screenshot::Screenshot(Pace pace) : pace_(pace) {}
 Screenshot::~Screenshot() = default;
 
 Bitmap Screenshot::Take() {
   // Another world numbers its sprites in its own way.
   if (studio_ && studio_->art != engine::Ports().art) studio_.reset();
-  if (!studio_) studio_ = std::make_unique<Studio>();
+  if (!studio_) studio_ = std::make_unique<Studio>(pace_);
   studio_->window.MakeCurrent();
 
   Bitmap picture(engine::Ports().device->ScreenSize());

@@ -5,13 +5,15 @@
 #include <string>
 
 #include "platform/art/bitmap.h"
+#include "platform/gl/pace.h"
 
 namespace platform {
 
 // Each of its calls throws std::runtime_error when there is no OpenGL.
 class Screenshot {
  public:
-  Screenshot();
+  // At the real-time pace it draws just as the window does.
+  explicit Screenshot(Pace pace = Pace::Exact);
   ~Screenshot();
 
   // The present frame, at the size of the world's device.
@@ -23,6 +25,7 @@ class Screenshot {
  private:
   struct Studio;
 
+  Pace pace_;
   std::unique_ptr<Studio> studio_;
   int drawCalls_ = 0;
 };
