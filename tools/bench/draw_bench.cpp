@@ -46,17 +46,19 @@ void DrawFullBoard(benchmark::State& state, bool cameraMoves) {
   if (cameraMoves) moving.push_back(camera.GetObject());
 
   platform::Screenshot screen(platform::Pace::RealTime);
-  screen.Take();
   float step = 0.05f;
-  for (auto _ : state) {
+  const auto frame = [&] {
     step = -step;
     for (const auto& object : moving) object->SetPosition(object->Position() + Vec3(0, step, 0));
     benchmark::DoNotOptimize(screen.Take());
-  }
+  };
+  // Until the art is rasterised and the renderer has settled on its quality.
+  for (int i = 0; i < 120; ++i) frame();
+  for (auto _ : state) frame();
   state.counters["draw_calls"] = screen.DrawCalls();
 }
 
-BENCHMARK_CAPTURE(DrawFullBoard, InPlay, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(DrawFullBoard, CameraMoves, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawFullBoard, InPlay, false)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
+BENCHMARK_CAPTURE(DrawFullBoard, CameraMoves, true)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
 
 }  // namespace

@@ -42,10 +42,11 @@ const Atlas::Region* Atlas::Find(const engine::Quad& quad) {
   const Picture wanted = quad.glyph != 0 ? Picture{.glyph = quad.glyph} : PictureOf(quad.sprite, quad.detail);
   if (const auto found = regions_.find(wanted); found != regions_.end()) return &found->second;
   if (const auto bitmap = rasteriser_.Take(wanted)) return Store(wanted, *bitmap);
-  if (pace_ == Pace::Exact || wanted.sprite == engine::kWhiteSprite) return Store(wanted, rasteriser_.MakeNow(wanted));
+  if (pace_ == Pace::Exact || wanted == Picture()) return Store(wanted, rasteriser_.MakeNow(wanted));
 
-  const Region* standIn = Nearest(wanted);
-  if (!standIn && preparedDetail_) {
+  const bool isSprite = wanted.glyph == 0;
+  const Region* standIn = isSprite ? Nearest(wanted) : nullptr;
+  if (isSprite && !standIn && preparedDetail_) {
     const Picture prepared = PictureOf(wanted.sprite, *preparedDetail_);
     if (const auto bitmap = rasteriser_.Take(prepared)) standIn = Store(prepared, *bitmap);
   }

@@ -13,7 +13,7 @@ Renderer::Renderer(std::shared_ptr<ArtLibrary> art, Pace pace)
 
 int Renderer::Draw(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size) {
   if (size != size_) Resize(size);
-  const int sceneCalls = scene_.Update();
+  const int sceneCalls = UpdateScene();
   list_.quads.clear();
   engine::ParticleEffect::DrawInScene(list_);
   engine::DrawInterface(list_);
@@ -26,13 +26,28 @@ int Renderer::Draw(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size) {
 }
 
 void Renderer::Resize(glm::ivec2 size) {
-  const bool realTime = pace_ == Pace::RealTime;
-  if (realTime && size_ == glm::ivec2(0)) {
+  if (pace_ == Pace::RealTime && size_ == glm::ivec2(0)) {
     const engine::Vec2 scale = engine::Vec2(size) / engine::Canvas::kReferenceSize;
     interface_.GetAtlas().Prepare(std::min(scale.x, scale.y));
   }
   size_ = size;
-  scene_.Resize(size, realTime && gl::IsSoftware() ? 0 : 4);
+  scene_.Resize(size, samples_);
+}
+
+// Smooth edges cost a GPU next to nothing. A processor keeps them only as long as it also keeps the frame rate.
+int Renderer::UpdateScene() {
+  constexpr auto kSlow = std::chrono::milliseconds(11);
+  constexpr int kMostStrain = 45;
+  if (pace_ == Pace::Exact || !software_ || samples_ == 0) return scene_.Update();
+  if (strain_ >= kMostStrain) {
+    samples_ = 0;
+    Resize(size_);
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const int drawCalls = scene_.Update();
+  glFinish();
+  strain_ = std::max(0, strain_ + (std::chrono::steady_clock::now() - start > kSlow ? 1 : -1));
+  return drawCalls;
 }
 
 }  // namespace platform

@@ -16,6 +16,7 @@ class Renderer {
 
  private:
   void Resize(glm::ivec2 size);
+  int UpdateScene();
 
   std::shared_ptr<ArtLibrary> art_;
   Pace pace_;
@@ -23,6 +24,10 @@ class Renderer {
   InterfacePass interface_;
   engine::DrawList list_;
   glm::ivec2 size_{0};
+  int samples_ = 4;
+  // Rises with each slow frame and falls with each quick one.
+  int strain_ = 0;
+  bool software_ = gl::IsSoftware();
 };
 
 }  // namespace platform
