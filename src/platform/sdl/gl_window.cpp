@@ -6,8 +6,29 @@
 #include <stdexcept>
 #include <string_view>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#endif
+
 namespace platform {
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa unloads its driver when the last context goes, leaving behind blocks that only the driver's globals pointed
+// to. The leak checker would blame us for them; a driver that stays loaded keeps them reachable.
+void KeepGlDriversLoaded() {
+  static const bool kept = [] {
+    for (const char* name : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+                             "/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so"}) {
+      dlopen(name, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    }
+    return true;
+  }();
+  (void)kept;
+}
+#else
+void KeepGlDriversLoaded() {}
+#endif
 
 // With no display SDL quietly takes a driver that shows nothing. That is only right when it was asked for by name.
 bool FellBackToNoDisplay() {
@@ -18,6 +39,7 @@ bool FellBackToNoDisplay() {
 }  // namespace
 
 GlWindow::GlWindow(Kind kind) {
+  KeepGlDriversLoaded();
   if (kind == Kind::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nobody reads events here, so a signal that became one would be lost.
