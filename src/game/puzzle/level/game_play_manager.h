@@ -50,4 +50,6 @@ class GamePlayManager : public GFramework::SingletonAccess<GamePlayManager, GFra
   bool isPausing = false;
   bool isRevive = false;
   bool awaitingAdvert_ = false;
+  bool leaving_ = false;
+  int levelPassed_ = 0;
 };

@@ -2,12 +2,15 @@
 // It takes the taps on cars and the booster requests, and the rest of the scene follows it through its events.
 #pragma once
 
+#include <memory>
+
 #include "framework/events/event_asset.h"
 #include "framework/singleton.h"
 #include "game/config/level_config.h"
 #include "game/puzzle/level/fragment_collections.h"
 #include "game/puzzle/level/level_state.h"
 
+struct GamePlayConfig;
 class BoosterJetPack;
 class CarController;
 class MapCreator;
@@ -37,7 +40,7 @@ class LevelManager : public GFramework::SingletonAccess<LevelManager, GFramework
  public:
   void Awake() override;
   void Update() override;
-  void OnDisable() override { Stop(); }
+  void OnDisable() override;
 
   Routine InitLevel(SubLevelConfig subLevel);
   // For a level that is being left: nothing boards, spawns, wins or loses any more.
@@ -129,6 +132,7 @@ class LevelManager : public GFramework::SingletonAccess<LevelManager, GFramework
   int coinCount = 0;
   ItemID currentBooster{};
   FragmentCollections fragmentCollections;
+  std::shared_ptr<const GamePlayConfig> gamePlayConfig_;
   // A booster may pause the level between a boarding and its refill.
   bool refillDue_ = false;
   bool stopped_ = false;

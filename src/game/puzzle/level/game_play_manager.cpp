@@ -1,0 +1,139 @@
+#include "game/puzzle/level/game_play_manager.h"
+
+#include "framework/audio/audio_controller.h"
+#include "framework/screens/gui_manager.h"
+#include "game/flow/game_service.h"
+#include "game/player/user_data_service.h"
+#include "game/puzzle/level/level_manager.h"
+
+void GamePlayManager::Awake() {
+  if (Kept() && Kept().Get() != this) {
+    GetObject().Destroy();
+    return;
+  }
+  Kept() = this;
+}
+
+void GamePlayManager::Update() {
+  if (startCountTimePlay) timePlay += DeltaTime();
+}
+
+void GamePlayManager::InitGamePlay(const SubLevelConfig& subLevel) {
+  // PENDING(AdsManager): StartCount = true, from 0.
+  currentSublevelData = subLevel;
+  StartRoutine(IStartGame());
+}
+
+Routine GamePlayManager::IStartGame() {
+  if (auto* audio = AudioController::Instance()) audio->PlayBgMusic();
+  Log("--> Init game play");
+  Routine level = levelManager->InitLevel(currentSublevelData);
+  co_await level;
+  // PENDING(GamePlay_UI): gamePlay_UI->InitGamePlayUI()
+  GameService::Instance()->HideTransition();
+  timePlay = 0;
+  startCountTimePlay = true;
+}
+
+void GamePlayManager::Processing(bool isWin, ReasonLose reasonLose, const FragmentCollections& collections) {
+  if (leaving_) return;
+  StartRoutine(IProcess(isWin, reasonLose, collections));
+}
+
+Routine GamePlayManager::IProcess(bool isWin, ReasonLose reasonLose, FragmentCollections collections) {
+  startCountTimePlay = false;
+  auto* audio = AudioController::Instance();
+  if (audio) audio->PauseBgMusic();
+  GameService::Instance()->CurrentPlacement = Placement::Endgame;
+  // PENDING(GamePlay_UI): gamePlay_UI->HideUI()
+  isRevive = false;
+  levelPassed_ = UserDataService::Instance()->CurrentFakeLevel();
+  co_await Seconds(0.5f);
+  auto* screens = GUIManagerBase::instance();
+  if (screens->IsShowed(GUIName::GUI_Settings_PopupHandler)) screens->HideGUI(GUIName::GUI_Settings_PopupHandler);
+  if (isWin) {
+    Routine win = ProcessWin(std::move(collections));
+    co_await win;
+  } else {
+    Routine loss = ProcessLoss(reasonLose);
+    co_await loss;
+  }
+}
+
+Routine GamePlayManager::ProcessWin(FragmentCollections collections) {
+  Log("---> Win");
+  if (auto* audio = AudioController::Instance()) audio->StopBgMusic();
+  // PENDING(FireEventManager): LevelWin(timePlay), then FirstWinRate.
+  UserDataService& player = *UserDataService::Instance();
+  player.SetCountPlayCurentLevel(0);
+  player.SetNextLevel();
+  player.Save(true);
+  // PENDING(CardPackByLevelManager): run CheckIsReachLevel to its end.
+  Routine advert = IShowInterstitalAds(/*isBackToHome=*/false);
+  co_await advert;
+  Log("---> update fragment");
+  (void)collections;  // PENDING(CityBuildingManager): UpdateCollection(collections)
+  // PENDING(ResultScreen): show the result with IsWin, LevelPassed and Reward.
+}
+
+Routine GamePlayManager::ProcessLoss(ReasonLose reasonLose) {
+  Log("---> Lose");
+  isPausing = true;
+  (void)reasonLose;
+  // PENDING(ReviveScreen): queue the out-of-space screen, then the revive screen, whose answers are Revive and GiveUp.
+  isPausing = false;
+  co_await Until([this] { return !isPausing; });
+  if (isRevive) {
+    GameService::Instance()->CurrentPlacement = Placement::GamePlay;
+    Log("---> revive");
+    if (auto* audio = AudioController::Instance()) audio->PlayBgMusic();
+    UserDataService::Instance()->Save(true);
+    startCountTimePlay = true;
+    co_return;
+  }
+  if (auto* audio = AudioController::Instance()) audio->StopBgMusic();
+  UserDataService::Instance()->ResetSublevel();
+  UserDataService::Instance()->Save(true);
+  // PENDING(FireEventManager): LevelFail(timePlay). PENDING(LoseScreen): show it with the level and the reason.
+}
+
+void GamePlayManager::Revive() {
+  isRevive = true;
+  levelManager->Revive();
+  isPausing = false;
+}
+
+Routine GamePlayManager::IShowInterstitalAds(bool isBackToHome) {
+  (void)isBackToHome;
+  // PENDING(AdsManager): the start level and capping rule, then wait for the interstitial's answer.
+  co_await NextFrame();
+}
+
+void GamePlayManager::BackToHome() { StartRoutine(ITryBackHOme()); }
+
+Routine GamePlayManager::ITryBackHOme() {
+  co_await Seconds(0.1f);
+  Routine advert = IShowInterstitalAds(/*isBackToHome=*/true);
+  co_await advert;
+  GameService::Instance()->ShowHome();
+}
+
+void GamePlayManager::Leave() {
+  leaving_ = true;
+  startCountTimePlay = false;
+  if (levelManager) levelManager->Stop();
+}
+
+void GamePlayManager::ClearAll() {
+  if (isClearAll) {
+    Log("ClearAll before !!");
+    return;
+  }
+  Log("ClearAll called");
+  // PENDING(ObjectPool): trim each pool to its first maxPerPool + 1 objects, parked far away.
+  isClearAll = true;
+}
+
+void GamePlayManager::InitCheat(bool active) {
+  (void)active;  // PENDING(UICheatGP)
+}
