@@ -1,0 +1,198 @@
+// A car on the board. It decides whether a tapped car may leave its spot, bumps when it may not, drives along the
+// road into its pickup slot, counts the cats that board it and, full, drives off the board. Its looks, seats and
+// sounds only follow its events.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/physics/box_collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "framework/prelude.h"
+#include "game/config/map_data.h"
+#include "game/puzzle/level/color_data_sort.h"
+
+class CarBody;
+class ConveyorSlot;
+class MapCreator;
+class Road;
+class Slot;
+class SlotInCar;
+class SlotInCarController;
+
+// Whatever a refused car bumps into and that answers: another car, a garage.
+class IInteractable {
+ public:
+  virtual void Interact() = 0;
+
+ protected:
+  ~IInteractable() = default;
+};
+
+class IMoveable {
+ public:
+  virtual void Move() = 0;
+
+ protected:
+  ~IMoveable() = default;
+};
+
+// Speeds in world units a second, and the layers of the two kinds of rays.
+struct CarMovementDataConfig {
+  float CarNormalSpeed = 20;
+  float CarPickupSpeed = 8;
+  float CarHitSpeed = 0;
+  float CarSpawnFromGarageSpeed = 6;
+  LayerMask roadlayerMask = kAllLayers;
+  LayerMask obstacleLayerMask = kAllLayers;
+};
+
+class Vehicle : public Component, public IInteractable, public IMoveable {
+ public:
+  void SetActive(bool flag) { Component::SetActive(flag); }
+
+  std::vector<Ref<BoxCollider>> boxColliders;
+  // The part that bumps.
+  Ref<Object> Root;
+  // At the nose, where the road ray starts.
+  Ref<Object> CheckRoadRayCastTrans;
+  std::vector<Ref<Object>> CheckCarRayCastTrans;
+};
+
+class CarController : public Vehicle {
+ public:
+  static constexpr float rayDistance = 30;
+
+  void Update() override;
+
+  // Another car bumped into this one.
+  void Interact() override;
+  // Leaves the parking spot for the slot that the level gave it.
+  void Move() override;
+
+  virtual void Init(MapCreator& creator);
+  virtual CarController& SetData(CarData record);
+  // Drives out of a garage to `target`, growing from `startScale`.
+  virtual void SpawnByGarage(float startScale, Vec3 target, Callback callback);
+  virtual void SetHasBeenSpawned() { isAlreadySpawned = true; }
+  virtual bool IsAlreadySpawned() const { return isAlreadySpawned; }
+  virtual bool IsArrive() const { return isArrive; }
+  virtual bool IsBlockControl() const { return blockControl; }
+  virtual bool IsPickingUp() const { return isPickingup; }
+  virtual void StartPickingup() { isPickingup = true; }
+  virtual void StopPickingup() { isPickingup = false; }
+  virtual bool IsInPackingLot() const { return isInPackingLot; }
+  virtual CarController& SetPickupSlot(Slot& pickupSlot);
+  // The first free seat.
+  virtual SlotInCar* TryGetSlotInCar();
+  // An obstacle ray hits.
+  virtual bool IsCanNotMove();
+  virtual bool IsMystery() const { return isMystery; }
+  virtual int CountFreeSlot() const;
+  virtual bool IsHaveCatInCar() const;
+  virtual std::vector<Ref<SlotInCar>> GetListSlotInCar() const;
+  virtual Vec3 GetWorldPosition() const { return Position(); }
+  virtual Vec3 GetEulerAgnles() const { return GetObject().EulerAngles(); }
+  // Counts the cats that have just jumped in; a full car leaves.
+  virtual void CheckIsFullPassenger(int amount);
+  virtual void SetWorldPositionAndRotation(Vec3 position, Vec3 eulerAngles);
+  virtual void SetLocalPositionAndRotation(Vec3 position, Vec3 eulerAngles);
+  virtual void SetConveyorSlot(ConveyorSlot* carrier);
+  // Off its carrier, the car belongs to the board again.
+  virtual void CheckIsStillInConveyor();
+  // The tap test. A car refused by an obstacle bumps toward it.
+  virtual bool CheckIsCanMove();
+  // The jetpack has set the car down in the VIP slot.
+  virtual void PlaceByJetPack();
+  // The black car of a special cat drives from the top road into the VIP slot.
+  virtual void VIPCar();
+  virtual void SetParent(Object* parent);
+  virtual MeshRenderer* GetRenderer() const;
+  virtual void CatJumpIn() { OnCatJumpInVehicleEvent(); }
+  virtual void SetCurrentRoad(Road* road);
+
+  const CarData& Data() const { return data; }
+  ::ColorDataSort ColorDataSort();
+  void SetScale(float ratio) { GetObject().SetLocalScale(ratio); }
+  void BlockControl(bool flag) { blockControl = flag; }
+  void SetMystery(bool flag) { isMystery = flag; }
+  void CarMove(bool moving) { OnCarMove(moving); }
+  void ChangeSmallBody() { OnInitEvent(); }
+  void CheckIsMystery() { OnIsMysteryCar(isMystery); }
+  float CalculateDistanceToTarget(Vec3 target) const;
+  void ReturnPassengerToPool();
+  Slot* PickupSlot() const { return slot.Get(); }
+  ConveyorSlot* Carrier() const { return conveyorSlot.Get(); }
+  // Driving from the spot, along the road, into the slot or off the board.
+  bool IsMoving() const { return isMoving_; }
+  bool IsLeaving() const { return isLeaving_; }
+
+  Event<> OnInitEvent;
+  Event<> OnPickupPassengerEvent;
+  Event<> OnInteractedEvent;
+  Event<> OnCatJumpInVehicleEvent;
+  Event<> OnCarClickedEvent;
+  Event<> OnCarFinish;
+  Event<> OnCarArrive;
+  Event<> OnCarGetOutPickupSlot;
+  Event<> OnCarGetOutPackinglot;
+  Event<bool> OnCarMove;
+  Event<bool> OnIsMysteryCar;
+
+  Ref<SlotInCarController> slotInCarController;
+  Ref<CarBody> carBody;
+  CarMovementDataConfig movementData;
+
+ protected:
+  struct Hit {
+    Vec3 point{0};
+    Ref<Object> object;
+  };
+
+  bool IsHitRoad();
+  std::optional<Hit> IsHitObstacle() const;
+  void AnimColliWithObstacle(const Hit& obstacle);
+  void DoMove(Vec3 target, float speed, bool turn, Callback next);
+  void UpdateRotation(Vec3 target);
+  void GetOutParkingLot(Vec3 target);
+  void LoopMoveToTopRoad();
+  void LoopMoveToPickupSlot();
+  bool CheckIsArriveSlot() const;
+  bool CheckIsArriveEntrance() const;
+  void MoveOutPickupSlot();
+  void Finish();
+  void SetCollidersEnabled(bool enabled);
+  Vec3 NextRoadPoint(Vec3 from) const;
+
+  CarData data;
+  Ref<MapCreator> mapCreator;
+  Ref<Slot> slot;
+  Ref<Road> currentRoad;
+  Ref<ConveyorSlot> conveyorSlot;
+  ::ColorDataSort colorDataSort;
+  ItemColor originColor = ItemColor::Undefine;
+  bool firstMove = false;
+  bool isArrive = false;
+  bool blockControl = false;
+  bool isPickingup = false;
+  bool isAlreadySpawned = false;
+  bool isMystery = false;
+  bool isInPackingLot = false;
+  float offset = 0;
+  float timer = 0;
+  float intervalCheck = 0.5f;
+  Vec3 hitPoint{0};
+  Vec3 carHitPoint{0};
+  Vec3 newPoint{0};
+  Vec3 offsetPoint{0};
+  Vec3 initPosition{0};
+  Vec3 finalEulerAngles{0};
+  Vec3 originScale{1};
+  bool isMoving_ = false;
+  bool isLeaving_ = false;
+  TweenHandle move_;
+  TweenHandle bump_;
+};
+
+// The concrete car of every template.
+class CarNormalController : public CarController {};

@@ -1,0 +1,47 @@
+#include "game/puzzle/cars/item_asset_config.h"
+
+const Template* CarAsset::GetCarAssetByColor(ItemColor color) const {
+  for (const auto& define : lisCarDefine) {
+    if (define.ItemColor() == color) return &define.ItemTransform();
+  }
+  Log("Can not find car for this color: {}", EnumName(color));
+  return nullptr;
+}
+
+void PropertyBlockDefine::Block::ApplyTo(MeshRenderer& renderer) const {
+  renderer.tint = color;
+  renderer.texture = texture;
+}
+
+const Template* EffectAssetConfig::GetEffectAssetByName(std::string_view name) const {
+  for (const auto& row : effectAssets) {
+    if (row.EffectName == name) return &row.EffectAssetTrans;
+  }
+  Log("---> can not find effect :{}", name);
+  return nullptr;
+}
+
+void AutoReturnToPool::OnEnable() {}
+void AutoReturnToPool::ReturnToPool() {}
+
+const EmojiAnimSO* GroupEmoji::GetRandomEmojiAnimS0() const {
+  if (listEmoji.empty()) return nullptr;
+  return &listEmoji[Random::Looks().Range(0, int(listEmoji.size()))];
+}
+
+const EmojiAnimSO* EmojiConfig::GetGetRandomEmojiAnimS0(EmojiType type) const {
+  for (const auto& group : ListGroupEmoji) {
+    if (group.EmojiType() == type) return group.GetRandomEmojiAnimS0();
+  }
+  Log("---> can not find this group with type: {}", EnumName(type));
+  return nullptr;
+}
+
+void EmojiController::Init(const EmojiAnimSO* emoji) {
+  if (!emoji) {
+    Log("---> nulllllll");
+    return;
+  }
+  if (EmojiSpriteRenderer) EmojiSpriteRenderer->SetSprite(emoji->EmojiSprite());
+}
+void EmojiController::AnimCallBack() {}
