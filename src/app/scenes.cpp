@@ -6,6 +6,7 @@
 #include "game/config/game_config_manager.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
+#include "game/puzzle/lines/passenger_template.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ Manager& AddManager(World& world) {
 }
 
 std::vector<PoolDefinition> LevelPools() {
-  return {};  // PENDING(GamePlayScene): PassengerPools() and BoardPools()
+  return PassengerPools();  // PENDING(GamePlayScene): and BoardPools()
 }
 
 void BuildInitialScene(World& world, const Options& options) {

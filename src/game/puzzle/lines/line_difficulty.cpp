@@ -64,6 +64,11 @@ PassengerList DealInTurn(const PassengerList& records, bool fadeOut, Random& ran
   return queue;
 }
 
+// A board that is not built yet, or a level without one, wants nothing in particular.
+std::vector<ItemColor> Read(const std::function<std::vector<ItemColor>()>& colors) {
+  return colors ? colors() : std::vector<ItemColor>{};
+}
+
 PassengerList OrderNormalCats(PassengerList records, const GroupPassenger& row, const BoardColors& board,
                               Random& random) {
   switch (row.Difficulty) {
@@ -73,9 +78,9 @@ PassengerList OrderNormalCats(PassengerList records, const GroupPassenger& row, 
       return SortColors(std::move(records), CreateGroupSpawnRate(row), random);
     case LineDifficulty::Hard:
       Log("SortWithDifficulty : hard");
-      return GenerateHardQueue(SortListPassengerByPattern(records, board.freeToLeave()), random);
+      return GenerateHardQueue(SortListPassengerByPattern(records, Read(board.freeToLeave)), random);
     case LineDifficulty::Stuck:
-      return GenerateStuckQueue(SortListPassengerByPattern(records, board.stuckInTheMiddle()), random);
+      return GenerateStuckQueue(SortListPassengerByPattern(records, Read(board.stuckInTheMiddle)), random);
   }
   Log("No strategy found for difficulty: {}", int(row.Difficulty));
   return records;

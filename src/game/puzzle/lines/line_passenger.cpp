@@ -27,6 +27,7 @@ void AppendRecords(const Cats& cats, PassengerList& records) {
 void SlotInLine::SetPassenger(PassengerController& cat) { passengerController = cat; }
 
 void LinePassenger::Init(const PassengerLineData& record, const BoardColors& board) {
+  headLineData = {};
   if (poolKind == PoolKind::Flat) {
     poolPassengerManager = std::make_unique<PoolPassengerManager>(record, Random::Game());
   } else {
@@ -50,7 +51,7 @@ Routine LinePassenger::ISpawnPassenger() {
 }
 
 bool LinePassenger::TrySpawnPassenger() {
-  if (listPassengers.size() >= ListSlotInLine.size() || !ListSlotInLine.back()->IsFree()) return false;
+  if (IsMaxPassenger() || !TryGetLastFreeSlot()) return false;
   const auto record = poolPassengerManager->TryGetPassengerDataFromPool();
   if (!record) return false;
   PassengerController& cat = SpawnPassenger(*record);
@@ -87,6 +88,42 @@ PassengerController* LinePassenger::TryGetFirstPassenger() const {
 
 ItemColor LinePassenger::GetFirstColor() const {
   return listPassengers.empty() ? ItemColor::Undefine : listPassengers.front()->Data().ItemColor;
+}
+
+int LinePassenger::GetTotalFirstColorPassenger() const {
+  const ItemColor head = GetFirstColor();
+  const auto other =
+      std::ranges::find_if(listPassengers, [head](const auto& cat) { return cat->Data().ItemColor != head; });
+  return int(other - listPassengers.begin());
+}
+
+const HeadLineData& LinePassenger::GetHeadLineData() {
+  headLineData.SetHeadColor(GetFirstColor());
+  headLineData.SetHeadColorCount(GetTotalFirstColorPassenger());
+  return headLineData;
+}
+
+std::vector<ItemColor> LinePassenger::GetAllColorInline() const {
+  std::vector<ItemColor> colors;
+  for (const auto& cat : listPassengers) {
+    if (std::ranges::count(colors, cat->Data().ItemColor) == 0) colors.push_back(cat->Data().ItemColor);
+  }
+  return colors;
+}
+
+int LinePassenger::GetPassengerIndex(const PassengerController& cat) const {
+  const auto found = std::ranges::find(listPassengers, &cat, &Ref<PassengerController>::Get);
+  return found == listPassengers.end() ? -1 : int(found - listPassengers.begin());
+}
+
+int LinePassenger::GetSlotIndex(const SlotInLine& place) const {
+  const auto found = std::ranges::find(ListSlotInLine, &place, &Ref<SlotInLine>::Get);
+  return found == ListSlotInLine.end() ? -1 : int(found - ListSlotInLine.begin());
+}
+
+SlotInLine* LinePassenger::TryGetLastFreeSlot() const {
+  SlotInLine* last = GetLastSlotInline();
+  return last->IsFree() ? last : nullptr;
 }
 
 int LinePassenger::GetTotalPassengerLeft() const {

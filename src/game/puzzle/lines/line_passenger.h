@@ -15,12 +15,25 @@ using Cats = std::vector<Ref<PassengerController>>;
 // A standing place. A walking cat does not hold the places that it crosses.
 class SlotInLine : public Component {
  public:
+  Vec3 GetWordPosition() const { return Position(); }
   bool IsFree() const { return !passengerController; }
+  PassengerController* Passenger() const { return passengerController.Get(); }
   void SetPassenger(PassengerController& cat);
   void ResetPassenger() { passengerController = nullptr; }
 
  private:
   Ref<PassengerController> passengerController;
+};
+
+// The colour at the head of a line and how many cats of it stand there in a row.
+class HeadLineData {
+ public:
+  // Undefine for an empty line.
+  ItemColor FirstColor = ItemColor::Undefine;
+  int CountFisrtColor = 0;
+
+  void SetHeadColor(ItemColor color) { FirstColor = color; }
+  void SetHeadColorCount(int count) { CountFisrtColor = count; }
 };
 
 class LinePassenger : public Component {
@@ -39,7 +52,29 @@ class LinePassenger : public Component {
   PassengerController* TryGetFirstPassenger() const;
   // Undefine for an empty line.
   ItemColor GetFirstColor() const;
+  // The run of the head's colour; 0 for an empty line.
+  int GetTotalFirstColorPassenger() const;
+  // The line's own record, brought up to date. A head that is still walking counts.
+  const HeadLineData& GetHeadLineData();
+  // In order of first appearance from the head.
+  std::vector<ItemColor> GetAllColorInline() const;
   const Cats& Passengers() const { return listPassengers; }
+  int GetPassengerIndex(const PassengerController& cat) const;
+
+  SlotInLine* GetLastSlotInline() const { return ListSlotInLine.back().Get(); }
+  SlotInLine* GetSlotInLineByIndex(int index) const { return ListSlotInLine.at(index).Get(); }
+  // -1 for a place of another line.
+  int GetSlotIndex(const SlotInLine& place) const;
+  const std::vector<Ref<SlotInLine>>& GetListSlotInLine() const { return ListSlotInLine; }
+  SlotInLine* GetSlotSpawnForVIP() const { return GetSlotInLineByIndex(SLotForVIP); }
+  // Nothing while a cat stands on the entry place.
+  SlotInLine* TryGetLastFreeSlot() const;
+  int GetCountPassenger() const { return int(listPassengers.size()); }
+  int GetTotalSlotInLineCount() const { return int(ListSlotInLine.size()); }
+  bool IsMaxPassenger() const { return GetCountPassenger() == GetTotalSlotInLineCount(); }
+  int GetTotalPassengerNeedInline() const { return GetTotalSlotInLineCount() - GetCountPassenger(); }
+  // A sort has chosen the new order and not yet shown it.
+  bool IsSortPending() const { return !listPassengersSort.empty(); }
   // Standing, and in the pool.
   int GetTotalPassengerLeft() const;
   // Those in the pool.
@@ -77,4 +112,5 @@ class LinePassenger : public Component {
   // Drawn from the pool for the jetpack's car, and waiting for their turn to board.
   Cats fetched_;
   Callback completeFirstSpawnAction;
+  HeadLineData headLineData;
 };

@@ -14,10 +14,23 @@ constexpr float kTurnSpeed = 520;
 void PassengerBody::Awake() { passenger->OnPassengerStateChange.Add(this, &PassengerBody::OnPassengerStateChange); }
 
 void PassengerBody::Init() {
-  turn_ = 0;
+  timer = duration = turn_ = 0;
+  isInited = true;
   bodyRanderer->mesh = standingMesh;
   ChangeBodyColor(/*random=*/false);
-  passengerAnim->Play(passengerAnimConfig.RunAnim);
+  PlayRunAnim();
+}
+
+void PassengerBody::ReturnToPool() {
+  timer = duration = 0;
+  isInited = false;
+}
+
+void PassengerBody::PlayRunAnim() { passengerAnim->Play(passengerAnimConfig.RunAnim); }
+
+void PassengerBody::PlayEmoji(bool happy) {
+  // PENDING(Emoji): a bubble from the "Emoji" pool over the cat
+  (void)happy;
 }
 
 void PassengerBody::Sit() { bodyRanderer->mesh = seatedMesh; }
@@ -36,7 +49,7 @@ void PassengerBody::OnPassengerStateChange(PassengerState state) {
 }
 
 void PassengerBody::LateUpdate() {
-  if (passenger->CurrentPassengerState() == PassengerState::Idle) PlayIdle();
+  if (isInited && passenger->CurrentPassengerState() == PassengerState::Idle) PlayIdle();
   Turn();
 }
 

@@ -26,6 +26,10 @@ class PassengerBody : public Component {
   // On its feet, in its own colour.
   void Init();
   void Sit();
+  void ReturnToPool();
+  void PlayRunAnim();
+  // A happy bubble for a seated cat, a cross one for a waiting cat.
+  void PlayEmoji(bool happy);
   // A random colour is a step of the sort's flicker.
   void ChangeBodyColor(bool random);
 
@@ -43,6 +47,7 @@ class PassengerBody : public Component {
   void PlayIdle();
   void Turn();
 
+  bool isInited = false;
   float timer = 0;
   // Of the present idle clip.
   float duration = 0;

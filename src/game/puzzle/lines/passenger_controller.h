@@ -26,6 +26,8 @@ class PassengerController : public Component {
   void PlaceInLine(int index);
   // Breaks off its step and waits at that point, to board from there.
   void SetPosition(Vec3 position);
+  void SetPositionAndRotation(Vec3 position, Vec3 eulerAngles);
+  // Runs along the slot's path and jumps into the seat. The car must already count the seat as taken.
   void MoveToCar(CarController& car, const Slot& slot, SlotInCar& seat);
   // Does nothing for a cat that is back already.
   void ReturnToPool();
@@ -34,12 +36,35 @@ class PassengerController : public Component {
   void ChangeBodyColorRandom(bool random);
   void CheckAndPlayEmoji();
 
+  void PlayEmoji(bool happy);
+
   const PassengerData& Data() const { return data; }
   PassengerState CurrentPassengerState() const { return passengerState; }
   int CurrentIndexInline() const { return currentIndexInline; }
+  int TargetIndexInLine() const { return targetIndexInLine; }
   bool IsArriveTarget() const { return currentIndexInline == targetIndexInLine; }
   bool IsHaveCar() const { return bool(carController); }
+  bool IsInCar() const { return isInCar; }
   bool IsMovingInLine() const { return isMovingInLine; }
+  Vec3 GetWorldPosition() const { return Position(); }
+  Vec3 GetEulerAngle() const { return root->EulerAngles(); }
+  float CalculateDistanceToTarget(Vec3 point) const;
+
+  PassengerController& SetData(PassengerData record);
+  void SetCar(CarController* car);
+  // These three return the cat, so that they chain.
+  PassengerController& SetTargetIndex(int index);
+  // The place that it entered at, and stands at now.
+  PassengerController& SetSpawnIndex(int index);
+  PassengerController& UpdateCurentIndexImedialy(int index);
+  void SetCurentSlotInline(SlotInLine* place);
+  void SetStopMovingInline() { isMovingInLine = false; }
+  void ResetPath() { path.clear(); }
+  void ResetData();
+  void SetScale(float ratio, bool animated);
+  void SetRunInlineState() { SetPassengerState(PassengerState::RunInline); }
+  void SetRunToCarState() { SetPassengerState(PassengerState::MoveToCar); }
+  void SetIdleState() { SetPassengerState(PassengerState::Idle); }
 
   Event<PassengerState> OnPassengerStateChange;
 
@@ -54,6 +79,7 @@ class PassengerController : public Component {
  private:
   void SetPassengerState(PassengerState next);
   void WalkInLine();
+  void DoMove(Vec3 point, bool rotate, std::function<void()> callback);
   void StopStep();
   void JumpInto(SlotInCar& seat);
   void SitIn(SlotInCar& seat);
@@ -62,11 +88,18 @@ class PassengerController : public Component {
   void UpdateSlot();
   void ClearSlot();
 
-  // The place it stands at or is stepping to.
+  float defaultScale = 1;
+  float jumpDuration = 0;
+  float travelTime = 0;
+  // The place it stands at or is stepping to. It never rises: a cat only walks toward the head.
   int currentIndexInline = 0;
   int targetIndexInLine = 0;
+  int spawnIndexInLine = 0;
   bool isMovingInLine = false;
   bool isInCar = false;
+  Vec3 target{0};
+  Vec3 finalEulerAngles{0};
+  // The way to a car, while it boards.
   std::vector<Vec3> path;
   Ref<LinePassenger> linePassenger;
   Ref<CarController> carController;

@@ -5,8 +5,9 @@
 #include "game/puzzle/lines/passenger_controller.h"
 
 Routine PassengerManager::Init(std::vector<PassengerLineData> records, BoardColors board) {
-  records.resize(listLinePassenger.size());
-  for (std::size_t i = 0; i < records.size(); ++i) listLinePassenger[i]->Init(records[i], board);
+  passengerLineDatas = std::move(records);
+  passengerLineDatas.resize(listLinePassenger.size());
+  for (std::size_t i = 0; i < passengerLineDatas.size(); ++i) listLinePassenger[i]->Init(passengerLineDatas[i], board);
   co_await NextFrame();
 }
 
@@ -47,6 +48,19 @@ void PassengerManager::UpdatePassengerIndex() {
 
 void PassengerManager::RemovePassenger(PassengerController& cat) {
   for (const auto& line : listLinePassenger) line->RemovePassenger(cat);
+}
+
+PassengerController* PassengerManager::TryGetFirstPassengerInLine() const {
+  for (const auto& line : listLinePassenger) {
+    if (PassengerController* head = line->TryGetFirstPassenger()) return head;
+  }
+  return nullptr;
+}
+
+const std::vector<HeadLineData>& PassengerManager::GetHeadLineDataOfAllLine() {
+  listlineDatas.clear();
+  for (const auto& line : listLinePassenger) listlineDatas.push_back(line->GetHeadLineData());
+  return listlineDatas;
 }
 
 int PassengerManager::GetTotalPassenger() const {

@@ -19,6 +19,10 @@ class PassengerManager : public Component {
   void UpdatePassengerIndex();
   void RemovePassenger(PassengerController& cat);
 
+  // The first ready head, in line order; the lines after it are not asked.
+  PassengerController* TryGetFirstPassengerInLine() const;
+  // One record for each line, in line order, refilled on every call.
+  const std::vector<HeadLineData>& GetHeadLineDataOfAllLine();
   // In all lines and pools.
   int GetTotalPassenger() const;
   // The distinct colours of the standing cats.
@@ -40,6 +44,8 @@ class PassengerManager : public Component {
   // A callback that passes on the last of `calls` calls.
   Callback AfterCalls(int calls, Callback callback);
 
+  std::vector<PassengerLineData> passengerLineDatas;
+  std::vector<HeadLineData> listlineDatas;
   bool startPlayEmoji = false;
   float delay = delayAtbegin;
   float timer = 0;
