@@ -37,7 +37,12 @@ struct LevelView {
   // Nothing outside a level, and while it is being built.
   static std::optional<LevelView> Read();
 
-  const CarView* FindCar(int id) const;
+  const CarView* FindCar(int id) const {
+    for (const CarView& car : cars) {
+      if (car.id == id) return &car;
+    }
+    return nullptr;
+  }
 
   LevelState state = LevelState::SpawAtBegining;
   // The lines have filled and nothing has paused or ended the level.
