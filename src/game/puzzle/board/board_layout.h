@@ -28,6 +28,16 @@ inline constexpr Vec3 kRoadExit{23, 0, kLaneHalf.y};
 // How far a car looks ahead for the road and for obstacles.
 inline constexpr float kRayDistance = 30;
 
+// The layers of the board's colliders. A tap tests them all; a car's road ray tests only the road's, and its obstacle
+// rays only the obstacles': cars, garages and the hoods of the belts.
+inline constexpr int kTapLayer = 0;
+inline constexpr int kRoadLayer = 8;
+inline constexpr int kObstacleLayer = 9;
+// Tags of colliders. A tap that meets "BlockClick" anywhere is dropped; "Clickable" marks a car's tap box.
+inline constexpr const char* kRoadTag = "Road";
+inline constexpr const char* kClickableTag = "Clickable";
+inline constexpr const char* kBlockClickTag = "BlockClick";
+
 // The row of bays, on an apron between the top lane and the cats' pavement. Bay 0 is the VIP bay.
 inline constexpr int kSlotCount = 8;
 inline constexpr float kSlotPitch = 3.25f;

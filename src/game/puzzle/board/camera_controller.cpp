@@ -1,0 +1,65 @@
+#include "game/puzzle/board/camera_controller.h"
+
+#include "framework/utils/camera_fit.h"
+#include "game/config/game_config_manager.h"
+#include "game/config/game_play_config.h"
+
+namespace {
+
+constexpr float kWidescreen = 1.7777778f;
+
+// Below 1 when the screen is relatively wider than 16:9.
+float HeightToWidthRatio(const Camera& camera) {
+  const Vec2 size = camera.PixelSize();
+  return size.x > 0 ? size.y / size.x / kWidescreen : 1.f;
+}
+
+}  // namespace
+
+void CameraController::Awake() { World::Local<Holder>().instance = this; }
+
+void CameraController::OnEnable() {
+  // PENDING(UIConfig): in the developer's creative mode the cheat overlay's CameraMode choice comes first.
+  const auto* config = GameConfigManager::Instance() ? GameConfigManager::Instance()->GamePlayConfig.get() : nullptr;
+  currentCamMode = config ? config->GameplayCameraMode : CameraMode::OrthographicCamera;
+}
+
+void CameraController::FitCameraWithMap(Object& map, Bounds mapBounds) {
+  const bool orthographic = currentCamMode == CameraMode::OrthographicCamera;
+  if (OrthographicCamera) OrthographicCamera->GetObject().SetActive(orthographic);
+  if (PespectiveCamera) PespectiveCamera->GetObject().SetActive(!orthographic);
+  if (orthographic) {
+    GPCamera = OrthographicCamera;
+    if (!GPCamera) return;
+    const float size = FitOrthographic(map, mapBounds);
+    Camera& camera = *GPCamera;
+    const Vec3 rig = GetObject().Position();
+    auto sequence = Tween().Sequence();
+    sequence.Append(Tween(camera.GetObject())
+                        .Value([&camera] { return camera.orthographicSize; }, size, 0.25f,
+                               [&camera](float value) { camera.orthographicSize = value; })
+                        .Ease(Ease::OutBack));
+    sequence.Join(Tween().Move({center.x, default_y, rig.z}, 0.5f).Ease(Ease::InOutBack));
+  } else {
+    GPCamera = PespectiveCamera;
+    if (GPCamera) FitPerspective();
+  }
+}
+
+float CameraController::FitOrthographic(Object& map, Bounds mapBounds) {
+  mapTransform = &map;
+  const auto fit = Utils::CalculateOrthoSize(*GPCamera, map, mapBounds, cameraBuffer);
+  center = fit.center;
+  return fit.size;
+}
+
+void CameraController::FitPerspective() {
+  Camera& camera = *GPCamera;
+  camera.fieldOfView = defautFOV;
+  const Vec2 size = camera.PixelSize();
+  if (int(size.x) == _preWidth && int(size.y) == _preHeight) return;
+  _preWidth = int(size.x);
+  _preHeight = int(size.y);
+  const float ratio = HeightToWidthRatio(camera);
+  if (ratio < 1) camera.fieldOfView = defautFOV / ratio;
+}

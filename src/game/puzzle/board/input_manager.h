@@ -1,0 +1,41 @@
+// Turns a tap on the board into a click: on a car, which the level and the jetpack hear of, or on another object that
+// handles its own taps, such as a pickup slot. A collider tagged "BlockClick" anywhere along the ray vetoes the tap.
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/box_collider.h"
+#include "framework/singleton.h"
+
+class CarController;
+
+// A tap target other than a car.
+class IClickable {
+ public:
+  virtual ~IClickable() = default;
+  virtual void OnClicked() = 0;
+};
+
+struct ClickOnObjectEventArgs {
+  // Empty when the tapped box's parent holds no car.
+  Ref<CarController> ItemClicked;
+};
+
+class InputManager : public GFramework::SceneSingleton<InputManager, GFramework::WhenMissing::ReturnNothing> {
+ public:
+  static constexpr int kMaxHits = 40;
+
+  void Start() override;
+  void Update() override;
+
+  // The tap that a touch at that pixel would make, as if it came down in this frame.
+  void Tap(Vec2 point);
+
+  Event<InputManager&, const ClickOnObjectEventArgs&> ClickOnObjectEvent;
+
+  Ray ray;
+  std::vector<RayHit> hits;
+
+ private:
+  ClickOnObjectEventArgs clickOnObjectEventArgs;
+};

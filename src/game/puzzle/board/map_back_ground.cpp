@@ -1,0 +1,32 @@
+#include "game/puzzle/board/map_back_ground.h"
+
+const RoadMap_SO* RoadMapConfig::GetRoadMap_SO(::RoadMapDefine define) const {
+  for (const auto& row : roadMap_SOs) {
+    if (row.RoadMapDefine() == define) return &row;
+  }
+  return nullptr;
+}
+
+void MapBackGround::Init(const SubLevelConfig& subLevel) {
+  subLevelConfig = subLevel;
+  const RoadMap_SO* row = roadMapConfig ? roadMapConfig->GetRoadMap_SO(subLevel.RoadMapID) : nullptr;
+  if (!row && roadMapConfig && !roadMapConfig->roadMap_SOs.empty()) {
+    Log("[Error] No road map {}: the first is used", EnumName(subLevel.RoadMapID));
+    row = &roadMapConfig->roadMap_SOs.front();
+  }
+  if (row) {
+    Object& layout = GetObject().AddChild("RoadMap", row->RoadMapTrans);
+    roadMap = layout.GetInChildren<RoadMap>();
+    topRoad = roadMap ? roadMap->TopRoad() : nullptr;
+  }
+  CalculateMapBounds();
+}
+
+void MapBackGround::CalculateMapBounds() {
+  bounds = Bounds::At(Position());
+  for (const auto& border : listBorderRender) {
+    if (border) bounds.Encapsulate(border->WorldBounds());
+  }
+  subBounds = bounds;
+  subBounds.Expand(offset);
+}

@@ -1,0 +1,107 @@
+#include "game/puzzle/board/slot.h"
+
+#include "framework/audio/audio_controller.h"
+#include "game/puzzle/cars/car_controller.h"
+#include "game/puzzle/level/level_manager.h"
+
+void Slot::OnEnable() {
+  if (IsVIP()) TutorialVIPSLotWhenCarStuckEvent::AddListener(this, &Slot::OnCarStuck);
+}
+
+void Slot::OnDisable() {
+  TutorialVIPSLotWhenCarStuckEvent::RemoveListener(this);
+  isPlayingHighLight = false;
+}
+
+void Slot::Init(bool locked) {
+  isLocked = locked && !IsVIP();
+  currentScale = GetObject().LocalScale();
+  RefreshLocked();
+  DisableHighLight();
+}
+
+bool Slot::IsCarArrive() const { return carController && carController->IsArrive(); }
+
+bool Slot::TryGetCarWithColor(ItemColor color) const {
+  return carController && carController->Data().CarColor() == color;
+}
+
+bool Slot::PredictIsCarCanMatchWithColor(ItemColor color) const {
+  if (IsVIP() || isLocked) return false;
+  if (!carController || !carController->IsArrive()) return true;
+  // A full car that is still taking its cats in will leave and free the slot.
+  return TryGetCarWithColor(color) || (carController->CountFreeSlot() == 0 && carController->IsPickingUp());
+}
+
+void Slot::SetCarPickup(CarController& car) { carController = &car; }
+
+Vec3 Slot::GetEntrancePostion() const { return entrancePointTrans ? entrancePointTrans->Position() : Position(); }
+
+void Slot::Unlock() {
+  if (!isLocked) return;
+  isLocked = false;
+  RefreshLocked();
+}
+
+void Slot::UnlokByAds() {
+  // PENDING(FireEventManager): FireEventManager::UseSpaceAds();
+  Unlock();
+}
+
+void Slot::UnlockbyCoin() {
+  // PENDING(FireEventManager): FireEventManager::UseSpaceCoin();
+  Unlock();
+}
+
+void Slot::OnClicked() {
+  // While a booster runs or the level waits, a slot must not sell or start anything: coins could go below zero.
+  const LevelManager* level = LevelManager::Instance();
+  if (level && level->BlockInput()) return;
+  if (IsVIP()) {
+    EffectClick();
+    if (!boosterNeedPlayMessage) {
+      boosterNeedPlayMessage = Message(MessageBusType::BOOSTER_NEEDPLAY, BOOSTER_NEEDPLAY_DATA(ItemID::JETPACK));
+    }
+    MessageBus::Annouce(*boosterNeedPlayMessage);
+    DisableHighLight();
+  } else if (isLocked) {
+    EffectClick();
+    // PENDING(OfferMoreSlot_Popup): the extra-slot offer with UnlokByAds and UnlockbyCoin
+  }
+}
+
+void Slot::OnCarStuck() {
+  if (IsVIP()) PlayHighLine();
+}
+
+void Slot::EffectClick() {
+  Tween().KillAll();
+  Object& self = GetObject();
+  self.SetLocalScale(currentScale);
+  auto sequence = Tween().Sequence();
+  sequence.Append(Tween().Scale(currentScale + scaleAdd, duration).Ease(Ease::OutBounce));
+  sequence.Append(Tween().Scale(currentScale, duration));
+  AudioController::PlaySFX("sound_button_click");
+}
+
+void Slot::RefreshLocked() {
+  if (lockedTrans) lockedTrans->SetActive(isLocked);
+  if (boxCollider) boxCollider->SetEnabled(isLocked);
+}
+
+void Slot::PlayHighLine() {
+  if (isPlayingHighLight) return;
+  EnableHighLight();
+  highlight_ = After(highlightInterval, [this] { DisableHighLight(); });
+}
+
+void Slot::EnableHighLight() {
+  isPlayingHighLight = true;
+  if (HighLightTrans) HighLightTrans->SetActive(true);
+}
+
+void Slot::DisableHighLight() {
+  isPlayingHighLight = false;
+  highlight_.Stop();
+  if (HighLightTrans) HighLightTrans->SetActive(false);
+}
