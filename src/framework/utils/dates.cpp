@@ -14,11 +14,12 @@ using namespace std::chrono;
 
 NAMED_ENUM(DayOfWeek, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday)
 
-// In `form`, each 0 stands for a digit.
+// In `form`, each letter of yyyy, MM, dd, HH, mm and ss stands for a digit.
 std::optional<DateTime> ParseForm(std::string_view text, std::string_view form) {
   text = Trim(text);
   const auto fits = [](char letter, char wanted) {
-    return wanted == '0' ? letter >= '0' && letter <= '9' : letter == wanted;
+    const bool digit = std::string_view("yMdHms").find(wanted) != std::string_view::npos;
+    return digit ? letter >= '0' && letter <= '9' : letter == wanted;
   };
   if (!std::ranges::equal(text, form, fits)) return std::nullopt;
 
@@ -49,11 +50,11 @@ std::string FormatDateTime(DateTime time) {
 }
 
 std::optional<DateTime> ParseDateTime(std::string_view text) {
-  if (const auto time = ParseForm(text, "0000-00-00 00:00:00")) return time;
-  return ParseForm(text, "0000-00-00");
+  if (const auto time = ParseForm(text, "yyyy-MM-dd HH:mm:ss")) return time;
+  return ParseForm(text, "yyyy-MM-dd");
 }
 
-std::optional<DateTime> ConvertStringToStartOfDay(std::string_view text) { return ParseForm(text, "0000_00_00"); }
+std::optional<DateTime> ConvertStringToStartOfDay(std::string_view text) { return ParseForm(text, "yyyy_MM_dd"); }
 
 std::optional<DateTime> ConvertStringToEndOfDay(std::string_view text) {
   const auto start = ConvertStringToStartOfDay(text);

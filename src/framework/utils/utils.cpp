@@ -123,6 +123,9 @@ bool IsPointerOverEventSystemObject() {
   return (touch.held || touch.ended) && touch.overInterface;
 }
 
+Vec2 ConvertToScreenPoint(const Canvas&, const Object& element) { return ScreenPointOf(element); }
+Vec3 ConvertToUIPoint(const Canvas&, Vec2 screenPoint) { return ScreenToInterfacePoint(screenPoint); }
+
 void SetLayer(Object& object, int layer) {
   object.layer = layer;
   for (const auto& child : object.Children()) SetLayer(*child, layer);

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/ui/canvas.h"
 #include "framework/prelude.h"
 
 namespace GFramework::Utils {
@@ -43,6 +44,9 @@ struct WidthScale {
 };
 WidthScale CheckIsWidthScale();
 bool IsPointerOverEventSystemObject();
+// Between the pixels of the screen and the world points of screen canvases. The canvas is the element's own.
+Vec2 ConvertToScreenPoint(const Canvas& canvas, const Object& element);
+Vec3 ConvertToUIPoint(const Canvas& canvas, Vec2 screenPoint);
 
 void SetLayer(Object& object, int layer);
 // Depth first: each child, then its own descendants.
