@@ -61,6 +61,21 @@ std::vector<Ref<Object>> ObjectPool::Objects(std::string_view name) const {
   return objects;
 }
 
+std::vector<std::string> ObjectPool::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, pool] : pools_) names.push_back(name);
+  return names;
+}
+
+void ObjectPool::Trim(std::string_view name, std::size_t keep) {
+  const auto found = pools_.find(name);
+  if (found == pools_.end()) return;
+  auto& objects = found->second.objects;
+  std::erase(objects, nullptr);
+  for (std::size_t i = keep; i < objects.size(); ++i) objects[i]->Destroy();
+  if (objects.size() > keep) objects.resize(keep);
+}
+
 Object& ObjectPool::Grow(const std::string& name, Pool& pool) {
   Object& object = Root().AddChild(name, [&pool](Object& fresh) {
     pool.build(fresh);

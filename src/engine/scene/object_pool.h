@@ -32,6 +32,9 @@ class ObjectPool {
   void Return(Object& object);
   // Every object of the pool, free or taken.
   std::vector<Ref<Object>> Objects(std::string_view name) const;
+  std::vector<std::string> Names() const;
+  // Forgets the objects that are gone, and destroys all but the first `keep` of the others.
+  void Trim(std::string_view name, std::size_t keep);
   Object& Root();
 
  private:

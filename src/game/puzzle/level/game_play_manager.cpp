@@ -1,10 +1,24 @@
 #include "game/puzzle/level/game_play_manager.h"
 
+#include "engine/scene/object_pool.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/screens/gui_manager.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
 #include "game/puzzle/level/level_manager.h"
+
+namespace {
+
+// Out of the scene that is about to go, with nothing of it still running.
+void Park(Object& object) {
+  for (const auto& component : object.Components()) component->StopAllRoutines();
+  Tweener(object, object).KillAll();
+  object.SetParent(&ObjectPool::Instance().Root());
+  object.SetActive(false);
+  object.SetPosition(Vec3(5000));
+}
+
+}  // namespace
 
 void GamePlayManager::Awake() {
   if (Kept() && Kept().Get() != this) {
@@ -130,7 +144,11 @@ void GamePlayManager::ClearAll() {
     return;
   }
   Log("ClearAll called");
-  // PENDING(ObjectPool): trim each pool to its first maxPerPool + 1 objects, parked far away.
+  ObjectPool& pools = ObjectPool::Instance();
+  for (const std::string& name : pools.Names()) {
+    pools.Trim(name, maxPerPool + 1);
+    for (const Ref<Object>& object : pools.Objects(name)) Park(*object);
+  }
   isClearAll = true;
 }
 
