@@ -6,6 +6,7 @@
 #include "game/config/game_config_manager.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
+#include "game/puzzle/level/game_play_scene.h"
 #include "game/puzzle/lines/passenger_template.h"
 
 namespace {
@@ -45,5 +46,5 @@ void AddScenes(World& world, const Options& options) {
 
   world.AddScene("CityBuilding", [](World&) {});  // PENDING(CityScene)
 
-  world.AddScene("GamePlay", [](World&) {});  // PENDING(GamePlayScene)
+  world.AddScene("GamePlay", [](World& level) { BuildGamePlayScene(level); });
 }

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "drive/play.h"
 #include "game/player/user_data_service.h"
+#include "game/puzzle/level/level_view.h"
 
 namespace {
 
@@ -34,6 +36,49 @@ class Arguments {
   std::istringstream words_;
 };
 
+Json Point(Vec2 point) { return {{"x", std::lround(point.x)}, {"y", std::lround(point.y)}}; }
+
+Json LevelJson() {
+  const auto view = LevelView::Read();
+  if (!view) return nullptr;
+  Json cars = Json::array();
+  for (const CarView& car : view->cars) {
+    Json color = car.color ? Json(EnumName(*car.color)) : Json(nullptr);
+    cars.push_back({{"id", car.id},
+                    {"type", EnumName(car.type)},
+                    {"color", color},
+                    {"where", EnumName(car.where)},
+                    {"free", car.free},
+                    {"freeSeats", car.freeSeats}});
+    cars.back().update(Point(car.point));
+  }
+  Json slots = Json::array();
+  for (const SlotView& slot : view->slots) {
+    Json car = slot.car ? Json(*slot.car) : Json(nullptr);
+    slots.push_back({{"type", slot.isVIP ? "VIP" : "Normal"}, {"locked", slot.locked}, {"car", car}});
+    slots.back().update(Point(slot.point));
+  }
+  Json lines = Json::array();
+  for (const PassengerList& line : view->lines) {
+    Json cats = Json::array();
+    for (const PassengerData& cat : line) cats.push_back(EnumName(cat.ItemColor));
+    lines.push_back(cats);
+  }
+  return {{"state", EnumName(view->state)},
+          {"coins", view->coins},
+          {"catsLeft", view->catsLeft},
+          {"cars", cars},
+          {"slots", slots},
+          {"lines", lines}};
+}
+
+Bot ParseBot(const std::string& name) {
+  for (Bot bot : {Bot::planner, Bot::greedy, Bot::random}) {
+    if (EnumName(bot) == name) return bot;
+  }
+  throw DriveError("unknown bot " + name);
+}
+
 Json State(const Driver& driver) {
   Json buttons = Json::array();
   for (const auto& [name, center] : driver.Buttons()) {
@@ -45,7 +90,7 @@ Json State(const Driver& driver) {
           {"buttons", buttons},
           {"texts", driver.Texts()},
           {"record", Json::parse(UserDataService::Instance()->UserData().ToJSonString())},
-          {"level", nullptr}};  // PENDING(LevelManager)
+          {"level", LevelJson()}};
 }
 
 // What the answer holds besides "ok".
@@ -65,6 +110,10 @@ Json Execute(Driver& driver, Arguments arguments) {
   } else if (command == "press") {
     const auto button = arguments.Next<std::string>("a button");
     driver.Press(button, arguments.NextOr(0, "an index"));
+  } else if (command == "car") {
+    TouchCar(driver, arguments.Next<int>("a car id"));
+  } else if (command == "play") {
+    return {{"outcome", Play(driver, ParseBot(arguments.Next<std::string>("a bot")))}};
   } else if (command == "type") {
     driver.Type(arguments.Rest());
   } else if (command == "back") {

@@ -9,6 +9,7 @@
 #include "framework/utils/dates.h"
 #include "game/config/game_config_manager.h"
 #include "game/player/user_data_service.h"
+#include "game/puzzle/level/game_play_manager.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void GameService::RecheckNoads() {
 }
 
 Routine GameService::IShowTransition() {
-  // PENDING(GamePlayManager): if (GamePlayManager::IsInstanceValid()) GamePlayManager::Instance()->Leave();
+  if (GamePlayManager::IsInstanceValid()) GamePlayManager::Instance()->Leave();
   GUIManagerBase::instance()->ShowGUI(GUIName::GUI_Transition_ScreenHandler);
   co_await Seconds(delayForTransition);
   GUIManagerBase::instance()->CloseAll(ListGUINotAllowClose);
@@ -45,7 +46,8 @@ Routine GameService::IShowTransition() {
 
 bool GameService::TryClearGamePlay() {
   if (World::Current().SceneName() != "GamePlay") return false;
-  // PENDING(GamePlayManager): false without an instance, else GamePlayManager::Instance()->ClearAll();
+  if (!GamePlayManager::IsInstanceValid()) return false;
+  GamePlayManager::Instance()->ClearAll();
   return true;
 }
 
@@ -95,7 +97,7 @@ Routine GameService::IStartLoadGamePlay() {
   }
   CurrentPlacement = Placement::GamePlay;
   co_await LoadScene("GamePlay");
-  // PENDING(GamePlayManager): GamePlayManager::Instance()->InitGamePlay(currentSublevelData);
+  GamePlayManager::Instance()->InitGamePlay(currentSublevelData);
   IsStartLoadGamePlay = false;
 }
 
