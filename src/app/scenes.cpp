@@ -6,6 +6,7 @@
 #include "game/config/game_config_manager.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
+#include "game/puzzle/cars/car_templates.h"
 #include "game/puzzle/level/game_play_scene.h"
 #include "game/puzzle/lines/passenger_template.h"
 
@@ -17,7 +18,9 @@ Manager& AddManager(World& world) {
 }
 
 std::vector<PoolDefinition> LevelPools() {
-  return PassengerPools();  // PENDING(GamePlayScene): and BoardPools()
+  auto pools = PassengerPools();
+  std::ranges::move(EffectPools(), std::back_inserter(pools));
+  return pools;
 }
 
 void BuildInitialScene(World& world, const Options& options) {

@@ -3,6 +3,11 @@
 #include "framework/screens/gui_manager.h"
 #include "game/config/game_config_manager.h"
 #include "game/config/game_play_config.h"
+#include "game/config/map_data.h"
+#include "game/puzzle/board/input_manager.h"
+#include "game/puzzle/board/map_creator.h"
+#include "game/puzzle/board/pickup_slot_manager.h"
+#include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/level/game_play_manager.h"
 #include "game/puzzle/level/transfer_manager.h"
 #include "game/puzzle/lines/passenger_manager.h"
@@ -28,13 +33,20 @@ Routine LevelManager::InitLevel(SubLevelConfig subLevel) {
   MerchantCatOfferClose::AddListener(this, [this] { UpdatePickSlot(); });
   OnBoosterClickedEvent::AddListener(
       this, [this](ItemID booster, Action<bool> callback) { OnBoosterClicked(booster, std::move(callback)); });
-  // PENDING(InputController): subscribe OnCarClicked to the input's click event.
+  if (auto* input = InputManager::Instance()) {
+    input->ClickOnObjectEvent.Add(this, [this](InputManager&, const ClickOnObjectEventArgs& click) {
+      if (click.ItemClicked) OnCarClicked(*click.ItemClicked);
+    });
+  }
   currentSublevelData = std::move(subLevel);
-  // PENDING(MapCreator): load "MapData/" + MapDataID, else "MapData/Map_Default"; slots, map builder.
-  BoardColors board;
-  Routine lines = passengerManager->Init(currentSublevelData.ListLinePassenger, board);
+  // PENDING(UIConfig): in the designer's creative mode, with EnableLoadMap, the map text of MapDataID + ".txt".
+  MapData map = MapDesign::Load(currentSublevelData.MapDataID).GetMapData();
+  pickupSlotManager->Init(currentSublevelData.UnlockSlot);
+  Routine board = mapCreator->Init(currentSublevelData, std::move(map));
+  co_await board;
+  Routine lines = passengerManager->Init(currentSublevelData.ListLinePassenger, BoardColors{});
   co_await lines;
-  // PENDING(MapCreator): transferManager->Init(*passengerManager, *pickupSlotManager, *mapCreator)
+  transferManager->Init(*passengerManager, *pickupSlotManager, *mapCreator);
   // PENDING(GamePlayTutorial): initialise the tap tutorial.
   inited = true;
   isProcessing = false;
@@ -45,6 +57,7 @@ Routine LevelManager::InitLevel(SubLevelConfig subLevel) {
 }
 
 void LevelManager::OnDisable() {
+  if (auto* input = InputManager::Instance()) input->ClickOnObjectEvent.Remove(this);
   LuckyCatOfferClose::RemoveListener(this);
   MerchantCatOfferClose::RemoveListener(this);
   OnBoosterClickedEvent::RemoveListener(this);
@@ -98,8 +111,9 @@ void LevelManager::Match() {
 
 void LevelManager::TryEndGame(MatchesState result) {
   if (result != MatchesState::NoCarMatch && result != MatchesState::NoMoreSeat) return;
-  // PENDING(PickupSlotManager): a free unlocked normal slot, or a car on one that has not arrived, keeps it going.
-  if (transferManager && transferManager->PredictIsHaveAnyMatch()) return;
+  if (pickupSlotManager->TryGetPickupSlot(SlotType::Normal).freeCount > 0) return;
+  if (!pickupSlotManager->CheckIsAllCarArrive()) return;
+  if (transferManager->PredictIsHaveAnyMatch()) return;
   if (IsOfferOpen()) return;
   SetState(LevelState::EndGame);
 }
@@ -107,8 +121,7 @@ void LevelManager::TryEndGame(MatchesState result) {
 void LevelManager::SetEndGameState() {
   if (isProcessing) return;
   isProcessing = true;
-  // PENDING(PickupSlotManager): OutOfSpace only while a slot is locked.
-  reasonLose = ReasonLose::NoMoreSpace;
+  reasonLose = pickupSlotManager->GetTotalSlotLocked() > 0 ? ReasonLose::OutOfSpace : ReasonLose::NoMoreSpace;
   if (auto* run = GamePlayManager::Instance()) run->Processing(isWin, reasonLose, fragmentCollections);
 }
 
@@ -129,9 +142,7 @@ void LevelManager::NotifiLineChange() {
   linePassengerChangeObservers(passengerManager ? passengerManager->GetTotalPassenger() : 0);
 }
 
-void LevelManager::UpdatePickSlot() {
-  // PENDING(PickupSlotManager): pickupSlotManager->Init(currentSublevelData.UnlockSlot)
-}
+void LevelManager::UpdatePickSlot() { pickupSlotManager->Init(currentSublevelData.UnlockSlot); }
 
 void LevelManager::UpdateCoin(int amount) {
   coinCount += amount;
@@ -140,8 +151,21 @@ void LevelManager::UpdateCoin(int amount) {
 
 void LevelManager::OnCarClicked(CarController& car) {
   OnCarClickedEvent(car);
+  // PENDING(GamePlayTutorial): refuse any car but the one that the tutorial points at.
   if (BlockInput()) return;
-  // PENDING(CarController): the tutorial gate, the way out, a free normal slot and the drive to it.
+  if (!car.CheckIsCanMove()) {
+    TutorialVIPSLotWhenCarStuckEvent::RaiseEvent();
+    return;
+  }
+  const PickupSlotAnswer answer = pickupSlotManager->TryGetPickupSlot(SlotType::Normal);
+  if (!answer.found) return;
+  OnCarSuccessMove(&car);
+  answer.slot->SetCarPickup(car);
+  car.SetPickupSlot(*answer.slot).Move();
+  if (answer.freeCount == 2) {
+    // PENDING(GamePlay_UI): the announcement "One space left!"
+    OneSpaceLeftEvent();
+  }
 }
 
 void LevelManager::OnBoosterClicked(ItemID booster, Action<bool> callback) {
@@ -194,7 +218,7 @@ void LevelManager::EndBooster() {
 void LevelManager::Revive() {
   isProcessing = false;
   isWin = false;
-  // PENDING(PickupSlotManager): unlock the first locked normal slot when the reason was OutOfSpace.
+  if (reasonLose == ReasonLose::OutOfSpace) pickupSlotManager->UnlockSlot();
   if (!TryExecuteBooster(ItemID::SORT, {})) {
     OnBoosterPlayEvent(false, ItemID::SORT);
     SetState(LevelState::TryFindMatches);
@@ -204,17 +228,30 @@ void LevelManager::Revive() {
 void LevelManager::Win() {
   if (isProcessing) return;
   isWin = true;
-  // PENDING(AdsManager): AddIntervalTime(100); PENDING(MapCreator): tally every car still on the board.
+  // PENDING(AdsManager): AddIntervalTime(100)
+  for (const auto& car : mapCreator->GetListCar()) {
+    if (car) fragmentCollections.UpdateCollection(car->Data().CarType(), car->Data().CarColor());
+  }
   SetEndGameState();
 }
 
 void LevelManager::CarMoveOutPickupSlot(CarController& car) {
   OnCarMoveOutPickUpSlot(car);
-  // PENDING(CarController): unless black, UpdateCoin(gamePlayConfig_->GetCoinBonusCompleteCar(car type)).
+  if (car.Data().CarColor() != ItemColor::Black)
+    UpdateCoin(gamePlayConfig_->GetCoinBonusCompleteCar(car.Data().CarType()));
 }
 
 void LevelManager::CarComplete(CarController& car) {
-  (void)car;
   if (stopped_) return;
-  // PENDING(MapCreator): RemoveCar, tally the car, and the win when no car is left.
+  mapCreator->RemoveCar(car);
+  fragmentCollections.UpdateCollection(car.Data().CarType(), car.Data().CarColor());
+  if (mapCreator->GetTotalCar() > 0) return;
+  isWin = true;
+  Log("Collection: \n{}", fragmentCollections.ToString());
+  CancelBoosters();
+  SetState(LevelState::EndGame);
+}
+
+void LevelManager::CancelBoosters() {
+  // PENDING(BoosterJetPack): a win cancels a jetpack that waits for the player's choice of car.
 }

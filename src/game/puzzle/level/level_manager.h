@@ -117,6 +117,7 @@ class LevelManager : public GFramework::SingletonAccess<LevelManager, GFramework
   void SetEndGameState();
   bool TryStartBooster(ItemID booster, const Action<bool>& callback);
   void EndBooster();
+  void CancelBoosters();
 
   SubLevelConfig currentSublevelData;
   LevelState state = LevelState::SpawAtBegining;

@@ -1,18 +1,42 @@
 #include "game/puzzle/level/transfer_manager.h"
 
+#include "framework/screens/gui_manager.h"
+#include "game/puzzle/board/map_back_ground.h"
+#include "game/puzzle/board/map_creator.h"
+#include "game/puzzle/board/pickup_slot_manager.h"
+#include "game/puzzle/cars/car_body.h"
+#include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/level/level_manager.h"
 #include "game/puzzle/lines/passenger_controller.h"
 #include "game/puzzle/lines/passenger_manager.h"
 
+namespace {
+
+constexpr float kBoardingInterval = 0.1f;
+
+// The offer that each special cat opens.
+int OfferOf(CatType type) {
+  switch (type) {
+    case CatType::MuscleCat:
+      return GUIName::GUI_MuscleCatOffer_PopupHandler;
+    case CatType::MerchantCat:
+      return GUIName::GUI_MerchantCatOffer_PopupHandler;
+    default:
+      return GUIName::GUI_LuckyCatOffer_PopupHandler;
+  }
+}
+
+}  // namespace
+
 void TransferManager::Init(PassengerManager& passengers, PickupSlotManager& slots, MapCreator& map) {
   passengerManager = &passengers;
-  (void)slots;  // PENDING(PickupSlotManager): keep it
-  (void)map;    // PENDING(MapCreator): keep it
+  pickupSlotManager = &slots;
+  mapCreator = &map;
 }
 
 bool TransferManager::TryFindMatches(MatchesState& result) {
   result = MatchesState::NoMorePassenger;
-  if (!passengerManager) return false;
+  if (!passengerManager || !pickupSlotManager) return false;
   for (const auto& line : passengerManager->listLinePassenger) {
     PassengerController* cat = line->TryGetFirstPassenger();
     if (!cat) continue;
@@ -31,43 +55,110 @@ bool TransferManager::TryFindMatches(MatchesState& result) {
 }
 
 MatchesState TransferManager::TryBoard(PassengerController& cat) {
-  (void)cat;
-  // PENDING(PickupSlotManager): TryGetSlotWithCarColor, TryGetSlotInCar, then TransferCatToCar.
-  return MatchesState::NoCarMatch;
+  const SlotWithCar target = pickupSlotManager->TryGetSlotWithCarColor(cat.Data().ItemColor);
+  if (!target) return MatchesState::NoCarMatch;
+  SlotInCar* seat = target.car->TryGetSlotInCar();
+  if (!seat) return MatchesState::NoMoreSeat;
+  TransferCatToCar(*target.car, cat, *target.slot, *seat);
+  return MatchesState::Matches;
+}
+
+void TransferManager::TransferCatToCar(CarController& car, PassengerController& cat, Slot& slot, SlotInCar& seat) {
+  car.StartPickingup();
+  seat.SetOccupied(&cat);
+  passengerManager->RemovePassenger(cat);
+  cat.MoveToCar(car, slot, seat);
 }
 
 bool TransferManager::PredictIsHaveAnyMatch() {
-  if (!passengerManager) return false;
+  if (!passengerManager || !pickupSlotManager) return false;
   for (const auto& line : passengerManager->listLinePassenger) {
     // A special cat at a head, even one still walking up, opens its offer rather than waiting for a car.
-    if (!line->Passengers().empty() && line->Passengers().front()->Data().IsSpecial()) return true;
-    // PENDING(PickupSlotManager): PredictIsCarCanMatchWithColor(line->GetFirstColor())
+    const Cats& cats = line->Passengers();
+    if (!cats.empty() && cats.front() && cats.front()->Data().IsSpecial()) return true;
+    if (pickupSlotManager->PredictIsCarCanMatchWithColor(line->GetFirstColor())) return true;
   }
   return false;
 }
 
 void TransferManager::CheckVIPCat(PassengerController& cat) {
-  (void)cat;
   Log("---> check vip cat");
   LevelManager::Instance()->Pause();
-  // PENDING(MapCreator): GetCarForVIPCat, and the offer of the cat's kind, whose close sends the car.
+  CarController* car = mapCreator->GetCarForVIPCat();
+  const Ref<CarController> vipCar = car;
+  const Ref<PassengerController> special = &cat;
+  GUIParameter offer;
+  const Callback closed{this, [this, vipCar, special] {
+                          if (vipCar && special) SendVIPCar(*vipCar, *special);
+                        }};
+  // PENDING(LuckyCatOffer_Popup, MerchantCatOffer_Popup, MuscleCatOffer_Popup): their Data with the close callback,
+  // and ContentIndex -1 for the merchant.
+  GUIManagerBase::instance()->ShowGUI(OfferOf(cat.Data().CatType), offer);
+  if (!GUIManagerBase::instance()->IsOpen(OfferOf(cat.Data().CatType))) closed();
+}
+
+void TransferManager::SendVIPCar(CarController& car, PassengerController& cat) {
+  Slot* vipSlot = pickupSlotManager->GetVIPSlot();
+  Road* top = mapCreator->GetMapBackGround() ? mapCreator->GetMapBackGround()->TopRoad() : nullptr;
+  if (!vipSlot || !top) {
+    Log("---> no VIP slot or top road for the special cat's car");
+    LevelManager::Instance()->SetUpdatePassenger();
+    return;
+  }
+  car.SetWorldPositionAndRotation(top->GetNextPoint(Vec3(0)), Vec3(0));
+  car.SetCurrentRoad(top);
+  vipSlot->SetCarPickup(car);
+  car.SetPickupSlot(*vipSlot);
+  const Ref<PassengerController> special = &cat;
+  const Ref<CarController> vipCar = &car;
+  car.OnCarArrive.Add(this, [this, vipCar, special] {
+    if (!vipCar) return;
+    vipCar->OnCarArrive.Remove(this);
+    if (special) BoardVIPCat(*vipCar, *special);
+  });
+  car.VIPCar();
+}
+
+void TransferManager::BoardVIPCat(CarController& car, PassengerController& cat) {
+  // The special cat fills every seat, so the car leaves with it alone.
+  for (const auto& seat : car.GetListSlotInCar()) {
+    if (seat && !seat->IsOccupied()) seat->SetOccupied(&cat);
+  }
+  const auto seats = car.GetListSlotInCar();
+  if (!seats.empty() && seats.front()) TransferCatToCar(car, cat, *car.PickupSlot(), *seats.front());
+  LevelManager::Instance()->NotifiLineChange();
+  LevelManager::Instance()->SetUpdatePassenger();
 }
 
 void TransferManager::TransferPasengerToVIPCar(CarController& car, Slot& slot, Callback callback) {
-  (void)car;
-  (void)slot;
-  // PENDING(CarController): board the cats from GetPassengerForVIPCar one by one.
+  Cats cats = passengerManager->GetPassengerForVIPCar(car.Data().CarColor(), car.CountFreeSlot());
+  car.SetPickupSlot(slot);
+  if (Road* top = mapCreator->GetMapBackGround() ? mapCreator->GetMapBackGround()->TopRoad() : nullptr) {
+    car.SetCurrentRoad(top);
+  }
+  StartRoutine(BoardInTurn(&car, &slot, std::move(cats), std::move(callback)));
+}
+
+Routine TransferManager::BoardInTurn(Ref<CarController> car, Ref<Slot> slot, std::vector<Ref<PassengerController>> cats,
+                                     Callback callback) {
+  for (std::size_t i = 0; i < cats.size(); ++i) {
+    if (!car || !slot) break;
+    const auto seats = car->GetListSlotInCar();
+    if (cats[i] && i < seats.size() && seats[i]) {
+      TransferCatToCar(*car, *cats[i], *slot, *seats[i]);
+      LevelManager::Instance()->NotifiLineChange();
+    }
+    co_await Seconds(kBoardingInterval);
+  }
   callback();
 }
 
 bool TransferManager::TrySortLine(Callback callback) {
-  // PENDING(PickupSlotManager): the colours of the cars in the slots, else of the movable cars on the board.
-  std::vector<ColorDataSort> needs;
-  return passengerManager && passengerManager->TrySortAllLine(std::move(needs), std::move(callback));
+  std::vector<ColorDataSort> needs = pickupSlotManager->GetAllColorInPickupSLot();
+  if (needs.empty()) needs = mapCreator->GetListCarColorCanMove();
+  return passengerManager->TrySortAllLine(std::move(needs), std::move(callback));
 }
 
 bool TransferManager::TryShuffleCar(Callback callback) {
-  (void)callback;
-  // PENDING(MapCreator): TryShuffleCar with the colours standing in the lines.
-  return false;
+  return mapCreator->TryShuffleCar(passengerManager->GetAllColor(), std::move(callback));
 }
