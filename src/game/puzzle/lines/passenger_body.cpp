@@ -1,6 +1,9 @@
 #include "game/puzzle/lines/passenger_body.h"
 
+#include "engine/scene/object_pool.h"
 #include "game/art/models/palette.h"
+#include "game/constants/constants.h"
+#include "game/puzzle/cars/car_templates.h"
 #include "game/puzzle/lines/passenger_controller.h"
 
 namespace {
@@ -28,9 +31,15 @@ void PassengerBody::ReturnToPool() {
 
 void PassengerBody::PlayRunAnim() { passengerAnim->Play(passengerAnimConfig.RunAnim); }
 
-void PassengerBody::PlayEmoji(bool happy) {
-  // PENDING(Emoji): a bubble from the "Emoji" pool over the cat
-  (void)happy;
+void PassengerBody::PlayEmoji(EmojiType type) {
+  const EmojiAnimSO* emoji = Emojis().GetGetRandomEmojiAnimS0(type);
+  Object* bubble = emoji ? ObjectPool::Instance().GetObjectFromPool(Contanst::PoolObjectName::Emoji) : nullptr;
+  if (!bubble) return;
+  auto* controller = bubble->Get<EmojiController>();
+  if (!controller) return;
+  controller->Init(emoji);
+  controller->SetPosition(passenger->GetWorldPosition());
+  controller->SetActive(true);
 }
 
 void PassengerBody::Sit() { bodyRanderer->mesh = seatedMesh; }

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "framework/prelude.h"
 #include "game/constants/enums.h"
+#include "game/puzzle/cars/item_asset_config.h"
 
 class PassengerController;
 
@@ -28,8 +29,8 @@ class PassengerBody : public Component {
   void Sit();
   void ReturnToPool();
   void PlayRunAnim();
-  // A happy bubble for a seated cat, a cross one for a waiting cat.
-  void PlayEmoji(bool happy);
+  // A bubble over the cat, drawn from those of that type.
+  void PlayEmoji(EmojiType type);
   // A random colour is a step of the sort's flicker.
   void ChangeBodyColor(bool random);
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene/object_pool.h"
 #include "framework/utils/utils.h"
+#include "game/puzzle/cars/car_body.h"
+#include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/lines/line_passenger.h"
 #include "game/puzzle/lines/passenger_body.h"
 
@@ -170,22 +172,64 @@ void PassengerController::ChangeBodyColorRandom(bool random) {
 }
 
 void PassengerController::CheckAndPlayEmoji() {
-  if (GetObject().ActiveInHierarchy() && !isMovingInLine) PlayEmoji(/*happy=*/isInCar);
+  if (GetObject().ActiveInHierarchy() && !isMovingInLine) PlayEmoji(isInCar ? EmojiType::HappyExpression : EmojiType::NegativeExpression);
 }
 
-void PassengerController::PlayEmoji(bool happy) { passengerBody->PlayEmoji(happy); }
+void PassengerController::PlayEmoji(EmojiType type) { passengerBody->PlayEmoji(type); }
 
-void PassengerController::SetCar(CarController* car) {
-  // PENDING(CarController): carController = car
-  (void)car;
-}
+void PassengerController::SetCar(CarController* car) { carController = car; }
 
 void PassengerController::MoveToCar(CarController& car, const Slot& slot, SlotInCar& seat) {
-  // PENDING(Slot, SlotInCar): the run along the slot's path and the jump into the seat
-  (void)car;
-  (void)slot;
-  (void)seat;
+  StopStep();
+  carController = car;
   SetRunToCarState();
+  path = {GetWorldPosition()};
+  // PENDING(Slot): path += the positions of slot.pathPickup
+  (void)slot;
+
+  const float speed = movementData.CatMoveToCarSpeed;
+  jumpDuration = CalculateTravelTime(CalculateABDistance(path.back(), seat.GetWorldPosition()), speed);
+  travelTime = CalculateTravelTime(GFramework::Utils::CalculatePathDistance(path), speed);
+  if (path.size() < 2) {
+    JumpInto(seat);
+    return;
+  }
+  UpdateRotation(path[1]);
+  const Ref<SlotInCar> toSeat = seat;
+  step_ = Tween()
+              .Path({path.begin() + 1, path.end()}, travelTime)
+              .Ease(Ease::Linear)
+              .OnWaypoint([this](int reached) {
+                if (reached + 2 < int(path.size())) UpdateRotation(path[reached + 2]);
+              })
+              .OnComplete([this, toSeat] {
+                if (toSeat) JumpInto(*toSeat);
+              });
+}
+
+void PassengerController::JumpInto(SlotInCar& seat) {
+  const Vec3 point = seat.GetWorldPosition();
+  UpdateRotation(point);
+  const float height = jumpPower * CalculateABDistance(path.back(), point);
+  const Ref<SlotInCar> toSeat = seat;
+  step_ = Tween().Jump(point, height, jumpNumber, jumpDuration).Ease(Ease::Linear).OnComplete([this, toSeat] {
+    if (toSeat) SitIn(*toSeat);
+  });
+}
+
+void PassengerController::SitIn(SlotInCar& seat) {
+  isMovingInLine = false;
+  isInCar = true;
+  GetObject().SetParent(&seat.GetObject());
+  GetObject().SetLocalPosition(Vec3(0));
+  SetScale(movementData.CatIncarScaleRatio, /*animated=*/true);
+  passengerBody->Sit();
+  SetIdleState();
+  ResetData();
+  if (!carController) return;
+  carController->CatJumpIn();
+  // A special cat rides alone and fills every seat.
+  carController->CheckIsFullPassenger(data.IsSpecial() ? int(carController->GetListSlotInCar().size()) : 1);
 }
 
 float PassengerController::CalculateDistanceToTarget(Vec3 point) const {

@@ -5,6 +5,7 @@
 
 #include "framework/prelude.h"
 #include "game/config/passenger_config.h"
+#include "game/puzzle/cars/item_asset_config.h"
 #include "game/puzzle/lines/passenger_data.h"
 
 class CarController;
@@ -36,7 +37,7 @@ class PassengerController : public Component {
   void ChangeBodyColorRandom(bool random);
   void CheckAndPlayEmoji();
 
-  void PlayEmoji(bool happy);
+  void PlayEmoji(EmojiType type);
 
   const PassengerData& Data() const { return data; }
   PassengerState CurrentPassengerState() const { return passengerState; }
