@@ -33,16 +33,6 @@ void Append(PassengerList& records, ItemColor color, int count) {
   records.insert(records.end(), std::max(count, 0), {color});
 }
 
-int GetRandomGroupSize(const std::vector<GroupSpawnRate>& rates, Random& random) {
-  const int drawn = random.Range(1, 101);
-  float sum = 0;
-  for (const auto& [size, rate] : rates) {
-    sum += rate;
-    if (sum >= float(drawn)) return size;
-  }
-  return 1;
-}
-
 PassengerList DealInTurn(const PassengerList& records, bool fadeOut, Random& random) {
   constexpr std::size_t kFewestColorsToFade = 5;
   constexpr std::size_t kFadeTurn = 3;
@@ -102,6 +92,16 @@ void AddVipPassengerToLine(const VipPlaces& places, PassengerList& records) {
 }
 
 }  // namespace
+
+int GetRandomGroupSize(const std::vector<GroupSpawnRate>& rates, Random& random) {
+  const int drawn = random.Range(1, 101);
+  float sum = 0;
+  for (const auto& [size, rate] : rates) {
+    sum += rate;
+    if (sum >= float(drawn)) return size;
+  }
+  return 1;
+}
 
 PassengerList CreateColorList(const GroupPassenger& row, Random& random) {
   PassengerList records;

@@ -25,6 +25,8 @@ PassengerList CreateColorList(const GroupPassenger& row, engine::Random& random)
 // The row's rates above zero, by increasing size.
 std::vector<GroupSpawnRate> CreateGroupSpawnRate(const GroupPassenger& row);
 
+// A run length: the first size at which the running sum of the rates reaches a draw from 1 to 100, else 1.
+int GetRandomGroupSize(const std::vector<GroupSpawnRate>& rates, engine::Random& random);
 // Cuts the records into runs of one colour, whose lengths are drawn from the rates.
 PassengerList SortColors(PassengerList records, const std::vector<GroupSpawnRate>& rates, engine::Random& random);
 // Gathers each colour: those of the pattern first, then the others as they first appear.

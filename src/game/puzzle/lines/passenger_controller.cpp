@@ -172,7 +172,8 @@ void PassengerController::ChangeBodyColorRandom(bool random) {
 }
 
 void PassengerController::CheckAndPlayEmoji() {
-  if (GetObject().ActiveInHierarchy() && !isMovingInLine) PlayEmoji(isInCar ? EmojiType::HappyExpression : EmojiType::NegativeExpression);
+  if (GetObject().ActiveInHierarchy() && !isMovingInLine)
+    PlayEmoji(isInCar ? EmojiType::HappyExpression : EmojiType::NegativeExpression);
 }
 
 void PassengerController::PlayEmoji(EmojiType type) { passengerBody->PlayEmoji(type); }
