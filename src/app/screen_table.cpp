@@ -7,6 +7,9 @@
 #include "game/flow/screens/message_popup.h"
 #include "game/flow/screens/overlays.h"
 #include "game/flow/screens/settings_popup.h"
+#include "game/puzzle/boosters/guide_line_jet_pack_booster.h"
+#include "game/puzzle/boosters/unlock_booster_popup.h"
+#include "game/puzzle/tutorial/tutorial_screens.h"
 
 // clang-format off
 void AddScreens(GUIManagerBase& gui) {
@@ -30,19 +33,19 @@ void AddScreens(GUIManagerBase& gui) {
 
   // PENDING(LoseScreen): gui.AddScreen(GUIName::GUI_LoseScreenHandler, BuildLoseScreen, ui::FadeStyle(230));
 
-  // PENDING(GuideLineJetPackBooster): gui.AddScreen(GUIName::GUI_GuideLineJetPackBoosterHandler, BuildGuideLineJetPackBooster, ui::FadeStyle(20));
+  gui.AddScreen(GUIName::GUI_GuideLineJetPackBoosterHandler, BuildGuideLineJetPackBooster, ui::FadeStyle(20));
 
   // PENDING(OfferBooster): gui.AddScreen(GUIName::GUI_OfferBoosterHandler, BuildOfferBooster, ui::FadeStyle(120));
 
   gui.AddScreen(GUIName::GUI_BannerAdsBackGroundHandler, BuildBannerAdsBackGround, ui::OverlayStyle(800));
 
-  // PENDING(TutorialClickCar): gui.AddScreen(GUIName::GUI_TutorialClickCarHandler, BuildTutorialClickCar, ui::OverlayStyle(25));
+  gui.AddScreen(GUIName::GUI_TutorialClickCarHandler, BuildTutorialClickCar, ui::OverlayStyle(25));
 
   // PENDING(ShopScreen): gui.AddScreen(GUIName::GUI_ShopScreenHandler, BuildShopScreen, ui::FadeStyle(500));
 
   gui.AddScreen(GUIName::GUI_MessagePopupHandler, BuildMessagePopup, ui::FadeStyle(900));
 
-  // PENDING(UnlockBoosterPopup): gui.AddScreen(GUIName::GUI_UnlockBoosterPopupHandler, BuildUnlockBoosterPopup, ui::FadeStyle(130));
+  gui.AddScreen(GUIName::GUI_UnlockBoosterPopupHandler, BuildUnlockBoosterPopup, ui::FadeStyle(130));
 
   // PENDING(HardLevelScreen): gui.AddScreen(GUIName::GUI_HardLevelScreenHandler, BuildHardLevelScreen, ui::FadeStyle(110));
 
@@ -60,11 +63,11 @@ void AddScreens(GUIManagerBase& gui) {
 
   // PENDING(LuckyCatRewardPopup): gui.AddScreen(GUIName::GUI_LuckyCatRewardPopupHandler, BuildLuckyCatRewardPopup, ui::FadeStyle(175));
 
-  // PENDING(TutorialConveyor): gui.AddScreen(GUIName::GUI_TutorialConveyorHandler, BuildTutorialConveyor, ui::FadeStyle(140));
+  gui.AddScreen(GUIName::GUI_TutorialConveyorHandler, BuildTutorialConveyor, ui::FadeStyle(140));
 
-  // PENDING(TutorialGarage): gui.AddScreen(GUIName::GUI_TutorialGarageHandler, BuildTutorialGarage, ui::FadeStyle(142));
+  gui.AddScreen(GUIName::GUI_TutorialGarageHandler, BuildTutorialGarage, ui::FadeStyle(142));
 
-  // PENDING(TutorialMysteryCar): gui.AddScreen(GUIName::GUI_TutorialMysteryCarHandler, BuildTutorialMysteryCar, ui::FadeStyle(144));
+  gui.AddScreen(GUIName::GUI_TutorialMysteryCarHandler, BuildTutorialMysteryCar, ui::FadeStyle(144));
 
   // PENDING(FirstTimeOfferPopup): gui.AddScreen(GUIName::GUI_FirstTimeOfferPopupHandler, BuildFirstTimeOfferPopup, ui::FadeStyle(440));
 

@@ -1,0 +1,37 @@
+#include "game/puzzle/boosters/booster_controller.h"
+
+#include "framework/events/message_bus.h"
+#include "game/puzzle/boosters/booster_ui.h"
+
+void BoosterController::Awake() {
+  for (const Ref<BoosterUI>& button : boosters) {
+    if (button) button->AddListener({this, &BoosterController::HandleBoosterClicked});
+  }
+}
+
+void BoosterController::Start() {
+  if (LevelManager* level = LevelManager::Instance())
+    level->OneSpaceLeftEvent.Add(this, &BoosterController::OneSpaceLeftAnim);
+}
+
+void BoosterController::OnEnable() {
+  MessageBus::Subscribe(MessageBusType::UPDATE_BOOSTER, this, &BoosterController::ReFreshConten);
+}
+
+void BoosterController::OnDisable() { MessageBus::Unsubscribe(MessageBusType::UPDATE_BOOSTER, this); }
+
+void BoosterController::HandleBoosterClicked(ItemID booster, Action<bool> callback) {
+  OnBoosterClickedEvent::RaiseEvent(booster, std::move(callback));
+}
+
+void BoosterController::ReFreshConten() {
+  for (const Ref<BoosterUI>& button : boosters) {
+    if (button) button->Refresh();
+  }
+}
+
+void BoosterController::OneSpaceLeftAnim() {
+  for (const Ref<BoosterUI>& button : boosters) {
+    if (button) button->AnimAnnounce();
+  }
+}

@@ -1,0 +1,44 @@
+// The jetpack booster's flow: the player picks any car, a jetpack flies it onto the VIP pickup slot, and the cats of
+// its colour board it from wherever they wait. The level is paused until the flow reports its end.
+#pragma once
+
+#include "framework/prelude.h"
+#include "game/constants/enums.h"
+
+class CarController;
+class JetPackController;
+class Slot;
+
+class BoosterJetPack : public Component {
+ public:
+  using FinishCallback = Action<bool, CarController*>;
+
+  void OnDestroy() override;
+
+  // False, and nothing else, for any booster but the jetpack.
+  bool TryPlayBooster(ItemID booster, FinishCallback finish);
+  // The player's tap on a car while the flow waits for one.
+  void OnCarClicked(CarController& car);
+  void Cancel() { cancelled = true, waitingChoseCar = false; }
+
+  bool IsStartingBooster() const { return isStartingBooster; }
+  bool IsWaitingChoseCar() const { return waitingChoseCar; }
+
+  Ref<Object> SpawnJetTrans;
+  Ref<Object> EndJetTrans;
+
+ private:
+  Routine IStartStep_1();
+  void StartFlight();
+  void OnFlightEnd();
+  void Finish(bool success);
+  void ResetData();
+
+  bool isStartingBooster = false;
+  bool waitingChoseCar = false;
+  bool cancelled = false;
+  Ref<CarController> choosenCar;
+  Ref<Slot> VIPSlot;
+  Ref<JetPackController> jetPackController;
+  FinishCallback finishBoosterCallBack;
+};

@@ -1,0 +1,172 @@
+#include "game/puzzle/hud/game_play_ui_template.h"
+
+#include "engine/animation/animator.h"
+#include "engine/render/particles.h"
+#include "game/art/kit.h"
+#include "game/puzzle/boosters/booster_controller.h"
+#include "game/puzzle/boosters/booster_jet_pack.h"
+#include "game/puzzle/boosters/booster_templates.h"
+#include "game/puzzle/boosters/booster_ui.h"
+#include "game/puzzle/hud/coint_ui.h"
+#include "game/puzzle/hud/game_play_ui.h"
+#include "game/puzzle/hud/gameplay_announcement.h"
+#include "game/puzzle/hud/level_progress.h"
+#include "game/puzzle/hud/random_cat_sound.h"
+#include "game/puzzle/hud/reward_anims.h"
+#include "game/puzzle/tutorial/game_play_tutorial.h"
+
+namespace {
+
+// Below every screen.
+constexpr int kHudOrder = 5;
+
+// A panel slides in from beyond its edge, and back out.
+ClipPtr SlideClip(std::string name, Vec3 away, bool in) {
+  constexpr float kSeconds = 0.35f;
+  return MakeClip({.name = std::move(name),
+                   .length = kSeconds,
+                   .tracks = {{"", Channel::Position,
+                               in ? std::vector<Key<Vec3>>{{0, away}, {kSeconds, Vec3(0), Ease::OutBack}}
+                                  : std::vector<Key<Vec3>>{{0, Vec3(0)}, {kSeconds, away, Ease::InBack}}}}});
+}
+
+void BuildPurse(GamePlay_UI& hud, ui::Node top) {
+  const ui::Node purse = ui::CoinPill(top, 340).At(anchor::kTopLeft, 236, -96).Size(340, 88);
+  auto& coins = purse.Add<CointUI>();
+  ui::Tappable(purse, ON_CLICK(coins, OnCoinBarClicked));
+  ui::Node(purse.Get<Label>()).Stretch({84, 0, 64, 0});
+  coins.ItemCount = purse;
+  coins.CoinIcon = purse.GetObject().Find("Icon");
+  coins.PlusIcon = ui::Icon(purse, "icons/plus", 124).At(anchor::kRight, -14, -2);
+  coins.effectButtonCtrl = coins.PlusIcon;
+  coins.button = purse;
+  coins.EffectUpdate = ui::Box(purse, 0, 0)
+                           .At(anchor::kLeft, 44, 0)
+                           .Add<ParticleEffect>(ParticleStyle{.sprites = {"kit/sparkle"},
+                                                              .colors = {theme::Gold.light, theme::kWhite},
+                                                              .burst = 14,
+                                                              .lifetime = {0.4f, 0.7f},
+                                                              .speed = {160, 320},
+                                                              .size = {26, 44},
+                                                              .growth = 0.3f});
+  ui::RoundButton(top, "icons/gear", theme::Blue, ON_CLICK(hud, OnSettingsClick), 130).At(anchor::kTopRight, -96, -96);
+}
+
+void BuildLevelBadge(GamePlay_UI& hud, ui::Node top) {
+  const ui::Node badge = ui::Box(top, 520, 160).At(anchor::kTop, 0, -120);
+  auto& level = badge.Add<GamePlayLevelUI>();
+  const ui::Node normal = ui::Ribbon(badge, "", theme::Blue, 520).Named("Normal");
+  const ui::Node hard = ui::Ribbon(badge, "HARD", theme::Red, 520).Named("Hard");
+  hud.NormalLevelTxt = normal;
+  hud.NormalLevelGO = normal;
+  level.hardLevelIconTrans = ui::Icon(hard, "icons/warning", 90).At(anchor::kLeft, 60, 14);
+  const auto look = [](std::string name, bool isHard) {
+    return MakeClip({.name = std::move(name),
+                     .length = 0.4f,
+                     .tracks = {UniformTrack("Normal", Channel::Active, {{0, float(!isHard)}}),
+                                UniformTrack("Hard", Channel::Active, {{0, float(isHard)}}),
+                                UniformTrack("", Channel::Scale, {{0, 0.8f}, {0.4f, 1, Ease::OutBack}})}});
+  };
+  level.normalLevelAnim = look("normal", false);
+  level.hardLevelAnim = look("hard", true);
+  level.animator = badge.Add<Animator>().AddState(level.normalLevelAnim).AddState(level.hardLevelAnim);
+  hud.gamePlayLevelUI = level;
+}
+
+void BuildChestBar(ui::Node top) {
+  const ui::Node bar = ui::ProgressBar(top, theme::Green, 560, 64).At(anchor::kTop, -30, -250);
+  auto& chest = bar.Add<ChestProgressUI>();
+  chest.ChestSlider = bar;
+  chest.Percent = bar;
+  ui::Icon(bar, "icons/chest_gold", 130).At(anchor::kRight, 30, 6).Sway(4, 2.4f);
+}
+
+void BuildAnnouncement(ui::Node area) {
+  const ui::Node line = ui::Box(area, 900, 140).At(anchor::kTop, 0, -470);
+  auto& announcement = line.Add<GameplayAnnouncement>();
+  announcement.Mess = ui::Text(line, "", 76, theme::Orange).Size(900, 120);
+  announcement.AnnounApear =
+      MakeClip({.name = "appear",
+                .length = 1.8f,
+                .tracks = {UniformTrack("", Channel::Scale, {{0, 0.4f}, {0.25f, 1, Ease::OutBack}}),
+                           UniformTrack("", Channel::Alpha, {{0, 0}, {0.15f, 1}, {1.4f, 1}, {1.8f, 0}}),
+                           {"", Channel::Position, {{0, Vec3(0)}, {1.8f, {0, 60, 0}}}}}});
+  announcement.Anim = line.Add<Animator>().AddState(announcement.AnnounApear);
+  line.Alpha(0);
+}
+
+void BuildRewardFlights(ui::Node screen, const BoosterController& bar) {
+  auto& coins = ui::Layer(screen).Named("CoinFlight").Add<CoinUIAnim>();
+  coins.coinTemplate = [](Object& coin) { ui::Icon(coin, "icons/coin", 96); };
+
+  const ui::Node root = ui::Box(screen, 0, 0).Named("BoosterFlight");
+  auto& boosters = root.Add<BoosterUIAnim>();
+  boosters.Root = root;
+  boosters.Icon = ui::Icon(root, {}, 180).Hidden();
+  for (const Ref<BoosterUI>& button : bar.boosters) {
+    Ref<Object>& target = button->booster == ItemID::SORT      ? boosters.SortOriginPos
+                          : button->booster == ItemID::SHUFFLE ? boosters.ShuffleOriginPos
+                                                               : boosters.JetpackOriginPos;
+    target = button->GetObject();
+  }
+  boosters.UpdateEffect = ui::Sparkles(root, 260).Hidden();
+}
+
+void BuildHud(Object& canvas) {
+  auto& hud = canvas.Add<GamePlay_UI>();
+  hud.myCanvas = canvas.Get<Canvas>();
+  const ui::Node area = ui::ClearArea(canvas);
+
+  const ui::Node top = ui::Layer(area).Named("Top");
+  BuildPurse(hud, top);
+  BuildLevelBadge(hud, top);
+  BuildChestBar(top);
+  const ui::Node bottom = ui::Layer(area).Named("Bottom");
+  const ui::Node tray(BuildBoosterBar(bottom));
+  tray.At(anchor::kBottom, 0, 190);
+  const ClipPtr topIn = SlideClip("show", {0, 420, 0}, true);
+  const ClipPtr topOut = SlideClip("hide", {0, 420, 0}, false);
+  top.Add<Animator>().AddState(topIn).AddState(topOut);
+  bottom.Add<Animator>()
+      .AddState(SlideClip("show", {0, -520, 0}, true))
+      .AddState(SlideClip("hide", {0, -520, 0}, false));
+  // PENDING(UIAnimControl): top and bottom are the panels, with their show and hide clips.
+
+  BuildAnnouncement(area);
+  BuildRewardFlights(canvas, tray.Get<BoosterController>());
+  canvas.AddChild("Progress").Add<FireEventLevelPass85Percent>();
+  canvas.AddChild("CatSounds").Add<RandomCatSound>();
+  canvas.AddChild("CarCoins").Add<EffectCoinCar>();
+}
+
+void BuildTutorial(World& world) {
+  Object& tutorial = world.Create("GamePlayTutorial");
+  auto& teacher = tutorial.Add<GamePlayTutorial>();
+  Object& hand = tutorial.AddChild("Hand");
+  hand.SetLocalScale(0.012f);
+  hand.Add<WorldCanvas>(1);
+  ui::PointingHand(hand);
+  teacher.Hand = hand;
+}
+
+void BuildJetPackFlow(World& world) {
+  Object& flow = world.Create("BoosterJetPack");
+  auto& jetpack = flow.Add<BoosterJetPack>();
+  // Off the top left of the board, and away over the top right.
+  jetpack.SpawnJetTrans = flow.AddChild("Spawn", {-16, 9, 26});
+  jetpack.EndJetTrans = flow.AddChild("End", {24, 12, 34});
+}
+
+}  // namespace
+
+void BuildPlayOverlay(World& world) {
+  Object& canvas = world.Create("GamePlay_UI");
+  canvas.Add<Canvas>(kHudOrder);
+  BuildHud(canvas);
+  BuildTutorial(world);
+  BuildJetPackFlow(world);
+}
+
+std::vector<PoolDefinition> OverlayPools() {
+  return {JetPackPool(), {.name = EffectCoinCar::kPoolName, .build = [](Object&) {}, .initialSize = 8}};
+}
