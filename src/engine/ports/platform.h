@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class AnalyticsLog;
 class Art;
 class AudioDevice;
 class Clock;
@@ -12,6 +13,7 @@ class Device;
 class Files;
 class Http;
 class KeyValueStore;
+class Store;
 
 struct Platform {
   std::shared_ptr<Clock> clock;
@@ -21,6 +23,10 @@ struct Platform {
   std::shared_ptr<Art> art;
   std::shared_ptr<AudioDevice> audio;
   std::shared_ptr<Http> http;
+  // Optional: without it analytics only reach the log.
+  std::shared_ptr<AnalyticsLog> analytics;
+  // Optional: without it every purchase fails as a store that never started.
+  std::shared_ptr<Store> purchases;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "game/config/level_config.h"
 #include "game/config/passenger_config.h"
 #include "game/rewards/reward_icon_config.h"
+#include "game/shop/iap_package_config.h"
 #include "game/trail/event_icon_config.h"
 
 namespace {
@@ -23,4 +24,5 @@ void GameConfigManager::Awake() {
   Load(RewardIconConfig, "reward_icons");
   Load(EventIconConfig, "event_icons");
   Load(PassengerMovementDataConfig, "cats");
+  Load(IAPPackageConfig, "shop");
 }

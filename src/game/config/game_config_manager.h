@@ -7,6 +7,7 @@
 #include "framework/singleton.h"
 
 struct EventIconConfig;
+struct IAP_Package_Config;
 struct GamePlayConfig;
 struct LevelConfig;
 struct RewardIconConfig;
@@ -22,4 +23,5 @@ class GameConfigManager : public SingletonMono<GameConfigManager> {
   std::shared_ptr<const ::RewardIconConfig> RewardIconConfig;
   std::shared_ptr<const ::EventIconConfig> EventIconConfig;
   std::shared_ptr<const ::PassengerMovementDataConfig> PassengerMovementDataConfig;
+  std::shared_ptr<const IAP_Package_Config> IAPPackageConfig;
 };

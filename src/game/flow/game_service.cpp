@@ -4,10 +4,14 @@
 
 #include "framework/events/message_bus.h"
 #include "framework/screens/gui_manager.h"
+#include "framework/services/ads_manager.h"
+#include "framework/services/firebase_config.h"
 #include "framework/storage/player_pref_keys.h"
 #include "framework/storage/player_prefs_helper.h"
 #include "framework/utils/dates.h"
+#include "game/analytics/fire_event_manager.h"
 #include "game/config/game_config_manager.h"
+#include "game/designer/ui_config.h"
 #include "game/player/user_data_service.h"
 #include "game/puzzle/level/game_play_manager.h"
 
@@ -28,12 +32,12 @@ void GameService::ShowMainScreen() { GUIManagerBase::instance()->ShowGUI(GUIName
 void GameService::HideTransition() { GUIManagerBase::instance()->HideGUI(GUIName::GUI_Transition_ScreenHandler); }
 
 void GameService::ShowBannerAds() {
-  // PENDING(AdsManager): if (UserDataService::Instance()->CurrentLevel() >= FirebaseRemoteConfig->AB_inter_start_level)
-  // AdsManager::Instance()->ShowBannerAds();
+  if (FirebaseRemoteConfig && UserDataService::Instance()->CurrentLevel() >= FirebaseRemoteConfig->AB_inter_start_level)
+    AdsManager::Instance()->ShowBannerAds();
 }
 
 void GameService::RecheckNoads() {
-  // PENDING(AdsManager): IsDisableAds = !UIConfig::IsEnableAds() || the record's IsDisableAds
+  AdsManager::Instance()->IsDisableAds = !UIConfig::IsEnableAds() || UserDataService::Instance()->IsDisableAds();
 }
 
 Routine GameService::IShowTransition() {
@@ -59,7 +63,7 @@ void GameService::ShowHome() {
 
 Routine GameService::IShowHome() {
   CurrentPlacement = Placement::Home;
-  // PENDING(AdsManager): StartCount = false
+  AdsManager::Instance()->SetStartCount(false);
   co_await IShowTransition();
   co_await LoadScene("Main");
   co_await LoadScene("CityBuilding");
@@ -75,7 +79,11 @@ void GameService::PlayGame(bool isReplay) {
   IsStartLoadGamePlay = true;
   UserDataService& player = *UserDataService::Instance();
   player.SetUserPlayedCount(player.UserPlayedCount() + 1);
-  (void)isReplay;  // PENDING(FireEventManager): isReplay ? FireEventManager::Replay() : FireEventManager::LevelStart();
+  if (isReplay) {
+    FireEventManager::Replay();
+  } else {
+    FireEventManager::LevelStart();
+  }
   // PENDING(CityBuildingManager): CityBuildingManager::Instance()->SetUpdated();
   player.SetCountPlayCurentLevel(player.CountPlayCurentLevel() + 1);
   StartLoadGamePlay();

@@ -5,10 +5,16 @@
 #include "framework/audio/audio_controller.h"
 #include "framework/events/message_bus.h"
 #include "framework/screens/gui_manager.h"
+#include "framework/services/ads_manager.h"
+#include "framework/services/analytic_service.h"
+#include "framework/services/firebase_config.h"
 #include "framework/utils/utils.h"
+#include "game/analytics/fire_event_manager.h"
+#include "game/designer/ui_config.h"
 #include "game/flow/game_service.h"
 #include "game/flow/screens/loading_game_screen.h"
 #include "game/player/user_data_service.h"
+#include "game/shop/iap_manager.h"
 
 void GameService::Start() {
   Device& device = *Ports().device;
@@ -24,7 +30,7 @@ void GameService::Update() { progress = std::clamp(std::min(progress + DeltaTime
 
 Routine GameService::IServiceProcessing() {
   progressMax = 0.1f;
-  // PENDING(FireEventManager): FireEventManager::DayPlaying();
+  FireEventManager::DayPlaying();
   progressMax = 0.2f;
   co_await InitFireBase();
   progressMax = 0.25f;
@@ -41,10 +47,10 @@ Routine GameService::IServiceProcessing() {
   co_await UserDataService::Instance()->Init();
   const bool isNewUser = UserDataService::Instance()->IsNewUser();
   CheckDefaultData();
-  // PENDING(FireEventManager): if (isNewUser) FireEventManager::InstallVersion();
+  if (isNewUser) FireEventManager::InstallVersion();
 
   progressMax = 0.6f;
-  // PENDING(IAPManager): IAPManager::Instance()->Init({});
+  IAPManager::Instance()->Init({});
   InitAdsMax();
   progressMax = 0.8f;
   // PENDING(CityBuildingManager): CityBuildingManager::Instance()->Init();
@@ -54,7 +60,7 @@ Routine GameService::IServiceProcessing() {
   ObjectPool::Instance().Init();
   co_await Seconds(1);
   progressMax = 1;
-  // PENDING(FireEventManager): FireEventManager::LoadingCompleted();
+  FireEventManager::LoadingCompleted();
   CurrentPlacement = Placement::Home;
   co_await Seconds(1);
   co_await NextFrame();
@@ -79,7 +85,7 @@ Routine GameService::InitFireBase() {
 }
 
 Routine GameService::ICheckRemoteConfig() {
-  // PENDING(FirebaseManager): wait for the fetch (5 s at most, not offline), then parse FirebaseRemoteConfig
+  FirebaseRemoteConfig = std::make_shared<FirebaseConfig>();
   co_await NextFrame();
 }
 
@@ -101,5 +107,15 @@ void GameService::CheckDefaultData() {
 
 void GameService::InitAdsMax() {
   RecheckNoads();
-  // PENDING(AdsManager): OnShowUILoadingAction and Init
+  AdsManager& ads = *AdsManager::Instance();
+  ads.OnShowUILoadingAction = {this, [](bool show) {
+                                 if (show) {
+                                   GUIManagerBase::instance()->ShowGUI(GUIName::GUI_LoadingAds_ScreenHandler);
+                                 } else {
+                                   GUIManagerBase::instance()->HideGUI(GUIName::GUI_LoadingAds_ScreenHandler);
+                                 }
+                               }};
+  const AdsMaxData& keys = FirebaseRemoteConfig->AdsMaxData;
+  ads.Init(keys.Key.value_or(""), keys.RewardId(), keys.InterstitialId(), keys.BannerId(),
+           AnalyticService::GetAppsFlyerId());
 }

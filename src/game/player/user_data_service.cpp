@@ -3,6 +3,7 @@
 #include "framework/events/message_bus.h"
 #include "framework/utils/dates.h"
 #include "framework/utils/utils.h"
+#include "game/analytics/fire_event_manager.h"
 #include "game/config/game_config_manager.h"
 #include "game/config/level_config.h"
 
@@ -46,26 +47,26 @@ void UserDataService::SetNextLevel() {
   } else {
     Increase(userData.CurrentFakeLevel, 1);
   }
-  // PENDING(FireEventManager): FireEventManager::LevelReach();
+  FireEventManager::LevelReach();
   MessageBus::Annouce(MessageBusType::UPDATE_LEVELDATA);
 }
 
 void UserDataService::SetNextSubLevel() { Increase(userData.CurrentSubLevel, 1); }
 
-void UserDataService::AddTicket(int count, [[maybe_unused]] const std::string& placement) {
+void UserDataService::AddTicket(int count, const std::string& placement) {
   if (count <= 0) return;
   Increase(userData.TotalTicketEarn, count);
   AddItem(ItemID::TICKET, count);
   AnnounceTicketChange(count);
-  // PENDING(FireEventManager): FireEventManager::EarnCoin(count, placement);
+  FireEventManager::EarnCoin(count, placement);
 }
 
-void UserDataService::UseTicket(int count, [[maybe_unused]] const std::string& placement) {
+void UserDataService::UseTicket(int count, const std::string& placement) {
   if (count <= 0) return;
   Increase(userData.TotalTicketSpent, count);
   UseItem(ItemID::TICKET, count);
   AnnounceTicketChange(-count);
-  // PENDING(FireEventManager): FireEventManager::SpendCoin(count, placement);
+  FireEventManager::SpendCoin(count, placement);
 }
 
 void UserDataService::AnnounceTicketChange(int change) {

@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/screens/gui_manager.h"
+#include "framework/services/ads_manager.h"
 #include "game/city/city_events.h"
 #include "game/config/game_config_manager.h"
 #include "game/config/level_config.h"
@@ -34,7 +35,7 @@ bool Main_Screen::Show(const GUIParameter& parameter) {
   LeveNormal->SetActive(!isHard);
   Level->SetText(fmt::format("LEVEL {}", player.CurrentFakeLevel()));
   GameService::Instance()->ShowBannerAds();
-  // PENDING(AdsManager): AdsManager::Instance()->StartCount = false;
+  AdsManager::Instance()->SetStartCount(false);
   HideDailyTutorial();
   CheckShowDailyReward();
   // PENDING(OfferIAPManager): OfferIAPManager::Instance()->CheckShowFirstTimeOffer_Daily();

@@ -1,0 +1,64 @@
+// The platform's store of in-app purchases. Its answers come on later frames, from Poll.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/callback.h"
+
+namespace engine {
+
+enum class ProductType { Consumable, NonConsumable, Subscription };
+
+// Why a purchase failed, by the store's names.
+enum class PurchaseFailureReason {
+  PurchasingUnavailable,
+  ExistingPurchasePending,
+  ProductUnavailable,
+  SignatureInvalid,
+  UserCancelled,
+  PaymentDeclined,
+  DuplicateTransaction,
+  Unknown,
+};
+const char* ReasonName(PurchaseFailureReason reason);
+
+struct ProductMetadata {
+  std::string localizedPriceString;
+  // A decimal number in text, "1.99": prices are decimal, never binary fractions.
+  std::string localizedPrice;
+  std::string isoCurrencyCode;
+  std::string localizedTitle;
+};
+
+struct ProductDefinition {
+  std::string id;
+  ProductType type = ProductType::Consumable;
+};
+
+class StoreListener {
+ public:
+  virtual ~StoreListener() = default;
+  virtual void OnInitialized() = 0;
+  virtual void OnInitializeFailed(const std::string& error) = 0;
+  // Also for a purchase that an earlier run left uncompleted. The listener answers with ConfirmPendingPurchase.
+  virtual void ProcessPurchase(const std::string& productId) = 0;
+  virtual void OnPurchaseFailed(const std::string& productId, PurchaseFailureReason reason) = 0;
+};
+
+class Store {
+ public:
+  virtual ~Store() = default;
+
+  // Null detaches the listener; a listener detaches itself before it goes.
+  virtual void SetListener(StoreListener* listener) = 0;
+  // Answered once, with OnInitialized or OnInitializeFailed.
+  virtual void Initialize(std::vector<ProductDefinition> products) = 0;
+  virtual void InitiatePurchase(const std::string& productId) = 0;
+  virtual void ConfirmPendingPurchase(const std::string& productId) = 0;
+  // Null until the store is ready, or for an unknown id.
+  virtual const ProductMetadata* Metadata(const std::string& productId) const = 0;
+  virtual void Poll() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+// The one way the game shows adverts: rewarded videos, interstitials between levels and the bottom banner.
+// It keeps the caller's callback, covers the screen while an advert is on its way and counts the time since
+// the last advert, which the level run compares with the remote capping.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/singleton.h"
+
+class AdsManager : public SingletonMono<AdsManager> {
+ public:
+  using RewardCallback = Action<bool, std::string>;
+  using InterstitialCallback = Action<bool>;
+
+  // Runs once; later calls do nothing.
+  void Init(const std::string& key, const std::string& rewardId, const std::string& interstitialId,
+            const std::string& bannerId, const std::string& userId);
+
+  // (true, "") when the reward was earned or the developer switch turns adverts off; (false, "NotReachable")
+  // offline; (false, "TimeOut") when none came in 5 s. A video closed before its reward does not call back.
+  void ShowRewardVideoAds(RewardCallback onFinish, std::string placement, std::vector<std::string> parameter = {});
+  // true once shown and closed, or at once when adverts are disabled.
+  void ShowInterstitialAds(InterstitialCallback onFinish, std::string placement);
+  bool IsInterstitialAdsReady() const;
+  void ShowBannerAds();
+  void HideBannerAds();
+
+  bool StartCount() const { return startCount; }
+  // Starts or stops the cooldown timer, and resets it either way.
+  void SetStartCount(bool value);
+  void AddIntervalTime() { CooldownIntervalAds += 100; }
+  float GetCurrentTime() const { return CooldownIntervalAds; }
+  bool ResetCooldownAds() {
+    CooldownIntervalAds = 0;
+    return true;
+  }
+  bool AdsShowing() const { return adsShowing; }
+
+  // The advert funnel, one event each.
+  void OnInterstitialCallShow();
+  void OnInterstitialAvailable();
+  void OnInterstitialLoadFail();
+  void OnInterstitialDisplayed();
+  void OnRewardCallShow();
+  void OnRewardAvailable();
+  void OnRewardLoadFail();
+  void OnRewardDisplayed();
+  void OnRewardCompleted();
+
+  void Update() override;
+
+  // No interstitials and no banner. Rewarded videos still play.
+  bool IsDisableAds = false;
+  Action<bool> OnShowUILoadingAction;
+  float CooldownIntervalAds = 0;
+
+ private:
+  void ShowLoading();
+  void HideLoading();
+  void OnHideRewardVideoAds(bool success, std::string error);
+  void OnFinishIntertitialAds(bool success);
+  void OnRewardVideoClosed();
+  void OnIntertitialClosed();
+
+  bool startCount = false;
+  bool adsShowing = false;
+  bool isInit = false;
+  RewardCallback FinishVideoAdsRewardCallback;
+  InterstitialCallback FinishIntertitialCallback;
+};

@@ -1,0 +1,170 @@
+#include "framework/services/analytic_service.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ports/analytics.h"
+#include "framework/prelude.h"
+
+namespace AnalyticService {
+namespace {
+
+AnalyticsLog* Sink() {
+  if (!World::Exists()) return nullptr;
+  return Ports().analytics.get();
+}
+
+void Send(const char* sink, const std::string& name, const nlohmann::ordered_json& params) {
+  AnalyticsLog* log = Sink();
+  if (!log) return;
+  try {
+    log->Event(sink, name, params.dump());
+  } catch (const std::exception& error) {
+    Log("{} sink: {}", sink, error.what());
+  }
+}
+
+void EngineSink(const std::string& name, const std::optional<AnalyticParams>& data) {
+  nlohmann::ordered_json params = nlohmann::ordered_json::object();
+  if (data) {
+    for (const auto& [key, value] : *data) {
+      std::visit(
+          [&params, &key](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) {
+              params[key] = nullptr;
+            } else {
+              params[key] = v;
+            }
+          },
+          value);
+    }
+  }
+  Send("engine", name, params);
+}
+
+void BackendSink(const std::string& rawName, const std::optional<AnalyticParams>& data) {
+  const std::string name = CleanName(rawName);
+  nlohmann::ordered_json params = nlohmann::ordered_json::object();
+  if (data) {
+    for (const auto& [key, value] : *data) {
+      if (std::holds_alternative<std::monostate>(value)) {
+        Log("LogEvent:: Parameter {} is null", key);
+        continue;
+      }
+      std::visit(
+          [&params, &key](const auto& v) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) params[CleanName(key)] = v;
+          },
+          value);
+    }
+  }
+  Send("backend", name, params);
+}
+
+void AttributionSink(const std::string& name, const std::optional<AnalyticParams>& data) {
+  nlohmann::ordered_json params = nlohmann::ordered_json::object();
+  if (!data) {
+    params["test"] = "test";
+    Send("attribution", name, params);
+    Log("{}", name);
+    return;
+  }
+  std::string text;
+  for (const auto& [key, value] : *data) {
+    params[key] = ValueText(value);
+    text += fmt::format("-Param: {} -Value: {} |", key, ValueText(value));
+  }
+  Send("attribution", name, params);
+  Log("{}{}", name, text);
+}
+
+}  // namespace
+
+AnalyticSinks SinksOf(ANALYTIC_MODULE module) {
+  switch (module) {
+    case ANALYTIC_MODULE::ENGINE:
+      return {.engine = true};
+    case ANALYTIC_MODULE::BACKEND:
+      return {.backend = true};
+    case ANALYTIC_MODULE::ATTRIBUTION:
+      return {.attribution = true};
+    case ANALYTIC_MODULE::ENGINE_BACKEND:
+    case ANALYTIC_MODULE::ENGINE_SOCIAL_BACKEND:
+    case ANALYTIC_MODULE::ALL_EXCLUDE_ATTRIBUTION:
+      return {.engine = true, .backend = true};
+    case ANALYTIC_MODULE::ENGINE_ATTRIBUTION:
+    case ANALYTIC_MODULE::ENGINE_ATTRIBUTION_SOCIAL:
+      return {.engine = true, .attribution = true};
+    case ANALYTIC_MODULE::ENGINE_SOCIAL:
+      return {};
+    case ANALYTIC_MODULE::BACKEND_ATTRIBUTION:
+    case ANALYTIC_MODULE::BACKEND_ATTRIBUTION_SOCIAL:
+      return {.backend = true, .attribution = true};
+    default:
+      return {.engine = true, .backend = true, .attribution = true};
+  }
+}
+
+std::string ValueText(const AnalyticValue& value) {
+  return std::visit(
+      [](const auto& v) -> std::string {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, std::monostate>) {
+          return "";
+        } else if constexpr (std::is_same_v<V, std::string>) {
+          return v;
+        } else {
+          return fmt::format("{}", v);
+        }
+      },
+      value);
+}
+
+std::string CleanName(std::string name) {
+  for (char& c : name) {
+    if (c == ' ' || c == '-') c = '_';
+  }
+  return name;
+}
+
+void LogEvent(const std::string& customEventName, const std::optional<AnalyticParams>& eventData,
+              ANALYTIC_MODULE type) {
+  std::string paramsText;
+  if (eventData) {
+    for (const auto& [key, value] : *eventData)
+      paramsText += "PARA NAME: " + key + " - PARA VALUE: " + ValueText(value) + " ||";
+  }
+  Log("EventName: {} | {} | Count Char :{}", customEventName, paramsText, customEventName.size());
+  const AnalyticSinks sinks = SinksOf(type);
+  if (sinks.engine) EngineSink(customEventName, eventData);
+  if (sinks.backend) BackendSink(customEventName, eventData);
+  if (sinks.attribution) AttributionSink(customEventName, eventData);
+}
+
+void LogNormalAnalyticMultipleKeyValue(const std::string& name, const std::vector<AnalyticValue>& list) {
+  AnalyticParams params;
+  for (std::size_t i = 0; i + 1 < list.size(); i += 2) {
+    const std::string key = ValueText(list[i]);
+    if (key.empty() || std::holds_alternative<std::monostate>(list[i + 1])) continue;
+    params.emplace_back(key, list[i + 1]);
+  }
+  LogEvent(name, params, ANALYTIC_MODULE::BACKEND);
+}
+
+std::string GetAppsFlyerId() {
+  AnalyticsLog* log = Sink();
+  return log ? log->InstallId() : "";
+}
+
+void SetUserProperty(const std::string& name, const std::string& value) {
+  AnalyticsLog* log = Sink();
+  if (!log) return;
+  try {
+    log->UserProperty(name, value);
+  } catch (const std::exception& error) {
+    Log("user property {}: {}", name, error.what());
+  }
+}
+
+void SendEvent(const ImpressionData& data) { (void)data; }
+
+}  // namespace AnalyticService

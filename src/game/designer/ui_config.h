@@ -1,0 +1,31 @@
+// The hidden developer panel, behind an access code, and the switches it keeps in the key-value store.
+// The switches are static, so the rest of the game reads them without the panel ever being shown.
+#pragma once
+
+#include <string>
+
+#include "framework/screens/gui_base.h"
+
+namespace engine {
+class InputField;
+class Toggle;
+class Dropdown;
+}  // namespace engine
+
+class UIConfig : public GUIBase {
+ public:
+  static bool IsEnableAds();
+  static void SetIsEnableAds(bool value);
+  static bool IsEnableCreativeMode();
+  static void SetIsEnableCreativeMode(bool value);
+  static bool IsEnableCheat();
+  static void SetIsEnableCheat(bool value);
+  static bool IsEnableUI();
+  static void SetIsEnableUI(bool value);
+  static bool IsEnableDebug();
+  static void SetIsEnableDebug(bool value);
+  static bool IsEnableRemoteConfig();
+  static void SetIsEnableRemoteConfig(bool value);
+  static int DeverloperIndex();
+  static void SetDeverloperIndex(int value);
+};

@@ -1,0 +1,153 @@
+#include "game/shop/iap_manager.h"
+
+#include "engine/ports/platform.h"
+#include "framework/events/message_bus.h"
+#include "framework/services/ads_manager.h"
+#include "game/analytics/fire_event_manager.h"
+#include "game/config/game_config_manager.h"
+#include "game/flow/game_service.h"
+#include "game/player/user_data_service.h"
+#include "game/shop/iap_package_config.h"
+
+namespace {
+
+engine::Store* TheStore() { return Ports().purchases.get(); }
+
+bool IsOneOf(const std::string& id, std::initializer_list<const char*> ids) {
+  for (const char* candidate : ids) {
+    if (id == candidate) return true;
+  }
+  return false;
+}
+
+bool IsContentsOnly(const std::string& id) {
+  return IsOneOf(id, {"tobrelapp.coin1", "tobrelapp.coin2", "tobrelapp.coin3", "tobrelapp.coin4", "tobrelapp.coin5",
+                      "tobrelapp.coin6", "tobrelapp.musclecatoffer1", "tobrelapp.musclecatoffer2",
+                      "tobrelapp.musclecatoffer3", "tobrelapp.musclecatoffer4", "tobrelapp.musclecatoffer5",
+                      "tobrelapp.musclecatoffer6", "tobrelapp.merchantcatoffer1", "tobrelapp.merchantcatoffer2"});
+}
+
+}  // namespace
+
+void IAPManager::Init(Action<bool> onInitResult) {
+  onInitializeResult = std::move(onInitResult);
+  std::vector<engine::ProductDefinition> products;
+  for (const auto& pack : GameConfigManager::Instance()->IAPPackageConfig->GetListIAP_Datas())
+    products.push_back({pack.PackageID(), pack.PackageType()});
+  isInited = true;
+  if (engine::Store* store = TheStore()) {
+    store->SetListener(this);
+    store->Initialize(std::move(products));
+  } else {
+    OnInitializeFailed("no store on this device");
+  }
+}
+
+void IAPManager::OnDestroy() {
+  if (World::Exists()) {
+    if (engine::Store* store = TheStore()) store->SetListener(nullptr);
+  }
+}
+
+void IAPManager::OnInitialized() {
+  Log("[IAP] OnInitialized");
+  isReady = true;
+  onInitializeResult(true);
+}
+
+void IAPManager::OnInitializeFailed(const std::string& error) {
+  Log("[IAP] OnInitializeFailed {}", error);
+  onInitializeResult(false);
+}
+
+void IAPManager::BuyProduct(const std::string& productId, Action<std::string> onProcessCompleted,
+                            Action<std::string, std::string> onProcessFailed) {
+  Log("[IAP] BuyProduct:: {}", productId);
+  onProcessPurchaseResult = std::move(onProcessCompleted);
+  onPurchaseFailedResult = std::move(onProcessFailed);
+  engine::Store* store = TheStore();
+  if (!isReady || !store) {
+    onPurchaseFailedResult(productId, "Init failed !");
+    return;
+  }
+  isBuyingProduct = true;
+  store->InitiatePurchase(productId);
+}
+
+std::string IAPManager::GetProductPrice(const std::string& productId) const {
+  const engine::ProductMetadata* metadata = GetProductMetadata(productId);
+  return metadata ? metadata->localizedPriceString : "";
+}
+
+const engine::ProductMetadata* IAPManager::GetProductMetadata(const std::string& productId) const {
+  engine::Store* store = TheStore();
+  if (!isReady || !store || productId.empty()) return nullptr;
+  return store->Metadata(productId);
+}
+
+void IAPManager::ProcessPurchase(const std::string& productId) {
+  if (!ProductPurcharsed(productId)) {
+    // Left pending, so that a later configuration that knows the pack can still grant it.
+    const auto failed = std::exchange(onPurchaseFailedResult, {});
+    onProcessPurchaseResult = {};
+    isBuyingProduct = false;
+    failed(productId, "ProductUnavailable");
+    return;
+  }
+  if (isBuyingProduct) FireEventManager::BuyPack(productId, GetProductMetadata(productId));
+  std::exchange(onProcessPurchaseResult, {})(productId);
+  onPurchaseFailedResult = {};
+  isBuyingProduct = false;
+  Log("[IAP] ProcessPurchase:: Complete: {}", productId);
+  if (engine::Store* store = TheStore()) store->ConfirmPendingPurchase(productId);
+}
+
+void IAPManager::OnPurchaseFailed(const std::string& productId, engine::PurchaseFailureReason reason) {
+  if (reason == engine::PurchaseFailureReason::DuplicateTransaction && ProductPurcharsed(productId)) {
+    std::exchange(onProcessPurchaseResult, {})(productId);
+  } else {
+    std::exchange(onPurchaseFailedResult, {})(productId, engine::ReasonName(reason));
+  }
+  isBuyingProduct = false;
+  Log("[IAP] OnPurchaseFailed - Product: '{}', PurchaseFailureReason: {}", productId, engine::ReasonName(reason));
+}
+
+bool IAPManager::ProductPurcharsed(const std::string& productId) {
+  const IAP_Package_Data_SO* pack = GameConfigManager::Instance()->IAPPackageConfig->GetPackageIAPByID(productId);
+  if (!pack) {
+    Log("Need to define product ID:: {}", productId);
+    return false;
+  }
+  UserDataService& player = *UserDataService::Instance();
+  player.AddPackagePurchared(productId);
+  if (IsOneOf(productId, {"tobrelapp.noads", "tobrelapp.firsttimeoffer"})) {
+    CheckAddContent(*pack);
+    player.SetIsDisableAds(true);
+    AdsManager::Instance()->HideBannerAds();
+    FireEventManager::RemoveAdsDX();
+    GameService::Instance()->RecheckNoads();
+    MessageBus::Annouce(MessageBusType::UPDATE_NOADS);
+  } else if (IsOneOf(productId, {"tobrelapp.starterpack", "tobrelapp.vippack"})) {
+    CheckAddContent(*pack);
+    MessageBus::Annouce(MessageBusType::UPDATE_BOOSTER);
+    MessageBus::Annouce(MessageBusType::UPDATE_SHOP);
+  } else if (productId == "tobrelapp.vipbattlepass") {
+    player.BuyVipBattlePass();
+  } else if (productId == "tobrelapp.vipdailyreward") {
+    player.ByVipDailyReard();
+  } else if (IsContentsOnly(productId)) {
+    CheckAddContent(*pack);
+  } else {
+    Log("---> not find package id:{}", productId);
+  }
+  player.Save(/*force=*/true);
+  return true;
+}
+
+void IAPManager::CheckAddContent(const IAP_Package_Data_SO& pack) {
+  UserDataService& player = *UserDataService::Instance();
+  player.AddTicket(pack.CoinValue(), "IAP");
+  player.AddBooster(ItemID::SORT, pack.SortValue());
+  player.AddBooster(ItemID::SHUFFLE, pack.ShuffleValue());
+  player.AddBooster(ItemID::JETPACK, pack.JetPackValue());
+}
