@@ -1,8 +1,39 @@
 #include "game/puzzle/board/map_creator.h"
 
+#include <algorithm>
+
+#include "framework/utils/utils.h"
+#include "game/config/game_config_manager.h"
+#include "game/config/game_play_config.h"
+#include "game/player/user_data_service.h"
+#include "game/puzzle/board/board_layout.h"
+#include "game/puzzle/board/camera_controller.h"
 #include "game/puzzle/board/map_back_ground.h"
 #include "game/puzzle/board/pickup_slot_manager.h"
-#include "game/puzzle/cars/car_controller.h"
+#include "game/puzzle/cars/car_templates.h"
+#include "game/puzzle/cars/garage_controller.h"
+
+namespace {
+
+// The map's pieces stand at their record's point, scaled from map units; the record's height is not used.
+void PlacePiece(Object& piece, const ItemData& record) {
+  piece.SetPosition({record.Position().x * board::kMapScale, 0, record.Position().z * board::kMapScale});
+  piece.SetRotation(Utils::ConvertFloatToQuaternion_yAxis(record.Rotation()));
+}
+
+const Template* FindCarTemplate(CarType type, ItemColor color) {
+  for (const CarAsset& asset : CarAssets()) {
+    if (asset.CarType() == type) return asset.GetCarAssetByColor(color);
+  }
+  Log("Can not find car for this type: {}", EnumName(type));
+  return nullptr;
+}
+
+float Left(const Bounds& box) { return box.min.x; }
+float Right(const Bounds& box) { return box.max.x; }
+float Top(const Bounds& box) { return box.max.z; }
+
+}  // namespace
 
 void GroupCarByRange::AddCar(CarController& car) { listCar.emplace_back(&car); }
 
@@ -13,26 +44,192 @@ Routine MapCreator::Init(SubLevelConfig subLevel, MapData map) {
   groupCarByReangeDict[Map_Range_1];
   groupCarByReangeDict[Map_Range_2];
   if (mapBackGround) mapBackGround->Init(subLevelConfig);
-  // PENDING(CarController): the cars, garages and conveyors, their placement and the camera's fit
+  SpawnAllCar();
+  SpawnGarage();
+  SpawnConveyor();
+  ArangeMapPivot();
+  SetCamera();
   co_await NextFrame();
 }
 
-CarController* MapCreator::GetCarForGarage(const std::string&, CarType, ItemColor) { return nullptr; }
-CarController* MapCreator::GetCarForConveyor(const std::string&, CarType, ItemColor) { return nullptr; }
-CarController* MapCreator::GetCarForVIPCat() { return nullptr; }
+// Building.
+
+void MapCreator::SpawnAllCar() {
+  totalCar = 0;
+  for (const CarData& record : mapData.GetCarDatas()) {
+    if (CreateCar(record)) ++totalCar;
+  }
+}
+
+void MapCreator::SpawnGarage() {
+  for (const GarageData& record : mapData.GetListGarageData()) CreateGarage(record);
+}
+
+void MapCreator::SpawnConveyor() {
+  for (const ConveyorData& record : mapData.GetListConvetorData()) CreateConveyor(record);
+}
+
+CarController* MapCreator::CreateCar(const CarData& carData) {
+  if (carData.CarType() == CarType::Undefine) {
+    Log("[Error] Can not create car with type [{}]", EnumName(carData.CarType()));
+    return nullptr;
+  }
+  if (carData.CarColor() == ItemColor::Undefine) {
+    Log("[Error] Can not create car with color [{}]", EnumName(carData.CarColor()));
+    return nullptr;
+  }
+  const Template* look = FindCarTemplate(carData.CarType(), carData.CarColor());
+  if (!look) return nullptr;
+  Object& object = GetObject().AddChild(fmt::format("Car_{}", listCarController.size()), *look);
+  PlacePiece(object, carData);
+  auto* car = object.Get<CarController>();
+  if (!car) return nullptr;
+  listCarController.emplace_back(car);
+  car->SetData(carData);
+  car->Init(*this);
+  return car;
+}
+
+void MapCreator::CreateGarage(const GarageData& garageData) {
+  Object& object = GetObject().AddChild(fmt::format("Garage_{}", garageData.GarageID()), GarageTemplate());
+  PlacePiece(object, garageData);
+  auto* garage = object.Get<GarageController>();
+  if (!garage) return;
+  listGarageController.emplace_back(garage);
+  garage->SetData(garageData);
+  garage->Init(*this);
+}
+
+void MapCreator::CreateConveyor(const ConveyorData& conveyorData) {
+  const ConveyorDefine kind =
+      subLevelConfig.RoadMapID == RoadMapDefine::Road_Default ? ConveyorDefine::Default : ConveyorDefine::Specical;
+  const ConveyorPrefabData* row = ConveyorPrefabs().GetConveyorPrefabData(kind);
+  if (!row) return;
+  Object& object = GetObject().AddChild(fmt::format("Conveyor_{}", conveyorData.ConveyorID()), row->ConveyorPrefab);
+  PlacePiece(object, conveyorData);
+  auto* conveyor = object.Get<ConveryorController>();
+  if (!conveyor) return;
+  listConveyorController.emplace_back(conveyor);
+  conveyor->Initialize(conveyorData, *this);
+}
+
+// Placement.
+
+void MapCreator::GetAllBounds() {
+  bounds = {};
+  bool first = true;
+  const auto enclose = [&](const MeshRenderer* renderer) {
+    if (!renderer) return;
+    if (first) {
+      bounds = renderer->WorldBounds();
+      first = false;
+    } else {
+      bounds.Encapsulate(renderer->WorldBounds());
+    }
+  };
+  for (std::size_t i = 0; i < listCarController.size(); ++i) {
+    const CarController* car = listCarController[i].Get();
+    if (car && (i == 0 || !car->Data().IsInCoveyor())) enclose(car->GetRenderer());
+  }
+  for (const auto& conveyor : listConveyorController) {
+    if (!conveyor) continue;
+    for (const auto& renderer : conveyor->ListRender()) enclose(renderer.Get());
+  }
+}
+
+void MapCreator::ArangeMapPivot() {
+  if (!CarContainer || listCarController.empty()) return;
+  Object& container = *CarContainer;
+  GetAllBounds();
+  container.SetPosition({Left(bounds), 0, Top(bounds)});
+  for (const auto& car : listCarController) {
+    if (car && !car->Data().IsInCoveyor()) car->SetParent(&container);
+  }
+  for (const auto& garage : listGarageController) {
+    if (garage) garage->SetParent(&container);
+  }
+  for (const auto& conveyor : listConveyorController) {
+    if (conveyor) conveyor->SetParent(&container);
+  }
+  const Bounds lot = mapBackGround ? mapBackGround->MapSubBound() : Bounds();
+  container.SetPosition({Left(lot), 0, Top(lot)});
+  GetAllBounds();
+  const UserDataService* player = UserDataService::Instance();
+  const float drop = player && player->CurrentFakeLevel() == 1 ? 5.f : 0.f;
+  container.SetPosition({Left(lot) + (Right(lot) - Right(bounds)) / 2, 0, Top(lot) - drop});
+  GetAllBounds();
+  for (const auto& car : listCarController) {
+    if (car && !car->Data().IsInCoveyor() && !car->Data().IsIngarage() &&
+        glm::distance(car->GetWorldPosition(), bounds.Center()) <= Map_Range_1) {
+      AddCarToDictRange(Map_Range_1, *car);
+    }
+  }
+}
+
+void MapCreator::SetCamera() {
+  CameraController* camera = CameraController::Instance();
+  if (camera && mapBackGround) camera->FitCameraWithMap(mapBackGround->GetObject(), mapBackGround->MapBound());
+}
+
+void MapCreator::AddCarToDictRange(float range, CarController& car) { groupCarByReangeDict[range].AddCar(car); }
+
+// Queries.
+
+CarController* MapCreator::FindQueuedCar(const std::string& storageID, CarType type, ItemColor color, bool inGarage) {
+  for (const auto& listed : listCarController) {
+    CarController* car = listed.Get();
+    if (!car || car->IsAlreadySpawned()) continue;
+    const CarData& record = car->Data();
+    const bool held = inGarage ? record.IsIngarage() : record.IsInCoveyor();
+    if (held && record.StorageID() == storageID && record.CarType() == type && record.CarColor() == color) {
+      car->SetHasBeenSpawned();
+      return car;
+    }
+  }
+  if (inGarage) {
+    Log("---> no car left with garageId: {}", storageID);
+  } else {
+    Log("---> no car left with storageID: {}", storageID);
+  }
+  return nullptr;
+}
+
+CarController* MapCreator::GetCarForGarage(const std::string& storageID, CarType type, ItemColor color) {
+  return FindQueuedCar(storageID, type, color, /*inGarage=*/true);
+}
+
+CarController* MapCreator::GetCarForConveyor(const std::string& storageID, CarType type, ItemColor color) {
+  return FindQueuedCar(storageID, type, color, /*inGarage=*/false);
+}
+
+CarController* MapCreator::GetCarForVIPCat() {
+  CarController* car = CreateCar(CarData().WithCarType(CarType::Car_10_seat).WithColor(ItemColor::Black));
+  if (car) VIP_car_for_cat = car;
+  return car;
+}
 
 void MapCreator::RemoveCar(CarController& car) {
   std::erase_if(listCarController, [&car](const Ref<CarController>& listed) { return listed.Get() == &car; });
   ++countCarComplete;
 }
 
-int MapCreator::GetTotalCar() const { return int(listCarController.size()); }
+int MapCreator::GetTotalCar() const {
+  return int(std::count_if(listCarController.begin(), listCarController.end(),
+                           [](const Ref<CarController>& car) { return bool(car); }));
+}
 
-std::vector<ColorDataSort> MapCreator::GetListCarColorCanMove() const { return {}; }
+std::vector<ColorDataSort> MapCreator::GetListCarColorCanMove() const {
+  std::vector<ColorDataSort> colors;
+  for (const auto& listed : listCarController) {
+    CarController* car = listed.Get();
+    if (car && !car->IsMystery() && car->IsInPackingLot() && car->IsAlreadySpawned() && !car->IsCanNotMove()) {
+      colors.emplace_back(car->Data().CarColor(), car->CountFreeSlot());
+    }
+  }
+  return colors;
+}
 
 std::vector<Ref<CarController>> MapCreator::GetAllCarByRange(float range) const {
   const auto group = groupCarByReangeDict.find(range);
   return group == groupCarByReangeDict.end() ? std::vector<Ref<CarController>>{} : group->second.GetAllCar();
 }
-
-bool MapCreator::TryShuffleCar(std::vector<ItemColor>, Callback) { return false; }

@@ -1,5 +1,6 @@
 #include "game/puzzle/board/slot.h"
 
+#include "engine/render/mesh_renderer.h"
 #include "framework/audio/audio_controller.h"
 #include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/level/level_manager.h"
@@ -86,6 +87,7 @@ void Slot::EffectClick() {
 
 void Slot::RefreshLocked() {
   if (lockedTrans) lockedTrans->SetActive(isLocked);
+  if (openTrans) openTrans->SetActive(!isLocked);
   if (boxCollider) boxCollider->SetEnabled(isLocked);
 }
 
@@ -97,11 +99,21 @@ void Slot::PlayHighLine() {
 
 void Slot::EnableHighLight() {
   isPlayingHighLight = true;
-  if (HighLightTrans) HighLightTrans->SetActive(true);
+  if (!HighLightTrans) return;
+  HighLightTrans->SetActive(true);
+  if (auto* glow = HighLightTrans->Get<MeshRenderer>()) {
+    glow_ = Tween(*HighLightTrans)
+                .Value([glow] { return glow->tint.a; }, 0.25f, 0.5f, [glow](float alpha) { glow->tint.a = alpha; })
+                .Ease(Ease::InOutSine)
+                .Loops(TweenHandle::kForever, LoopType::Yoyo);
+  }
 }
 
 void Slot::DisableHighLight() {
   isPlayingHighLight = false;
   highlight_.Stop();
-  if (HighLightTrans) HighLightTrans->SetActive(false);
+  glow_.Kill();
+  if (!HighLightTrans) return;
+  if (auto* glow = HighLightTrans->Get<MeshRenderer>()) glow->tint.a = 1;
+  HighLightTrans->SetActive(false);
 }

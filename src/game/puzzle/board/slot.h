@@ -58,6 +58,8 @@ class Slot : public Component, public IClickable {
   ::SlotType slotType = ::SlotType::Normal;
   Ref<Object> entrancePointTrans;
   Ref<Object> lockedTrans;
+  // The bay's open floor, shown while the lock is not.
+  Ref<Object> openTrans;
   Ref<Object> HighLightTrans;
   std::vector<Ref<Object>> pathPickup;
   Vec3 scaleAdd{-0.1f, 0, -0.1f};
@@ -78,4 +80,5 @@ class Slot : public Component, public IClickable {
   bool isPlayingHighLight = false;
   Vec3 currentScale{1};
   RoutineHandle highlight_;
+  TweenHandle glow_;
 };

@@ -1,0 +1,168 @@
+#include "game/puzzle/board/board_scene.h"
+
+#include <cmath>
+
+#include "engine/render/mesh_renderer.h"
+#include "game/art/models/board_models.h"
+#include "game/art/models/scenery.h"
+#include "game/puzzle/board/board_layout.h"
+#include "game/puzzle/board/camera_controller.h"
+#include "game/puzzle/board/input_manager.h"
+
+namespace {
+
+using namespace board;
+
+// The side lanes and the bottom lane end where the lanes cross; the top lane runs on past the ring.
+constexpr float kRoadBoxHeight = 2;
+constexpr float kRoadBoxThickness = 0.3f;
+// The waypoints of the bottom lane sit in its rounded corners.
+constexpr Vec3 kBottomCorner{kLaneHalf.x - 1, 0, 0.7f - kLaneHalf.y};
+
+template <class Piece>
+Piece& AddRoad(Object& layout, std::string name, RoadType type, Vec3 center, Vec3 size) {
+  Object& object = layout.AddChild(std::move(name), center);
+  object.tag = kRoadTag;
+  object.layer = kRoadLayer;
+  object.Add<BoxCollider>(size, Vec3(0, kRoadBoxHeight / 2, 0));
+  auto& road = object.Add<Piece>();
+  road.roadType = type;
+  return road;
+}
+
+void AddWayPoint(Road& road, Vec3 boardPoint) {
+  Object& object = road.GetObject();
+  road.listNextWayPointTransform.emplace_back(object.AddChild("WayPoint", boardPoint - object.LocalPosition()));
+}
+
+// The ring road: a car joins the lane that its road ray meets and keeps to it up to the top lane.
+void BuildRoads(Object& layout, RoadMap& map) {
+  const float sideLength = 2 * kLaneHalf.y;
+  auto& top = AddRoad<RoadTop>(layout, "RoadTop", RoadType::RoadTop, {0, 0, kLaneHalf.y},
+                               {2 * kRingHalf.x + 2 * kRoadWidth, kRoadBoxHeight, kRoadBoxThickness});
+  top.isEnd = true;
+  AddWayPoint(top, kRoadExit);
+  auto& left = AddRoad<RoadLeft>(layout, "RoadLeft", RoadType::RoadLeft, {-kLaneHalf.x, 0, 0},
+                                 {kRoadBoxThickness, kRoadBoxHeight, sideLength});
+  auto& right = AddRoad<RoadRight>(layout, "RoadRight", RoadType::RoadRight, {kLaneHalf.x, 0, 0},
+                                   {kRoadBoxThickness, kRoadBoxHeight, sideLength});
+  for (Road* side : {&left, &right}) {
+    AddWayPoint(*side, {side->GetObject().LocalPosition().x, 0, kLaneHalf.y});
+    side->listNextRoad.emplace_back(top);
+  }
+  auto& bottom = AddRoad<RoadBottom>(layout, "RoadBottom", RoadType::RoadBottom, {0, 0, -kLaneHalf.y},
+                                     {2 * kLaneHalf.x - kRoadBoxThickness, kRoadBoxHeight, kRoadBoxThickness});
+  AddWayPoint(bottom, {-kBottomCorner.x, 0, kBottomCorner.z});
+  AddWayPoint(bottom, kBottomCorner);
+  bottom.listNextRoad = {left, right};
+  map.topRoad = top;
+}
+
+Template RoadLayout(int layout) {
+  return [layout](Object& object) {
+    auto& map = object.Add<RoadMap>();
+    object.AddChild("Scenery").Add<MeshRenderer>(models::Scenery(layout));
+    BuildRoads(object, map);
+  };
+}
+
+void BuildCamera(World& world) {
+  Object& rig = world.Create("GamePlayCamera");
+  rig.SetEulerAngles({kCameraPitch, 0, 0});
+  rig.SetPosition(kOrigin + kCameraFocus - rig.Forward() * kCameraHeight);
+  auto& controller = rig.Add<CameraController>();
+  controller.default_y = rig.Position().y;
+  // The lot and the margin around it make the view's width, which a tall phone shows across.
+  controller.cameraBuffer = kViewWidth - 2 * kLotHalf.x;
+  constexpr float kTallPhone = 9.f / 16;
+  const float halfWidth = std::atan(kViewWidth / 2 / kCameraHeight);
+  controller.defautFOV = 2 * glm::degrees(std::atan(std::tan(halfWidth) / kTallPhone));
+
+  auto& flat = rig.AddChild("OrthographicCamera").Add<Camera>();
+  flat.orthographic = true;
+  flat.orthographicSize = kViewWidth / 2 / flat.Aspect();
+  auto& deep = rig.AddChild("PespectiveCamera").Add<Camera>();
+  deep.orthographic = false;
+  deep.fieldOfView = controller.defautFOV;
+  deep.GetObject().SetActive(false);
+  controller.OrthographicCamera = flat;
+  controller.PespectiveCamera = deep;
+  controller.GPCamera = flat;
+}
+
+MapBackGround& BuildBackGround(Object& board) {
+  Object& object = board.AddChild("MapBackGround");
+  auto& ground = object.Add<MapBackGround>();
+  ground.roadMapConfig = &RoadMaps();
+  ground.offset = -2 * kLotMargin;
+  // Two corners mark the lot; they draw nothing.
+  for (float side : {-1.f, 1.f}) {
+    Object& corner = object.AddChild("LotCorner", Vec3(side * kLotHalf.x, 0, side * kLotHalf.y));
+    ground.listBorderRender.emplace_back(corner.Add<MeshRenderer>());
+  }
+  return ground;
+}
+
+Slot& BuildSlot(Object& row, int index) {
+  const bool vip = index == 0;
+  Object& object = row.AddChild(fmt::format("Slot_{}", index), SlotPosition(index));
+  object.SetLocalEulerAngles({0, kSlotYaw, 0});
+  auto& slot = object.Add<Slot>();
+  slot.slotType = vip ? SlotType::VIP : SlotType::Normal;
+  slot.openTrans = object.AddChild("Open").Add<MeshRenderer>(models::Bay(vip ? models::BayLook::Vip : models::BayLook::Normal)).GetObject();
+  slot.lockedTrans = object.AddChild("Locked").Add<MeshRenderer>(models::Bay(models::BayLook::Locked)).GetObject();
+  slot.lockedTrans->SetActive(false);
+  // A bay's length runs along its own z, from the lane to the cats.
+  const Vec3 tapBox(kSlotPitch, 1, kSlotLength);
+  if (vip) {
+    slot.HighLightTrans = object.AddChild("HighLight").Add<MeshRenderer>(models::BayGlow(), Rgb(0xFFE25A)).GetObject();
+    slot.HighLightTrans->SetActive(false);
+    slot.vipCollider = object.AddChild("Tap").Add<BoxCollider>(tapBox, Vec3(0, 0.5f, 0));
+  } else {
+    slot.boxCollider = object.Add<BoxCollider>(tapBox, Vec3(0, 0.5f, 0));
+    slot.boxCollider->SetEnabled(false);
+  }
+  // The entrance lies on the top lane, on the bay's axis, so that a car turns in straight.
+  const float entrance = (kSlotRowZ - kLaneHalf.y) / std::cos(glm::radians(kSlotYaw));
+  slot.entrancePointTrans = object.AddChild("Entrance", {0, 0, -entrance});
+  // The cats leave the head of the line along the walkway, up to the bay's far end.
+  const Vec3 bayEnd = object.TransformPoint({0, 0, kSlotLength / 2});
+  for (Vec3 point : {Vec3(kQueueHead.x, 0, kWalkwayZ), Vec3(bayEnd.x - kOrigin.x, 0, kWalkwayZ)}) {
+    slot.pathPickup.emplace_back(row.AddChild(fmt::format("Path_{}", index), point));
+  }
+  return slot;
+}
+
+PickupSlotManager& BuildSlotRow(Object& board) {
+  Object& row = board.AddChild("PickupSlotManager");
+  auto& manager = row.Add<PickupSlotManager>();
+  for (int i = 0; i < kSlotCount; ++i) manager.ListPickupSlot.emplace_back(BuildSlot(row, i));
+  return manager;
+}
+
+}  // namespace
+
+const RoadMapConfig& RoadMaps() {
+  static const RoadMapConfig config = [] {
+    RoadMapConfig maps;
+    for (int layout = 0; layout < models::kSceneryCount; ++layout) {
+      maps.roadMap_SOs.push_back({RoadMapDefine(layout), RoadLayout(layout)});
+    }
+    return maps;
+  }();
+  return config;
+}
+
+BoardParts BuildBoard(World& world, Object& board) {
+  BuildCamera(world);
+  board.AddChild("InputManager").Add<InputManager>();
+  auto& ground = BuildBackGround(board);
+  auto& slots = BuildSlotRow(board);
+
+  Object& builder = world.Create("MapCreator");
+  auto& creator = builder.Add<MapCreator>();
+  creator.CarContainer = builder.AddChild("CarContainer");
+  creator.mapBackGround = ground;
+  creator.pickupSlotManager = slots;
+  return {creator, slots};
+}

@@ -1,0 +1,18 @@
+// The board's side of the play scene: the camera rig, the tap input, the ground with its five road layouts, the row
+// of pickup slots and the map builder that fills the lot.
+#pragma once
+
+#include "game/puzzle/board/map_back_ground.h"
+#include "game/puzzle/board/map_creator.h"
+#include "game/puzzle/board/pickup_slot_manager.h"
+
+struct BoardParts {
+  Ref<MapCreator> mapCreator;
+  Ref<PickupSlotManager> pickupSlotManager;
+};
+
+// Park, seaside, autumn, snow and desert: one for every RoadMapDefine, in its order.
+const RoadMapConfig& RoadMaps();
+
+// `board` stands at board::kOrigin. The map builder stands at the world's origin, where a special cat's car waits.
+BoardParts BuildBoard(World& world, Object& board);
