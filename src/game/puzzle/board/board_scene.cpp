@@ -109,7 +109,9 @@ Slot& BuildSlot(Object& row, int index) {
   object.SetLocalEulerAngles({0, kSlotYaw, 0});
   auto& slot = object.Add<Slot>();
   slot.slotType = vip ? SlotType::VIP : SlotType::Normal;
-  slot.openTrans = object.AddChild("Open").Add<MeshRenderer>(models::Bay(vip ? models::BayLook::Vip : models::BayLook::Normal)).GetObject();
+  slot.openTrans = object.AddChild("Open")
+                       .Add<MeshRenderer>(models::Bay(vip ? models::BayLook::Vip : models::BayLook::Normal))
+                       .GetObject();
   slot.lockedTrans = object.AddChild("Locked").Add<MeshRenderer>(models::Bay(models::BayLook::Locked)).GetObject();
   slot.lockedTrans->SetActive(false);
   // A bay's length runs along its own z, from the lane to the cats.

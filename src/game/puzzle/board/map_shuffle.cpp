@@ -77,11 +77,10 @@ void MapCreator::AnimShuffle(GroupCarBytype& group) {
 
 void MapCreator::Finalshuffle(GroupCarBytype& group) {
   if (!corlorNeed.empty()) {
-    std::stable_partition(group.listCarControllers.begin(), group.listCarControllers.end(),
-                          [this](const Ref<CarController>& car) {
-                            return car && std::find(corlorNeed.begin(), corlorNeed.end(), car->Data().CarColor()) !=
-                                              corlorNeed.end();
-                          });
+    std::stable_partition(
+        group.listCarControllers.begin(), group.listCarControllers.end(), [this](const Ref<CarController>& car) {
+          return car && std::find(corlorNeed.begin(), corlorNeed.end(), car->Data().CarColor()) != corlorNeed.end();
+        });
   }
   for (std::size_t i = 0; i < group.listCarControllers.size(); ++i) {
     if (group.listCarControllers[i]) MoveCarTo(*group.listCarControllers[i], group.listCarInformationShuffle[i]);

@@ -1,12 +1,7 @@
 #include "game/puzzle/level/game_play_scene.h"
 
-#include "engine/render/camera.h"
 #include "game/puzzle/board/board_layout.h"
-#include "game/puzzle/board/camera_controller.h"
-#include "game/puzzle/board/input_manager.h"
-#include "game/puzzle/board/map_back_ground.h"
-#include "game/puzzle/board/map_creator.h"
-#include "game/puzzle/board/pickup_slot_manager.h"
+#include "game/puzzle/board/board_scene.h"
 #include "game/puzzle/level/game_play_manager.h"
 #include "game/puzzle/level/level_manager.h"
 #include "game/puzzle/level/transfer_manager.h"
@@ -28,38 +23,6 @@ LinePassenger& BuildLine(Object& parent, const LineLayout& layout, int index) {
   return line;
 }
 
-// The row of bays along the top lane, the VIP bay first.
-PickupSlotManager& BuildSlots(Object& board) {
-  auto& slots = board.AddChild("PickupSlotManager").Add<PickupSlotManager>();
-  for (int i = 0; i < board::kSlotCount; ++i) {
-    Object& bay = slots.GetObject().AddChild(fmt::format("Slot_{}", i), board::SlotPosition(i));
-    bay.SetLocalEulerAngles({0, board::kSlotYaw, 0});
-    auto& slot = bay.Add<Slot>();
-    if (i == 0) slot.slotType = SlotType::VIP;
-    slots.ListPickupSlot.emplace_back(slot);
-  }
-  return slots;
-}
-
-MapCreator& BuildMap(Object& board, PickupSlotManager& slots) {
-  Object& object = board.AddChild("MapCreator");
-  auto& map = object.Add<MapCreator>();
-  map.CarContainer = object.AddChild("Cars");
-  map.mapBackGround = object.AddChild("MapBackGround").Add<MapBackGround>();
-  map.pickupSlotManager = slots;
-  return map;
-}
-
-void BuildCamera(World& world) {
-  Object& rig = world.Create("CameraController");
-  rig.SetPosition(board::kOrigin + board::kCameraFocus + Vec3(0, board::kCameraHeight, 0));
-  rig.SetLocalEulerAngles({board::kCameraPitch, 0, 0});
-  auto& cameras = rig.Add<CameraController>();
-  cameras.OrthographicCamera = rig.AddChild("Orthographic").Add<Camera>();
-  cameras.OrthographicCamera->orthographicSize = board::kViewWidth;
-  cameras.GPCamera = cameras.OrthographicCamera;
-}
-
 }  // namespace
 
 LineLayout PavementLine() {
@@ -78,16 +41,13 @@ void BuildGamePlayScene(World& world, const std::vector<LineLayout>& lines) {
     passengers.listLinePassenger.emplace_back(BuildLine(board, lines[i], int(i)));
   if (!lines.empty()) BuildLinePassengerUI(board.AddChild("LineCounter", board::kQueueCounter));
 
-  auto& slots = BuildSlots(board);
-  auto& map = BuildMap(board, slots);
-  BuildCamera(world);
+  const BoardParts parts = BuildBoard(world, board);
 
   Object& managers = world.Create("LevelManager");
-  managers.Add<InputManager>();
   auto& level = managers.Add<LevelManager>();
   level.passengerManager = passengers;
-  level.pickupSlotManager = slots;
-  level.mapCreator = map;
+  level.pickupSlotManager = parts.pickupSlotManager;
+  level.mapCreator = parts.mapCreator;
   level.transferManager = managers.Add<TransferManager>();
 
   auto& run = world.Create("GamePlayManager").Add<GamePlayManager>();
