@@ -9,6 +9,7 @@
 #include "game/flow/screens/settings_popup.h"
 #include "game/puzzle/boosters/guide_line_jet_pack_booster.h"
 #include "game/puzzle/boosters/unlock_booster_popup.h"
+#include "game/puzzle/screens/screen_templates.h"
 #include "game/puzzle/tutorial/tutorial_screens.h"
 
 // clang-format off
@@ -25,17 +26,17 @@ void AddScreens(GUIManagerBase& gui) {
 
   gui.AddScreen(GUIName::GUI_LoadingAds_ScreenHandler, BuildLoadingAdsScreen, ui::FadeStyle(880));
 
-  // PENDING(ResultScreen): gui.AddScreen(GUIName::GUI_ResultScreenHandler, BuildResultScreen, ui::FadeStyle(200));
+  gui.AddScreen(GUIName::GUI_ResultScreenHandler, BuildResultScreen, ui::FadeStyle(200));
 
-  // PENDING(OutOfSpaceScreen): gui.AddScreen(GUIName::GUI_OutOfSpaceScreenHandler, BuildOutOfSpaceScreen, ui::FadeStyle(210));
+  gui.AddScreen(GUIName::GUI_OutOfSpaceScreenHandler, BuildOutOfSpaceScreen, ui::FadeStyle(210));
 
-  // PENDING(ReviveScreen): gui.AddScreen(GUIName::GUI_ReviveScreenHandler, BuildReviveScreen, ui::FadeStyle(220));
+  gui.AddScreen(GUIName::GUI_ReviveScreenHandler, BuildReviveScreen, ui::FadeStyle(220));
 
-  // PENDING(LoseScreen): gui.AddScreen(GUIName::GUI_LoseScreenHandler, BuildLoseScreen, ui::FadeStyle(230));
+  gui.AddScreen(GUIName::GUI_LoseScreenHandler, BuildLoseScreen, ui::FadeStyle(230));
 
   gui.AddScreen(GUIName::GUI_GuideLineJetPackBoosterHandler, BuildGuideLineJetPackBooster, ui::FadeStyle(20));
 
-  // PENDING(OfferBooster): gui.AddScreen(GUIName::GUI_OfferBoosterHandler, BuildOfferBooster, ui::FadeStyle(120));
+  gui.AddScreen(GUIName::GUI_OfferBoosterHandler, BuildOfferBooster, ui::FadeStyle(120));
 
   gui.AddScreen(GUIName::GUI_BannerAdsBackGroundHandler, BuildBannerAdsBackGround, ui::OverlayStyle(800));
 
@@ -47,11 +48,11 @@ void AddScreens(GUIManagerBase& gui) {
 
   gui.AddScreen(GUIName::GUI_UnlockBoosterPopupHandler, BuildUnlockBoosterPopup, ui::FadeStyle(130));
 
-  // PENDING(HardLevelScreen): gui.AddScreen(GUIName::GUI_HardLevelScreenHandler, BuildHardLevelScreen, ui::FadeStyle(110));
+  gui.AddScreen(GUIName::GUI_HardLevelScreenHandler, BuildHardLevelScreen, ui::FadeStyle(110));
 
   // PENDING(RewardTrailEventPopup): gui.AddScreen(GUIName::GUI_RewardTrailEventPopupHandler, BuildRewardTrailEventPopup, ui::FadeStyle(450));
 
-  // PENDING(OfferMoreSlot_Popup): gui.AddScreen(GUIName::GUI_OfferMoreSlot_PopupHandler, BuildOfferMoreSlot_Popup, ui::FadeStyle(125));
+  gui.AddScreen(GUIName::GUI_OfferMoreSlot_PopupHandler, BuildOfferMoreSlot_Popup, ui::FadeStyle(125));
 
   // PENDING(TutorialEventRewardTrail): gui.AddScreen(GUIName::GUI_TutorialEventRewardTrailHandler, BuildTutorialEventRewardTrail, ui::FadeStyle(460));
 

@@ -1,0 +1,36 @@
+// The banner at the start of a hard level. Its icon flies to the hard-level mark of the play HUD, then the level goes
+// on.
+#pragma once
+
+#include "framework/screens/gui_handler.h"
+
+namespace engine {
+class Canvas;
+class CanvasGroup;
+class Image;
+}  // namespace engine
+
+class HardLevelScreen : public GUIBase {
+ public:
+  struct Data {
+    Callback CompleteAction;
+  };
+
+  bool Show(const GUIParameter& parameter) override;
+  void OnEndShowing() override {}
+
+  Ref<Canvas> MyCanvas;
+  Ref<Image> Icon;
+  Ref<CanvasGroup> canvasGroup;
+  // Where the icon starts, in its parent.
+  Vec3 origionPos{0};
+
+ private:
+  // In the banner's own space.
+  Vec3 TargetPosition() const;
+  void OnFlightEnd();
+
+  Data data;
+};
+
+using HardLevelScreenHandler = GUIHandler<HardLevelScreen>;

@@ -1,0 +1,51 @@
+// One use of a booster of which none is stored, for coins or for an advert. The opener charges and applies it.
+#pragma once
+
+#include "framework/screens/gui_handler.h"
+#include "game/constants/enums.h"
+
+namespace engine {
+class Label;
+}
+
+class ButtonCoinInPopup;
+
+class OfferBooster : public GUIBase {
+ public:
+  struct Data {
+    ItemID Booster = ItemID::JETPACK;
+    int BoosTerPrice = 0;
+    Callback OnSuccessUseBoosterByAds;
+    Callback OnSuccessUseBoosterByCoin;
+    Callback OnCloseBooster;
+  };
+
+  void OnEnable() override;
+  void OnDisable() override;
+  bool Show(const GUIParameter& parameter) override;
+  void Hide() override { GUIBase::Hide(); }
+
+  void OnUseByCoinClicked();
+  void OnUseByAdsClicked();
+  void OnCloseClicked() { CloseOffer(); }
+  void CloseOffer();
+
+  Ref<Object> ShufferConten;
+  Ref<Object> SortConten;
+  Ref<Object> JetPackConten;
+  Ref<Label> Tile;
+  Ref<Label> BoosterPriceTxt;
+  Ref<ButtonCoinInPopup> buttonCoinInPopup;
+
+ private:
+  void Refresh();
+  // True for the first answer of a show: the opener hears exactly one.
+  bool Answer();
+
+  // PENDING(ShopScreen): ShopScreen::Data shopShowGroup;
+  bool isEnoughCoin = false;
+  Data data;
+  bool answered_ = false;
+};
+
+using OfferBoosterHandler = GUIHandler<OfferBooster>;

@@ -1,0 +1,42 @@
+#include "game/puzzle/screens/offer_more_slot_popup.h"
+
+#include "engine/ui/label.h"
+#include "game/config/game_config_manager.h"
+#include "game/config/game_play_config.h"
+#include "game/player/user_data_service.h"
+#include "game/puzzle/screens/rewarded_advert.h"
+
+void OfferMoreSlot_Popup::OnEnable() {
+  // PENDING(ShopScreen): shopShowGroup = ShopScreen::Data{.GroupNeedShow = ShopItemGroup::Coin}; made once
+}
+
+bool OfferMoreSlot_Popup::Show(const GUIParameter& parameter) {
+  TakeData(parameter, data);
+  unlocked_ = false;
+  moreSlotPrice = GameConfigManager::Instance()->GamePlayConfig->MoreSlotPrice;
+  isEnoughCoin = UserDataService::Instance()->Ticket_count() >= moreSlotPrice;
+  // PENDING(ButtonCoinInPopup): buttonCoinInPopup->Refresh(isEnoughCoin);
+  reviveCoinPriceTxt->SetText(std::to_string(moreSlotPrice));
+  return GUIBase::Show(parameter);
+}
+
+void OfferMoreSlot_Popup::OnByCoinClicked() {
+  if (unlocked_) return;
+  if (!isEnoughCoin) {
+    // PENDING(ShopScreen): GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_ShopScreenHandler, shopShowGroup);
+    return;
+  }
+  unlocked_ = true;
+  UserDataService::Instance()->UseTicket(moreSlotPrice, "unlockSlot");
+  data.UnClockbyCoin();
+  Hide();
+}
+
+void OfferMoreSlot_Popup::OnByADsClicked() {
+  if (unlocked_) return;
+  WatchRewardedAdvert("MoreSlotGamePlay", {this, [this](bool success) {
+                                             if (!success || std::exchange(unlocked_, true)) return;
+                                             data.UnlockByAds();
+                                             Hide();
+                                           }});
+}

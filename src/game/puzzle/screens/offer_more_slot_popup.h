@@ -1,0 +1,39 @@
+// A locked pickup slot, opened for coins, which this popup spends, or for an advert.
+#pragma once
+
+#include "framework/screens/gui_handler.h"
+
+namespace engine {
+class Label;
+}
+
+class ButtonCoinInPopup;
+
+class OfferMoreSlot_Popup : public GUIBase {
+ public:
+  struct Data {
+    Callback UnlockByAds;
+    Callback UnClockbyCoin;
+  };
+
+  void OnEnable() override;
+  bool Show(const GUIParameter& parameter) override;
+  void Hide() override { GUIBase::Hide(); }
+
+  void OnByCoinClicked();
+  void OnByADsClicked();
+  void OnCLoseClicked() { Hide(); }
+
+  Ref<Label> reviveCoinPriceTxt;
+  Ref<ButtonCoinInPopup> buttonCoinInPopup;
+
+ private:
+  Data data;
+  int moreSlotPrice = 0;
+  bool isEnoughCoin = false;
+  // PENDING(ShopScreen): ShopScreen::Data shopShowGroup;
+  // The slot is being paid for: no second payment in this show.
+  bool unlocked_ = false;
+};
+
+using OfferMoreSlot_PopupHandler = GUIHandler<OfferMoreSlot_Popup>;

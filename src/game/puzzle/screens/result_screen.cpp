@@ -1,0 +1,188 @@
+#include "game/puzzle/screens/result_screen.h"
+
+#include "engine/random.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/audio/audio_controller.h"
+#include "game/config/game_config_manager.h"
+#include "game/config/game_play_config.h"
+#include "game/constants/sound_name.h"
+#include "game/flow/game_service.h"
+#include "game/player/user_data_service.h"
+#include "game/puzzle/screens/rewarded_advert.h"
+#include "game/rewards/reward_icon_config.h"
+
+namespace {
+
+// Without a running level there is nothing to count, and the player is paid this.
+constexpr int kRewardWithoutLevel = 200;
+constexpr float kAdvertDelay = 1;
+constexpr float kBurstScale = 1.6f;
+constexpr float kBurstJumpPower = 4;
+constexpr float kBurstSeconds = 0.25f;
+constexpr float kPauseAfterBurst = 1;
+constexpr float kFlightSeconds = 0.5f;
+constexpr float kPauseAfterFlight = 1;
+constexpr float kProgressSeconds = 0.25f;
+
+}  // namespace
+
+void ResultScreen::Start() { isBackToHome = GameConfigManager::Instance()->GamePlayConfig->BackToHomeWhenEndGame; }
+
+bool ResultScreen::Show(const GUIParameter& parameter) {
+  TakeData(parameter, data);
+  claimStarted_ = false;
+  flightStarted_ = false;
+  movedOn_ = false;
+  arrivals_ = 0;
+  AudioController::PlaySFX(SoundName::sound_Win);
+  GoupButtonClaim->SetActive(false);
+  LevelPassTxt->SetText(fmt::format("Pass Level {}", data.LevelPassed));
+
+  // PENDING(LevelManager): LevelManager::Instance() ? LevelManager::Instance()->CointCount() : kRewardWithoutLevel
+  baseReward = kRewardWithoutLevel;
+  ADsReward = baseReward;
+  finalReward = baseReward;
+  RewardNormalTxt->SetText(fmt::format("+{}", baseReward));
+  RewardBaseTxt->SetText(fmt::format("You earned <color=#FBDE02>{}</color>", baseReward));
+  RewardAdsTxt->SetText(fmt::format("+{}", ADsReward));
+  for (const Ref<Object>& coin : ListCoinAnim) coin->SetActive(false);
+
+  // PENDING(MultyBarController): multyBarController->ResetAllSlot(); multyBarController->ShowBar();
+  // PENDING(ChestAnimController): chestAnimController->Init({this, &ResultScreen::OnChestApear}, {this,
+  // &ResultScreen::OnChestOpen}); chestAnimController->PlayChestApear(); in place of the next line
+  After(0.5f, [this] { OnChestApear(); });
+  ShowCardPackProgress();
+  return GUIBase::Show(parameter);
+}
+
+void ResultScreen::OnChestApear() {
+  // PENDING(MultyBarController): multyBarController->StartBar();
+  GoupButtonClaim->SetActive(true);
+}
+
+void ResultScreen::Update() {
+  // PENDING(MultyBarController): multyBarController->UpdateBar(); ADsReward = baseReward *
+  // multyBarController->SelectedSlot()->Multyble;
+  RewardAdsTxt->SetText(fmt::format("+{}", ADsReward));
+}
+
+void ResultScreen::OnClaimClicked() {
+  if (claimStarted_) return;
+  // PENDING(MultyBarController): multyBarController->StopBar();
+  finalReward = baseReward;
+  OpenChest();
+}
+
+void ResultScreen::OnClaimX2Clicked() {
+  if (claimStarted_) return;
+  // PENDING(MultyBarController): multyBarController->StopBar(); multyBarController->SelectedSlot()->PlayAnimSelected();
+  finalReward = ADsReward;
+  AudioController::PlaySFX(SoundName::SlotMachine_SlotSelected);
+  StartRoutine(IDelayAdvert());
+}
+
+Routine ResultScreen::IDelayAdvert() {
+  co_await Seconds(kAdvertDelay);
+  WatchRewardedAdvert("x2RewardEndGame", {this, &ResultScreen::OnAdvertResult});
+}
+
+void ResultScreen::OnAdvertResult(bool success) {
+  // A plain claim taken while the advert ran has paid already.
+  if (!success || claimStarted_) return;
+  OpenChest();
+  // PENDING(MultyBarController): multyBarController->HideBar();
+  // PENDING(FireEventManager): FireEventManager::DoubleRewardEndGame(data.LevelPassed, the selected Multyble);
+}
+
+void ResultScreen::OpenChest() {
+  claimStarted_ = true;
+  GoupButtonClaim->SetActive(false);
+  FinalRewardTxt->SetText(fmt::format("+{}", finalReward));
+  // PENDING(ChestAnimController): chestAnimController->PlayChestOpen(); in place of the next line
+  After(0.5f, [this] { OnChestOpen(); });
+}
+
+void ResultScreen::OnChestOpen() {
+  AudioController::PlaySFX(SoundName::sound_open_piggy);
+  AudioController::HeavyHaptic();
+  StartRoutine(ICoinBurst());
+}
+
+Routine ResultScreen::ICoinBurst() {
+  const Vec3 from = StarAnimTrans->Position();
+  Random& random = Random::Looks();
+  for (const Ref<Object>& coin : ListCoinAnim) {
+    coin->SetPosition(from);
+    coin->SetLocalScale(kBurstScale);
+    coin->SetActive(true);
+    const Vec3 landing = from + Vec3(random.Range(-3.f, 3.1f), random.Range(-1.5f, 1.f), 0);
+    Tween(*coin).Jump(landing, kBurstJumpPower, 1, kBurstSeconds).Ease(Ease::Linear);
+    co_await EndOfFrame();
+  }
+  co_await Seconds(kPauseAfterBurst);
+  ClaimReward();
+}
+
+void ResultScreen::ClaimReward() {
+  if (std::exchange(flightStarted_, true)) return;
+  claimStarted_ = true;
+  StartRoutine(ICoinFlight());
+}
+
+Routine ResultScreen::ICoinFlight() {
+  const int coins = int(ListCoinAnim.size());
+  // Paid at the middle arrival, so the purse counts up while coins are still landing.
+  const int payAt = std::max(1, coins / 2);
+  for (const Ref<Object>& coin : ListCoinAnim) {
+    Tween(*coin).Scale(1, kFlightSeconds);
+    Tween(*coin).Move(EndAnimTrans->Position(), kFlightSeconds).Ease(Ease::InBack).OnComplete([this, coin, payAt] {
+      MessageBus::Annouce(newUpdateCoinMess);
+      coin->SetActive(false);
+      if (++arrivals_ != payAt) return;
+      UserDataService::Instance()->AddTicket(finalReward, "endGame");
+      AudioController::PlaySFX(SoundName::coin_collect);
+    });
+    co_await EndOfFrame();
+  }
+  if (coins == 0) UserDataService::Instance()->AddTicket(finalReward, "endGame");
+  co_await Until([this, coins] { return arrivals_ >= coins; });
+  co_await Seconds(kPauseAfterFlight);
+  OnNextClicked();
+}
+
+void ResultScreen::OnNextClicked() {
+  if (std::exchange(movedOn_, true)) return;
+  if (isBackToHome) {
+    GameService::Instance()->ShowHome();
+  } else {
+    GameService::Instance()->PlayGame(/*isReplay=*/false);
+  }
+}
+
+void ResultScreen::ShowCardPackProgress() {
+  // PENDING(CardPackByLevelManager): CardPackByLevelManager::Instance()->UpdateData(); the entries of the normal and
+  // the special table for the level after the one passed, each shown with ShowPackProgress.
+  const bool normal = false;
+  const bool special = false;
+  CardPackNormalProgression->SetActive(normal);
+  CardPackSpecialProgression->SetActive(special);
+  UIEndGame->SetActive(!normal && !special);
+}
+
+bool ResultScreen::ShowPackProgress(const PackProgress& track, int milestone, RewardType pack) {
+  const int passed = UserDataService::Instance()->CurrentFakeLevel() - 1;
+  track.panel->SetActive(true);
+  UIEndGame->SetActive(false);
+  track.reachLevel->SetText(fmt::format("Reach Level {}", milestone));
+  track.reachCount->SetText(fmt::format("{}/{}", passed - 1, milestone));
+  track.icon->SetSprite(RewardSprite(pack));
+  Image& fill = *track.slider;
+  Tween(fill)
+      .Value([&fill] { return fill.FillAmount(); }, float(passed) / float(milestone), kProgressSeconds,
+             [&fill](float amount) { fill.SetFillAmount(amount); })
+      .Ease(Ease::Linear)
+      .OnComplete(
+          [label = track.reachCount, passed, milestone] { label->SetText(fmt::format("{}/{}", passed, milestone)); });
+  return true;
+}

@@ -1,0 +1,84 @@
+#include "game/puzzle/screens/revive_screen.h"
+
+#include <algorithm>
+
+#include "engine/ui/label.h"
+#include "framework/audio/audio_controller.h"
+#include "framework/events/message_bus.h"
+#include "framework/screens/gui_manager.h"
+#include "game/config/game_config_manager.h"
+#include "game/config/game_play_config.h"
+#include "game/constants/sound_name.h"
+#include "game/player/user_data_service.h"
+#include "game/puzzle/screens/rewarded_advert.h"
+
+void ReviveScreen::OnEnable() {
+  // PENDING(ShopScreen): shopShowGroup = ShopScreen::Data{.GroupNeedShow = ShopItemGroup::Coin}; made once
+  MessageBus::Subscribe(MessageBusType::UPDATE_TICKET, this, &ReviveScreen::Refresh);
+}
+
+void ReviveScreen::OnDisable() { MessageBus::Unsubscribe(MessageBusType::UPDATE_TICKET, this); }
+
+bool ReviveScreen::Show(const GUIParameter& parameter) {
+  TakeData(parameter, data);
+  decided_ = false;
+  AudioController::PlaySFX(SoundName::sound_lose);
+  // Asked once a show: the flag is set at once, and a refresh for the coins must not bring the close button back.
+  UserDataService& player = *UserDataService::Instance();
+  isFirst_ = !player.IsRevived();
+  if (isFirst_) player.SetIsRevived(true);
+  Refresh();
+  return GUIBase::Show(parameter);
+}
+
+void ReviveScreen::Refresh() {
+  const GamePlayConfig& config = *GameConfigManager::Instance()->GamePlayConfig;
+  const UserDataService& player = *UserDataService::Instance();
+  const bool free = std::ranges::count(config.FreeReviveLevels, player.CurrentFakeLevel()) > 0;
+  Tutorial->SetActive(isFirst_ && free);
+  GroupButton->SetActive(!free);
+  ReviveFreeButton->SetActive(free);
+  CloseButton->SetActive(!(isFirst_ && free));
+  reviveCoinPrice = config.RevivePrice;
+  isEnoughCoin = player.Ticket_count() >= reviveCoinPrice;
+  // PENDING(ButtonCoinInPopup): buttonCoinInPopup->Refresh(isEnoughCoin);
+  reviveCoinPriceTxt->SetText(fmt::format("{}", reviveCoinPrice));
+  const int levelCoins = 0;  // PENDING(LevelManager): LevelManager::Instance()->CointCount()
+  warningMess->SetText(fmt::format("You will lose <color=#FBDE02>{}</color> coins\nif you give up !", levelCoins));
+  LoseOutOfSpace->SetActive(data.ReasonLose == ReasonLose::OutOfSpace);
+  LoseNoMoreSpace->SetActive(data.ReasonLose == ReasonLose::NoMoreSpace);
+}
+
+void ReviveScreen::Decide(const Callback& ending) {
+  if (std::exchange(decided_, true)) return;
+  ending();
+  GUIManagerBase::Instance()->HideGUIQueue(GUIName::GUI_ReviveScreenHandler);
+}
+
+void ReviveScreen::OnReviveByCoinClicked() {
+  if (decided_) return;
+  if (!isEnoughCoin) {
+    // PENDING(ShopScreen): GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_ShopScreenHandler, shopShowGroup);
+    return;
+  }
+  UserDataService::Instance()->UseTicket(reviveCoinPrice, "revive");
+  // PENDING(FireEventManager): FireEventManager::Revive(/*isAds=*/false);
+  Decide(data.OnReviveAction);
+}
+
+void ReviveScreen::OnReviveByAdsClicked() {
+  if (decided_) return;
+  WatchRewardedAdvert("Revive", {this, [this](bool success) {
+                                   if (!success) return;
+                                   // PENDING(FireEventManager): FireEventManager::Revive(/*isAds=*/true);
+                                   Decide(data.OnReviveAction);
+                                 }});
+}
+
+void ReviveScreen::OnReviveFreeClicked() {
+  if (decided_) return;
+  // PENDING(FireEventManager): FireEventManager::ReviveFree();
+  Decide(data.OnReviveAction);
+}
+
+void ReviveScreen::OnCloseClicked() { Decide(data.OnCloseAction); }
