@@ -1,12 +1,112 @@
 #include "game/puzzle/level/level_view.h"
 
+#include <algorithm>
+#include <map>
+
+#include "engine/ui/interface.h"
+#include "game/puzzle/board/board_layout.h"
+#include "game/puzzle/board/camera_controller.h"
+#include "game/puzzle/board/map_creator.h"
+#include "game/puzzle/board/pickup_slot_manager.h"
+#include "game/puzzle/board/road.h"
+#include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/level/level_manager.h"
 #include "game/puzzle/lines/passenger_controller.h"
 #include "game/puzzle/lines/passenger_manager.h"
 
+namespace {
+
+// Ids in the order in which the level first listed its cars, so that they stay put while cars leave.
+struct CarIds {
+  Ref<LevelManager> level;
+  std::vector<Ref<CarController>> cars;
+
+  int Of(CarController& car) {
+    const auto found = std::ranges::find(cars, Ref<CarController>(&car));
+    if (found != cars.end()) return int(found - cars.begin());
+    cars.emplace_back(&car);
+    return int(cars.size()) - 1;
+  }
+};
+
+CarIds& IdsFor(LevelManager& level) {
+  CarIds& ids = World::Local<CarIds>();
+  if (ids.level.Get() != &level) ids = {&level, {}};
+  return ids;
+}
+
+const Camera* BoardCamera() {
+  const CameraController* cameras = CameraController::Instance();
+  return cameras ? cameras->GetGPCamera() : nullptr;
+}
+
+Vec2 ScreenPoint(Vec3 world) {
+  const Camera* camera = BoardCamera();
+  return camera ? camera->WorldToScreenPoint(world) : Vec2(0);
+}
+
+CarController* CarOf(const Object* object) { return object ? object->GetInParent<CarController>() : nullptr; }
+
+CarPlace PlaceOf(const CarController& car) {
+  if (car.IsMoving()) return CarPlace::road;
+  if (car.PickupSlot()) return car.IsArrive() ? CarPlace::slot : CarPlace::road;
+  if (car.Carrier()) return CarPlace::conveyor;
+  if (car.Data().IsIngarage() && !car.IsAlreadySpawned()) return CarPlace::garage;
+  return CarPlace::lot;
+}
+
+// The cars that stand between a parked car and the road, nearest first.
+std::vector<CarController*> CarsInTheWay(const CarController& car) {
+  std::vector<CarController*> inTheWay;
+  const Ray ray{car.Position(), car.GetObject().Right()};
+  for (const RayHit& hit : RaycastAll(ray, CarController::rayDistance)) {
+    CarController* other = CarOf(hit.object.Get());
+    if (other == &car) continue;
+    if (!other) {
+      if (hit.object && hit.object->GetInParent<Road>()) break;
+      continue;
+    }
+    if (std::ranges::count(inTheWay, other) == 0) inTheWay.push_back(other);
+  }
+  return inTheWay;
+}
+
+// The car that a tap at that pixel would reach, as the board's input finds it.
+CarController* CarAtPixel(Vec2 pixel) {
+  const Camera* camera = BoardCamera();
+  if (!camera || IsOverInterface(pixel)) return nullptr;
+  const Vec2 size = camera->PixelSize();
+  if (pixel.x < 0 || pixel.y < 0 || pixel.x >= size.x || pixel.y >= size.y) return nullptr;
+  const auto hits = RaycastAll(camera->ScreenPointToRay(pixel), std::numeric_limits<float>::infinity());
+  for (std::size_t i = 0; i < hits.size() && i < std::size_t(InputManager::kMaxHits); ++i) {
+    if (hits[i].object && hits[i].object->tag == board::kBlockClickTag) return nullptr;
+  }
+  for (const RayHit& hit : hits) {
+    if (!hit.object) continue;
+    if (hit.object->tag == board::kClickableTag) return CarOf(hit.object.Get());
+    if (hit.object->Get<IClickable>()) return nullptr;
+  }
+  return nullptr;
+}
+
+CarView ViewOf(CarController& car, int id) {
+  CarView view{.id = id, .type = car.Data().CarType(), .where = PlaceOf(car), .freeSeats = car.CountFreeSlot()};
+  if (!car.IsMystery()) view.color = car.Data().CarColor();
+  view.point = ScreenPoint(car.Position());
+  if (view.where != CarPlace::lot && view.where != CarPlace::conveyor) return view;
+  CarIds& ids = IdsFor(*LevelManager::Instance());
+  for (CarController* other : CarsInTheWay(car)) view.blockedBy.push_back(ids.Of(*other));
+  view.free = view.color && !car.IsBlockControl() && view.blockedBy.empty() && !car.IsCanNotMove();
+  return view;
+}
+
+}  // namespace
+
 std::optional<LevelView> LevelView::Read() {
-  const LevelManager* level = LevelManager::Instance();
-  if (!level || !level->IsInited() || !level->passengerManager) return std::nullopt;
+  LevelManager* level = LevelManager::Instance();
+  if (!level || !level->IsInited() || !level->passengerManager || !level->mapCreator || !level->pickupSlotManager) {
+    return std::nullopt;
+  }
   LevelView view;
   view.state = level->State();
   view.takesTaps = !level->BlockInput() && view.state != LevelState::EndGame;
@@ -16,15 +116,56 @@ std::optional<LevelView> LevelView::Read() {
     PassengerList& cats = view.lines.emplace_back();
     for (const auto& cat : line->Passengers()) cats.push_back(cat->Data());
   }
-  // PENDING(MapCreator): the cars; PENDING(PickupSlotManager): the slots.
+  CarIds& ids = IdsFor(*level);
+  for (const auto& car : level->mapCreator->GetListCar()) {
+    if (car) ids.Of(*car);
+  }
+  for (std::size_t id = 0; id < ids.cars.size(); ++id) {
+    if (ids.cars[id] && ids.cars[id]->GetObject().ActiveInHierarchy())
+      view.cars.push_back(ViewOf(*ids.cars[id], int(id)));
+  }
+  for (const auto& slot : level->pickupSlotManager->ListPickupSlot) {
+    if (!slot) continue;
+    SlotView& seen = view.slots.emplace_back(SlotView{.isVIP = slot->IsVIP(), .locked = slot->IsLocked()});
+    if (CarController* car = slot->GetCar()) seen.car = ids.Of(*car);
+    seen.point = ScreenPoint(slot->Position());
+  }
   return view;
 }
 
 std::optional<engine::Vec2> TouchPointOfCar(int id) {
-  (void)id;  // PENDING(CarController): where its body shows.
+  LevelManager* level = LevelManager::Instance();
+  if (!level) return std::nullopt;
+  CarIds& ids = IdsFor(*level);
+  if (id < 0 || id >= int(ids.cars.size()) || !ids.cars[id]) return std::nullopt;
+  CarController& car = *ids.cars[id];
+  std::vector<Vec3> points{car.Position()};
+  for (const auto& box : car.boxColliders) {
+    if (box) points.push_back(box->GetObject().Position());
+  }
+  for (Vec3 point : points) {
+    const Vec2 pixel = ScreenPoint(point);
+    if (CarAtPixel(pixel) == &car) return pixel;
+  }
   return std::nullopt;
 }
 
 std::optional<std::string> FindSeatMismatch() {
-  return std::nullopt;  // PENDING(CarController): the free seats of each colour against the cats left.
+  const LevelManager* level = LevelManager::Instance();
+  if (!level || !level->IsInited() || !level->passengerManager || !level->mapCreator) return std::nullopt;
+  std::map<ItemColor, int> balance;
+  for (const auto& line : level->passengerManager->listLinePassenger) {
+    for (const PassengerData& cat : line->Unseated()) {
+      if (!cat.IsSpecial()) ++balance[cat.ItemColor];
+    }
+  }
+  for (const auto& car : level->mapCreator->GetListCar()) {
+    if (car && car->Data().CarColor() != ItemColor::Black) balance[car->Data().CarColor()] -= car->CountFreeSlot();
+  }
+  for (const auto& [color, difference] : balance) {
+    if (difference != 0) {
+      return fmt::format("{}: {} more cats than free seats", EnumName(color), difference);
+    }
+  }
+  return std::nullopt;
 }
