@@ -75,6 +75,7 @@ void LinePassenger::UpdatePassengerIndex() {
 
 void LinePassenger::RemovePassenger(PassengerController& cat) {
   std::erase(listPassengers, &cat);
+  std::erase(listPassengersSort, &cat);
   std::erase(fetched_, &cat);
 }
 

@@ -182,6 +182,9 @@ void PassengerController::SetCar(CarController* car) { carController = car; }
 
 void PassengerController::MoveToCar(CarController& car, const Slot& slot, SlotInCar& seat) {
   StopStep();
+  // A boarding cat holds no place, so the line can bring in the next one.
+  ClearSlot();
+  currentSlotInLine = nullptr;
   carController = car;
   SetRunToCarState();
   path = {GetWorldPosition()};
