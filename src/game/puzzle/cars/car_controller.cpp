@@ -1,51 +1,332 @@
 #include "game/puzzle/cars/car_controller.h"
 
+#include "engine/scene/object_pool.h"
+#include "framework/audio/audio_controller.h"
+#include "framework/utils/utils.h"
+#include "game/constants/constants.h"
+#include "game/constants/sound_name.h"
+#include "game/puzzle/board/map_creator.h"
+#include "game/puzzle/board/road.h"
+#include "game/puzzle/board/slot.h"
 #include "game/puzzle/cars/car_body.h"
+#include "game/puzzle/cars/conveyor_controller.h"
+#include "game/puzzle/level/level_manager.h"
 
-void CarController::Update() {}
-void CarController::Interact() { OnInteractedEvent(); }
-void CarController::Move() {}
-void CarController::Init(MapCreator&) {}
+namespace {
+
+constexpr float kArriveTolerance = 0.1f;
+constexpr float kBumpHalf = 0.15f;
+
+bool IsNear(Vec3 a, Vec3 b) { return Utils::CalculateABDistance(a, b) <= kArriveTolerance; }
+
+}  // namespace
+
+// Set-up and the flags.
+
 CarController& CarController::SetData(CarData record) {
   data = std::move(record);
   return *this;
 }
-void CarController::SpawnByGarage(float, Vec3, Callback callback) { callback(); }
+
+void CarController::Init(MapCreator& creator) {
+  isInPackingLot = true;
+  mapCreator = creator;
+  originColor = data.CarColor();
+  GetObject().SetLocalScale(Contanst::ScaleRatio);
+  originScale = GetObject().LocalScale();
+  isAlreadySpawned = !data.IsIngarage() && !data.IsInCoveyor();
+  isMystery = data.IsMystery();
+  OnIsMysteryCar(isMystery);
+  if (data.IsIngarage()) GetObject().SetLocalScale(0);
+  SetCollidersEnabled(true);
+  OnInitEvent();
+  OnCarMove(false);
+  isInPackingLot = !data.IsIngarage();
+  offset = Root && CheckRoadRayCastTrans ? Utils::CalculateABDistance(CheckRoadRayCastTrans->Position(), Root->Position())
+                                         : 0;
+  colorDataSort = ::ColorDataSort(data.CarColor(), CountFreeSlot());
+}
+
 CarController& CarController::SetPickupSlot(Slot& pickupSlot) {
-  (void)pickupSlot;
+  slot = pickupSlot;
   return *this;
 }
-SlotInCar* CarController::TryGetSlotInCar() {
-  return slotInCarController ? slotInCarController->TryGetSlotIncar() : nullptr;
+
+void CarController::SetCollidersEnabled(bool enabled) {
+  for (const auto& collider : boxColliders) {
+    if (collider) collider->SetEnabled(enabled);
+  }
 }
-bool CarController::IsCanNotMove() { return false; }
-int CarController::CountFreeSlot() const { return slotInCarController ? slotInCarController->CountFreeSlot() : 0; }
-bool CarController::IsHaveCatInCar() const { return slotInCarController && slotInCarController->IsHaveCatInCar(); }
-std::vector<Ref<SlotInCar>> CarController::GetListSlotInCar() const {
-  return slotInCarController ? slotInCarController->ListSlotIncar() : std::vector<Ref<SlotInCar>>{};
+
+void CarController::SetCurrentRoad(Road* road) { currentRoad = road; }
+
+void CarController::SetConveyorSlot(ConveyorSlot* carrier) { conveyorSlot = carrier; }
+
+void CarController::CheckIsStillInConveyor() {
+  if (!conveyorSlot) return;
+  conveyorSlot = nullptr;
+  if (mapCreator && mapCreator->CarContainer) SetParent(mapCreator->CarContainer.Get());
 }
-void CarController::CheckIsFullPassenger(int) { OnCatJumpInVehicleEvent(); }
+
+void CarController::SetParent(Object* parent) {
+  if (GetObject().Parent() != parent) GetObject().SetParent(parent);
+}
+
 void CarController::SetWorldPositionAndRotation(Vec3 position, Vec3 eulerAngles) {
   GetObject().SetPosition(position);
   GetObject().SetEulerAngles(eulerAngles);
 }
+
 void CarController::SetLocalPositionAndRotation(Vec3 position, Vec3 eulerAngles) {
   GetObject().SetLocalPosition(position);
   GetObject().SetLocalEulerAngles(eulerAngles);
 }
-void CarController::SetConveyorSlot(ConveyorSlot*) {}
-void CarController::CheckIsStillInConveyor() {}
-bool CarController::CheckIsCanMove() { return false; }
-void CarController::PlaceByJetPack() {}
-void CarController::VIPCar() {}
-void CarController::SetParent(Object* parent) {
-  if (GetObject().Parent() != parent) GetObject().SetParent(parent);
-}
+
 MeshRenderer* CarController::GetRenderer() const { return carBody ? carBody->GetRenderer() : nullptr; }
-void CarController::SetCurrentRoad(Road*) {}
+
+float CarController::CalculateDistanceToTarget(Vec3 target) const {
+  return Utils::CalculateABDistance(Position(), target);
+}
+
+// Seats.
+
+SlotInCar* CarController::TryGetSlotInCar() {
+  return slotInCarController ? slotInCarController->TryGetSlotIncar() : nullptr;
+}
+
+int CarController::CountFreeSlot() const { return slotInCarController ? slotInCarController->CountFreeSlot() : 0; }
+
+bool CarController::IsHaveCatInCar() const { return slotInCarController && slotInCarController->IsHaveCatInCar(); }
+
+std::vector<Ref<SlotInCar>> CarController::GetListSlotInCar() const {
+  return slotInCarController ? slotInCarController->ListSlotIncar() : std::vector<Ref<SlotInCar>>{};
+}
+
 ColorDataSort CarController::ColorDataSort() {
   colorDataSort.UpdateCount(CountFreeSlot());
   return colorDataSort;
 }
-float CarController::CalculateDistanceToTarget(Vec3) const { return 0; }
-void CarController::ReturnPassengerToPool() {}
+
+void CarController::ReturnPassengerToPool() {
+  if (slotInCarController) slotInCarController->ReturnPassengerToPool();
+}
+
+// Rays and the tap test.
+
+bool CarController::IsHitRoad() {
+  if (!CheckRoadRayCastTrans) return false;
+  const Ray ray{CheckRoadRayCastTrans->Position(), GetObject().Right()};
+  const auto hit = engine::Raycast(ray, rayDistance, movementData.roadlayerMask);
+  if (!hit || !hit->object || hit->object->tag != TagDefine::Road) return false;
+  Road* road = hit->object->GetInParent<Road>();
+  if (!road) return false;
+  hitPoint = hit->point;
+  currentRoad = road;
+  return true;
+}
+
+std::optional<CarController::Hit> CarController::IsHitObstacle() const {
+  std::optional<Hit> nearest;
+  float nearestDistance = 0;
+  for (const auto& origin : CheckCarRayCastTrans) {
+    if (!origin) continue;
+    const Ray ray{origin->Position(), GetObject().Right()};
+    const auto hit = engine::Raycast(ray, rayDistance, movementData.obstacleLayerMask);
+    if (!hit) continue;
+    const float distance = Utils::CalculateABDistance(ray.origin, hit->point);
+    if (!nearest || distance < nearestDistance) {
+      nearest = Hit{hit->point, hit->object};
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
+}
+
+bool CarController::IsCanNotMove() { return IsHitObstacle().has_value(); }
+
+bool CarController::CheckIsCanMove() {
+  // A car that is still driving out of its garage is not yet on the lot.
+  if (isMystery || blockControl || !isInPackingLot) return false;
+  const bool road = IsHitRoad();
+  const auto obstacle = IsHitObstacle();
+  if (road && !obstacle) return true;
+  if (road && Utils::IsPointBetweenFast(Position(), obstacle->point, hitPoint)) return true;
+  // Without a road ahead there is no route: such a car stays where it is.
+  if (obstacle) AnimColliWithObstacle(*obstacle);
+  return false;
+}
+
+// The bump runs in the body's own space, so that a car moved meanwhile takes its body along.
+void CarController::AnimColliWithObstacle(const Hit& obstacle) {
+  if (!Root || !CheckRoadRayCastTrans) return;
+  carHitPoint = obstacle.point;
+  newPoint = Utils::ProjectPointOntoLine3D(Root->Position(), CheckRoadRayCastTrans->Position(), carHitPoint);
+  offsetPoint = Utils::OffsetPointInLine(Root->Position(), newPoint, offset);
+  offsetPoint.y = Root->Position().y;
+  blockControl = true;
+  initPosition = Position();
+
+  Object* parent = Root->Parent();
+  const Vec3 rest = Root->LocalPosition();
+  const Vec3 forward = parent ? parent->InverseTransformPoint(offsetPoint) : offsetPoint;
+  const Ref<Object> hitObject = obstacle.object;
+  const Vec3 smokeAt = newPoint;
+  bump_ = Tween(*Root).LocalMove(forward, kBumpHalf).Ease(Ease::Linear).OnComplete({this, [this, hitObject, smokeAt,
+                                                                                             rest] {
+    if (hitObject) {
+      if (auto* other = hitObject->GetInParent<IInteractable>()) other->Interact();
+    }
+    if (Object* smoke = ObjectPool::Instance().GetObjectFromPool(EffectName::Effect_Hit_Smoke)) {
+      smoke->SetPosition(smokeAt);
+      smoke->SetActive(true);
+    }
+    bump_ = Tween(*Root).LocalMove(rest, kBumpHalf).Ease(Ease::Linear).OnComplete({this, [this] {
+      blockControl = false;
+    }});
+  }});
+  restOfRoot_ = rest;
+}
+
+void CarController::StopBump() {
+  if (!bump_.IsActive()) return;
+  bump_.Kill();
+  if (Root) Root->SetLocalPosition(restOfRoot_);
+  blockControl = false;
+}
+
+void CarController::Interact() { OnInteractedEvent(); }
+
+void CarController::Update() {
+  if (!isMystery) return;
+  timer += DeltaTime();
+  if (timer < intervalCheck) return;
+  timer = 0;
+  if (IsCanNotMove()) return;
+  isMystery = false;
+  OnIsMysteryCar(false);
+}
+
+// Driving.
+
+void CarController::UpdateRotation(Vec3 target) {
+  Vec3 direction = target - Position();
+  direction.y = 0;
+  const float length = glm::length(direction);
+  direction = length < 0.00001f ? Vec3(0) : direction / length;
+  finalEulerAngles = {0, Utils::GetAngleIndegreeFromVector3(direction) - 90, 0};
+  GetObject().SetEulerAngles(finalEulerAngles);
+}
+
+void CarController::DoMove(Vec3 target, float speed, bool turn, Callback next) {
+  if (turn) UpdateRotation(target);
+  const float seconds = Utils::CalculateTravelTime(Utils::CalculateABDistance(Position(), target), speed);
+  move_ = Tween().Move(target, seconds).Ease(Ease::Linear).OnComplete([next] { next(); });
+}
+
+void CarController::Move() {
+  StopBump();
+  isMoving_ = true;
+  GetOutParkingLot(hitPoint);
+}
+
+void CarController::GetOutParkingLot(Vec3 target) {
+  OnCarMove(true);
+  SetCollidersEnabled(false);
+  firstMove = true;
+  isInPackingLot = false;
+  DoMove(target, movementData.CarNormalSpeed, true, {this, &CarController::LoopMoveToTopRoad});
+  OnCarClickedEvent();
+}
+
+Vec3 CarController::NextRoadPoint(Vec3 from) const { return currentRoad ? currentRoad->GetNextPoint(from) : Vec3(0); }
+
+void CarController::LoopMoveToTopRoad() {
+  if (firstMove && currentRoad && !currentRoad->IsEnd()) {
+    firstMove = false;
+    DoMove(NextRoadPoint(Position()), movementData.CarNormalSpeed, true, {this, &CarController::LoopMoveToTopRoad});
+    return;
+  }
+  firstMove = false;
+  if (currentRoad && !currentRoad->IsEnd()) currentRoad = currentRoad->GetNextRoad();
+  if (currentRoad && currentRoad->IsEnd()) {
+    OnPickupPassengerEvent();
+    LoopMoveToPickupSlot();
+    return;
+  }
+  // A road that leads nowhere leaves the car where it is.
+  if (!currentRoad) return;
+  DoMove(NextRoadPoint(Position()), movementData.CarNormalSpeed, true, {this, &CarController::LoopMoveToTopRoad});
+}
+
+bool CarController::CheckIsArriveSlot() const { return slot && IsNear(Position(), slot->GetWorldPostion()); }
+
+bool CarController::CheckIsArriveEntrance() const { return slot && IsNear(Position(), slot->GetEntrancePostion()); }
+
+void CarController::LoopMoveToPickupSlot() {
+  if (!slot || CheckIsArriveSlot()) return;
+  if (CheckIsArriveEntrance()) {
+    DoMove(slot->GetWorldPostion(), movementData.CarNormalSpeed, true, {this, [this] {
+             GetObject().SetEulerAngles(slot ? slot->GetEulerAngle() : finalEulerAngles);
+             isMoving_ = false;
+             OnCarMove(false);
+             OnCarArrive();
+             isArrive = true;
+           }});
+    return;
+  }
+  DoMove(slot->GetEntrancePostion(), movementData.CarNormalSpeed, true, {this, &CarController::LoopMoveToPickupSlot});
+}
+
+void CarController::SpawnByGarage(float startScale, Vec3 target, Callback callback) {
+  GetObject().SetLocalScale(startScale);
+  SetActive(true);
+  DoMove(target, movementData.CarSpawnFromGarageSpeed, true, {this, [this, callback] {
+           isInPackingLot = true;
+           callback();
+         }});
+  Tween().Scale(originScale, 0.2f).Ease(Ease::Linear);
+}
+
+void CarController::VIPCar() {
+  isMoving_ = true;
+  OnCarMove(true);
+  SetCollidersEnabled(false);
+  OnPickupPassengerEvent();
+  LoopMoveToPickupSlot();
+  AudioController::PlaySFX(SoundName::vipCarSound, 1, false, 0.1f);
+}
+
+void CarController::PlaceByJetPack() {
+  StopBump();
+  isInPackingLot = false;
+  SetCollidersEnabled(false);
+  OnPickupPassengerEvent();
+}
+
+// Boarding and leaving.
+
+void CarController::CheckIsFullPassenger(int amount) {
+  OnCatJumpInVehicleEvent();
+  if (!slotInCarController || !slotInCarController->CheckIsFullPassenger(amount) || isLeaving_) return;
+  isLeaving_ = true;
+  if (auto* level = LevelManager::Instance()) level->CarMoveOutPickupSlot(*this);
+  if (slot) slot->ResetCar();
+  OnCarMove(true);
+  isMoving_ = true;
+  const Vec3 entrance = slot ? slot->GetEntrancePostion() : Position();
+  DoMove(entrance, movementData.CarPickupSpeed, false, {this, [this] {
+           OnCarGetOutPickupSlot();
+           DoMove(NextRoadPoint(Vec3(0)), movementData.CarNormalSpeed, true, {this, &CarController::Finish});
+         }});
+}
+
+void CarController::Finish() {
+  if (auto* level = LevelManager::Instance()) level->CarComplete(*this);
+  StopPickingup();
+  ReturnPassengerToPool();
+  OnCarMove(false);
+  isMoving_ = false;
+  Tween().KillAll();
+  OnCarFinish();
+  SetActive(false);
+}

@@ -37,14 +37,22 @@ class IMoveable {
   ~IMoveable() = default;
 };
 
+// The layers of the board's colliders. A car's rays look for road pieces, and are stopped by cars and by whatever
+// else is solid: garages and the hoods of belts.
+namespace BoardLayer {
+inline constexpr int Car = 8;
+inline constexpr int Road = 9;
+inline constexpr int Solid = 10;
+}  // namespace BoardLayer
+
 // Speeds in world units a second, and the layers of the two kinds of rays.
 struct CarMovementDataConfig {
   float CarNormalSpeed = 20;
   float CarPickupSpeed = 8;
   float CarHitSpeed = 0;
   float CarSpawnFromGarageSpeed = 6;
-  LayerMask roadlayerMask = kAllLayers;
-  LayerMask obstacleLayerMask = kAllLayers;
+  LayerMask roadlayerMask = MaskOf(BoardLayer::Road);
+  LayerMask obstacleLayerMask = MaskOf(BoardLayer::Car) | MaskOf(BoardLayer::Solid);
 };
 
 class Vehicle : public Component, public IInteractable, public IMoveable {
@@ -152,6 +160,8 @@ class CarController : public Vehicle {
   bool IsHitRoad();
   std::optional<Hit> IsHitObstacle() const;
   void AnimColliWithObstacle(const Hit& obstacle);
+  // Ends a bump at once, with the body back in its place.
+  void StopBump();
   void DoMove(Vec3 target, float speed, bool turn, Callback next);
   void UpdateRotation(Vec3 target);
   void GetOutParkingLot(Vec3 target);
@@ -192,6 +202,7 @@ class CarController : public Vehicle {
   bool isLeaving_ = false;
   TweenHandle move_;
   TweenHandle bump_;
+  Vec3 restOfRoot_{0};
 };
 
 // The concrete car of every template.

@@ -1,24 +1,133 @@
 #include "game/puzzle/cars/garage_controller.h"
 
-void GarageController::Start() {}
-void GarageController::Update() {}
-void GarageController::OnDisable() {}
-void GarageController::Init(MapCreator&) {}
-void GarageController::StartSpawning() { isSpawning = true; }
-void GarageController::StopSpawning() { isSpawning = false; }
+#include "game/art/models/palette.h"
+#include "game/constants/constants.h"
+#include "game/puzzle/board/map_creator.h"
+#include "game/puzzle/level/level_manager.h"
+
 GarageController& GarageController::SetData(GarageData record) {
   data = std::move(record);
   return *this;
 }
-float GarageController::rayDistance() const { return _rayDistance * 2.6136363f; }
-void GarageController::GetNextCar() {}
-CarSpawnData GarageController::GetCarSpawnData(CarType) const { return {}; }
-void GarageController::NotifiSpawnCar() {}
-void GarageController::CheckAndSpawnCar() {}
-void GarageController::SpawnCar() {}
-void GarageController::PlayOpenAnim() {}
-void GarageController::PlayCloseAnim() {}
-void GarageController::PlayHitAnim() {}
 
-void GarageUI::Awake() {}
-void GarageUI::UpdateCarCount(int, ItemColor) {}
+float GarageController::rayDistance() const { return _rayDistance * Contanst::ScaleRatio; }
+
+void GarageController::Start() {
+  if (auto* level = LevelManager::Instance()) level->OnLevelStateChangeEvent.Add(this, &GarageController::OnLevelStateChange);
+}
+
+void GarageController::OnDisable() {
+  if (auto* level = LevelManager::Instance()) level->OnLevelStateChangeEvent.Remove(this);
+}
+
+void GarageController::Init(MapCreator& creator) {
+  openAnimHash = StateHash(openAnimClip);
+  closeAnimHash = StateHash(closeAnimClip);
+  hitAnimHash = StateHash(hitAnimClip);
+  if (SpawnCarTrans) SpawnCarOriginLocalPos = SpawnCarTrans->LocalPosition();
+  maxCarIngarage = data.TotalCarInGarage();
+  countCarHasSpawn = 0;
+  listCarColor = data.ListCarColor();
+  mapCreator = creator;
+  canSpawn = true;
+  GetObject().SetLocalScale(Contanst::ScaleRatio);
+  isSpawning = false;
+  PlayCloseAnim();
+  GetNextCar();
+}
+
+CarSpawnData GarageController::GetCarSpawnData(CarType type) const {
+  for (const auto& row : ListSpawnCarData) {
+    if (row.carType == type) return row;
+  }
+  return {};
+}
+
+void GarageController::GetNextCar() {
+  nextCar = nullptr;
+  if (!listCarColor.empty()) {
+    const CarTypeWithColor head = listCarColor.front();
+    listCarColor.erase(listCarColor.begin());
+    if (mapCreator) nextCar = mapCreator->GetCarForGarage(data.GarageID(), head.CarType, head.CarColor);
+  }
+  if (nextCar) {
+    const CarSpawnData row = GetCarSpawnData(nextCar->Data().CarType());
+    rayDistance(row.MinDistanceToSPawn);
+    if (SpawnCarTrans) SpawnCarTrans->SetLocalPosition(SpawnCarOriginLocalPos + Vec3(row.offset, 0, 0));
+  }
+  NotifiSpawnCar();
+}
+
+void GarageController::NotifiSpawnCar() {
+  OnSpawnCar(GetCarLeft(), nextCar ? nextCar->Data().CarColor() : ItemColor::Black);
+}
+
+void GarageController::Update() {
+  if (!canSpawn || !IsHaveCarInGarage() || isSpawning) return;
+  timer += DeltaTime();
+  if (timer < spawnInterval) return;
+  timer = 0;
+  CheckAndSpawnCar();
+}
+
+void GarageController::CheckAndSpawnCar() {
+  for (const auto& origin : CheckCarRayCastTrans) {
+    if (!origin) continue;
+    const Ray ray{origin->Position(), origin->Right()};
+    if (!RaycastAll(ray, rayDistance(), carLayer).empty()) return;
+  }
+  SpawnCar();
+}
+
+void GarageController::SpawnCar() {
+  if (!IsHaveCarInGarage()) return;
+  if (!nextCar) {
+    Log("---> car need spawn null");
+    return;
+  }
+  StartSpawning();
+  ++countCarHasSpawn;
+  CarController& car = *nextCar;
+  nextCar = nullptr;
+  car.SpawnByGarage(initScale, GetSpawnCarPosition(), {this, [this] {
+                      StopSpawning();
+                      GetNextCar();
+                    }});
+}
+
+void GarageController::StartSpawning() {
+  isSpawning = true;
+  PlayOpenAnim();
+}
+
+void GarageController::StopSpawning() {
+  isSpawning = false;
+  PlayCloseAnim();
+}
+
+void GarageController::PlayOpenAnim() {
+  if (!garageAnim) return;
+  garageAnim->Rebind();
+  garageAnim->Play(openAnimHash);
+}
+
+void GarageController::PlayCloseAnim() {
+  if (!garageAnim) return;
+  garageAnim->Rebind();
+  garageAnim->Play(closeAnimHash);
+}
+
+void GarageController::PlayHitAnim() {
+  if (!garageAnim) return;
+  garageAnim->Rebind();
+  garageAnim->Play(hitAnimHash);
+}
+
+void GarageUI::Awake() {
+  if (garageController) garageController->OnSpawnCar.Add(this, &GarageUI::UpdateCarCount);
+}
+
+void GarageUI::UpdateCarCount(int carsLeft, ItemColor next) {
+  if (countCar) countCar->SetText(std::to_string(carsLeft));
+  if (nextCarIcon) nextCarIcon->tint = models::TintOf(next);
+}
