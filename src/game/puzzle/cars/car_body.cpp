@@ -101,7 +101,8 @@ SlotInCar* SlotInCarController::TryGetSlotIncar() const {
 }
 
 int SlotInCarController::CountFreeSlot() const {
-  return int(std::ranges::count_if(listSlotIncar, [](const Ref<SlotInCar>& seat) { return seat && !seat->IsOccupied(); }));
+  return int(
+      std::ranges::count_if(listSlotIncar, [](const Ref<SlotInCar>& seat) { return seat && !seat->IsOccupied(); }));
 }
 
 bool SlotInCarController::IsHaveCatInCar() const {
@@ -141,9 +142,9 @@ void CarAudioPlayer::OnEnable() {
 
 void CarAudioPlayer::OnDisable() {
   if (!carController) return;
-  for (auto* event : {&carController->OnCarClickedEvent, &carController->OnInteractedEvent,
-                      &carController->OnCatJumpInVehicleEvent, &carController->OnCarFinish,
-                      &carController->OnCarArrive, &carController->OnCarGetOutPickupSlot}) {
+  for (auto* event :
+       {&carController->OnCarClickedEvent, &carController->OnInteractedEvent, &carController->OnCatJumpInVehicleEvent,
+        &carController->OnCarFinish, &carController->OnCarArrive, &carController->OnCarGetOutPickupSlot}) {
     event->Remove(this);
   }
 }

@@ -42,8 +42,9 @@ void CarController::Init(MapCreator& creator) {
   OnInitEvent();
   OnCarMove(false);
   isInPackingLot = !data.IsIngarage();
-  offset = Root && CheckRoadRayCastTrans ? Utils::CalculateABDistance(CheckRoadRayCastTrans->Position(), Root->Position())
-                                         : 0;
+  offset = Root && CheckRoadRayCastTrans
+               ? Utils::CalculateABDistance(CheckRoadRayCastTrans->Position(), Root->Position())
+               : 0;
   colorDataSort = ::ColorDataSort(data.CarColor(), CountFreeSlot());
 }
 
@@ -171,8 +172,7 @@ void CarController::AnimColliWithObstacle(const Hit& obstacle) {
   const Vec3 forward = parent ? parent->InverseTransformPoint(offsetPoint) : offsetPoint;
   const Ref<Object> hitObject = obstacle.object;
   const Vec3 smokeAt = newPoint;
-  bump_ = Tween(*Root).LocalMove(forward, kBumpHalf).Ease(Ease::Linear).OnComplete({this, [this, hitObject, smokeAt,
-                                                                                             rest] {
+  bump_ = Tween(*Root).LocalMove(forward, kBumpHalf).Ease(Ease::Linear).OnComplete([this, hitObject, smokeAt, rest] {
     if (hitObject) {
       if (auto* other = hitObject->GetInParent<IInteractable>()) other->Interact();
     }
@@ -180,10 +180,8 @@ void CarController::AnimColliWithObstacle(const Hit& obstacle) {
       smoke->SetPosition(smokeAt);
       smoke->SetActive(true);
     }
-    bump_ = Tween(*Root).LocalMove(rest, kBumpHalf).Ease(Ease::Linear).OnComplete({this, [this] {
-      blockControl = false;
-    }});
-  }});
+    bump_ = Tween(*Root).LocalMove(rest, kBumpHalf).Ease(Ease::Linear).OnComplete([this] { blockControl = false; });
+  });
   restOfRoot_ = rest;
 }
 
@@ -247,7 +245,7 @@ void CarController::LoopMoveToTopRoad() {
     return;
   }
   firstMove = false;
-  if (currentRoad && !currentRoad->IsEnd()) currentRoad = currentRoad->GetNextRoad();
+  if (currentRoad && !currentRoad->IsEnd()) currentRoad = currentRoad->GetNextRoad(Position());
   if (currentRoad && currentRoad->IsEnd()) {
     OnPickupPassengerEvent();
     LoopMoveToPickupSlot();
@@ -265,13 +263,14 @@ bool CarController::CheckIsArriveEntrance() const { return slot && IsNear(Positi
 void CarController::LoopMoveToPickupSlot() {
   if (!slot || CheckIsArriveSlot()) return;
   if (CheckIsArriveEntrance()) {
-    DoMove(slot->GetWorldPostion(), movementData.CarNormalSpeed, true, {this, [this] {
-             GetObject().SetEulerAngles(slot ? slot->GetEulerAngle() : finalEulerAngles);
-             isMoving_ = false;
-             OnCarMove(false);
-             OnCarArrive();
-             isArrive = true;
-           }});
+    DoMove(slot->GetWorldPostion(), movementData.CarNormalSpeed, true,
+           {this, [this] {
+              GetObject().SetEulerAngles(slot ? slot->GetEulerAngle() : finalEulerAngles);
+              isMoving_ = false;
+              OnCarMove(false);
+              OnCarArrive();
+              isArrive = true;
+            }});
     return;
   }
   DoMove(slot->GetEntrancePostion(), movementData.CarNormalSpeed, true, {this, &CarController::LoopMoveToPickupSlot});
@@ -281,9 +280,9 @@ void CarController::SpawnByGarage(float startScale, Vec3 target, Callback callba
   GetObject().SetLocalScale(startScale);
   SetActive(true);
   DoMove(target, movementData.CarSpawnFromGarageSpeed, true, {this, [this, callback] {
-           isInPackingLot = true;
-           callback();
-         }});
+                                                                isInPackingLot = true;
+                                                                callback();
+                                                              }});
   Tween().Scale(originScale, 0.2f).Ease(Ease::Linear);
 }
 
@@ -314,10 +313,11 @@ void CarController::CheckIsFullPassenger(int amount) {
   OnCarMove(true);
   isMoving_ = true;
   const Vec3 entrance = slot ? slot->GetEntrancePostion() : Position();
-  DoMove(entrance, movementData.CarPickupSpeed, false, {this, [this] {
-           OnCarGetOutPickupSlot();
-           DoMove(NextRoadPoint(Vec3(0)), movementData.CarNormalSpeed, true, {this, &CarController::Finish});
-         }});
+  DoMove(entrance, movementData.CarPickupSpeed, false,
+         {this, [this] {
+            OnCarGetOutPickupSlot();
+            DoMove(NextRoadPoint(Vec3(0)), movementData.CarNormalSpeed, true, {this, &CarController::Finish});
+          }});
 }
 
 void CarController::Finish() {

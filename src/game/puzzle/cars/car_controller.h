@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "framework/prelude.h"
 #include "game/config/map_data.h"
+#include "game/puzzle/board/board_layout.h"
 #include "game/puzzle/level/color_data_sort.h"
 
 class CarBody;
@@ -37,22 +38,14 @@ class IMoveable {
   ~IMoveable() = default;
 };
 
-// The layers of the board's colliders. A car's rays look for road pieces, and are stopped by cars and by whatever
-// else is solid: garages and the hoods of belts.
-namespace BoardLayer {
-inline constexpr int Car = 8;
-inline constexpr int Road = 9;
-inline constexpr int Solid = 10;
-}  // namespace BoardLayer
-
 // Speeds in world units a second, and the layers of the two kinds of rays.
 struct CarMovementDataConfig {
   float CarNormalSpeed = 20;
   float CarPickupSpeed = 8;
   float CarHitSpeed = 0;
   float CarSpawnFromGarageSpeed = 6;
-  LayerMask roadlayerMask = MaskOf(BoardLayer::Road);
-  LayerMask obstacleLayerMask = MaskOf(BoardLayer::Car) | MaskOf(BoardLayer::Solid);
+  LayerMask roadlayerMask = MaskOf(board::kRoadLayer);
+  LayerMask obstacleLayerMask = MaskOf(board::kObstacleLayer);
 };
 
 class Vehicle : public Component, public IInteractable, public IMoveable {

@@ -257,7 +257,8 @@ void ConveryorController::OnCarChange(CarController* car) {
   for (const auto& carrier : listSlotBackup) {
     if (carrier && carrier->CheckIsMyCar(*car)) held = true;
   }
-  if (std::ranges::all_of(listSlotBackup, [](const Ref<ConveyorSlot>& carrier) { return !carrier || carrier->IsEmpty(); }))
+  if (std::ranges::all_of(listSlotBackup,
+                          [](const Ref<ConveyorSlot>& carrier) { return !carrier || carrier->IsEmpty(); }))
     Finish();
   if (!held) return;
   totalCar -= 1;

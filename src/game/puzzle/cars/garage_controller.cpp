@@ -13,7 +13,8 @@ GarageController& GarageController::SetData(GarageData record) {
 float GarageController::rayDistance() const { return _rayDistance * Contanst::ScaleRatio; }
 
 void GarageController::Start() {
-  if (auto* level = LevelManager::Instance()) level->OnLevelStateChangeEvent.Add(this, &GarageController::OnLevelStateChange);
+  if (auto* level = LevelManager::Instance())
+    level->OnLevelStateChangeEvent.Add(this, &GarageController::OnLevelStateChange);
 }
 
 void GarageController::OnDisable() {
@@ -90,9 +91,9 @@ void GarageController::SpawnCar() {
   CarController& car = *nextCar;
   nextCar = nullptr;
   car.SpawnByGarage(initScale, GetSpawnCarPosition(), {this, [this] {
-                      StopSpawning();
-                      GetNextCar();
-                    }});
+                                                         StopSpawning();
+                                                         GetNextCar();
+                                                       }});
 }
 
 void GarageController::StartSpawning() {

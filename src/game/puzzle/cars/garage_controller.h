@@ -45,7 +45,7 @@ class GarageController : public Component, public IInteractable {
   // Cars left, and the colour of the next one: Black when there is none.
   Event<int, ItemColor> OnSpawnCar;
 
-  LayerMask carLayer = kAllLayers;
+  LayerMask carLayer = MaskOf(board::kObstacleLayer);
   Ref<Object> InitCarTrans;
   Ref<Object> SpawnCarTrans;
   Ref<Animator> garageAnim;

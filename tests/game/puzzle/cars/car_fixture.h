@@ -1,0 +1,68 @@
+// A bare world with cars made from the game's own templates, and plain boxes for roads and walls.
+#pragma once
+
+#include "engine/physics/box_collider.h"
+#include "game/constants/constants.h"
+#include "game/puzzle/board/board_layout.h"
+#include "game/puzzle/board/map_creator.h"
+#include "game/puzzle/board/road.h"
+#include "game/puzzle/board/slot.h"
+#include "game/puzzle/cars/car_body.h"
+#include "game/puzzle/cars/car_controller.h"
+#include "game/puzzle/cars/car_templates.h"
+#include "support/world_test.h"
+
+class CarFixture : public WorldTest {
+ protected:
+  static const CarAsset& AssetOf(CarType type) {
+    for (const auto& asset : CarAssets()) {
+      if (asset.CarType() == type) return asset;
+    }
+    throw std::logic_error("no car asset");
+  }
+
+  // At a point, its nose toward +x rotated by `yaw`.
+  CarController& NewCar(CarData record, Vec3 at = Vec3(0), float yaw = 0) {
+    Object& object = world.Instantiate("Car", *AssetOf(record.CarType()).GetCarAssetByColor(record.CarColor()));
+    auto& car = *object.Get<CarController>();
+    car.SetData(record);
+    car.Init(map);
+    object.SetPosition(at);
+    object.SetEulerAngles({0, yaw, 0});
+    Frames(1);
+    return car;
+  }
+  CarController& NewCar(CarType type = CarType::Car_4_seat, ItemColor color = ItemColor::Red, Vec3 at = Vec3(0)) {
+    return NewCar(CarData().WithCarType(type).WithColor(color), at);
+  }
+
+  // A box whose face toward the car's nose lies `distance` ahead of the car's rays, along x.
+  Object& NewBox(const CarController& car, float distance, int layer, std::string tag = {}) {
+    const Vec3 nose = car.CheckRoadRayCastTrans->Position();
+    Object& object = world.Create("Box");
+    object.layer = layer;
+    object.tag = std::move(tag);
+    object.SetPosition({nose.x + distance + 0.5f, 0, nose.z});
+    object.Add<BoxCollider>(Vec3(1, 3, 8));
+    return object;
+  }
+  Road& NewRoad(const CarController& car, float distance, bool end) {
+    Object& object = NewBox(car, distance, board::kRoadLayer, board::kRoadTag);
+    Road& road = end ? object.Add<RoadTop>() : object.Add<Road>();
+    road.isEnd = end;
+    road.listNextWayPointTransform.emplace_back(object.AddChild("Point", {0, 0, 6}));
+    return road;
+  }
+  Object& NewWall(const CarController& car, float distance) { return NewBox(car, distance, board::kObstacleLayer); }
+
+  Slot& NewSlot(Vec3 at) {
+    Object& object = world.Create("Slot");
+    object.SetPosition(at);
+    Slot& slot = object.Add<Slot>();
+    slot.entrancePointTrans = object.AddChild("Entrance", {0, 0, -4});
+    slot.Init(false);
+    return slot;
+  }
+
+  MapCreator& map = world.Create("Map").Add<MapCreator>();
+};
