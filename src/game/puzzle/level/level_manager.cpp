@@ -10,6 +10,7 @@
 #include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/level/game_play_manager.h"
 #include "game/puzzle/level/transfer_manager.h"
+#include "game/puzzle/lines/board_sight.h"
 #include "game/puzzle/lines/passenger_manager.h"
 
 namespace {
@@ -44,7 +45,7 @@ Routine LevelManager::InitLevel(SubLevelConfig subLevel) {
   pickupSlotManager->Init(currentSublevelData.UnlockSlot);
   Routine board = mapCreator->Init(currentSublevelData, std::move(map));
   co_await board;
-  Routine lines = passengerManager->Init(currentSublevelData.ListLinePassenger, BoardColors{});
+  Routine lines = passengerManager->Init(currentSublevelData.ListLinePassenger, SeeBoard(*mapCreator));
   co_await lines;
   transferManager->Init(*passengerManager, *pickupSlotManager, *mapCreator);
   // PENDING(GamePlayTutorial): initialise the tap tutorial.

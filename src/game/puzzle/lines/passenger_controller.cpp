@@ -2,6 +2,7 @@
 
 #include "engine/scene/object_pool.h"
 #include "framework/utils/utils.h"
+#include "game/puzzle/board/slot.h"
 #include "game/puzzle/cars/car_body.h"
 #include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/lines/line_passenger.h"
@@ -188,8 +189,9 @@ void PassengerController::MoveToCar(CarController& car, const Slot& slot, SlotIn
   carController = car;
   SetRunToCarState();
   path = {GetWorldPosition()};
-  // PENDING(Slot): path += the positions of slot.pathPickup
-  (void)slot;
+  for (const auto& point : slot.GetPickupPath()) {
+    if (point) path.push_back(point->Position());
+  }
 
   const float speed = movementData.CatMoveToCarSpeed;
   jumpDuration = CalculateTravelTime(CalculateABDistance(path.back(), seat.GetWorldPosition()), speed);
