@@ -7,15 +7,14 @@
 #include "game/puzzle/cars/car_controller.h"
 
 int PickupSlotManager::ExtraSlots() {
+  if (!UserDataService::IsInstanceValid()) return 0;
   const UserDataService* player = UserDataService::Instance();
-  if (!player) return 0;
   if (player->IsPackagePurchared(kUnlockAllPack)) return 10;
   return player->IsPackagePurchared(kUnlockOnePack) ? 1 : 0;
 }
 
 int PickupSlotManager::CountOpenAtStart(int unlockSlot) const {
-  const GameService* game = GameService::Instance();
-  const int bonusSlot = game ? game->BonusSlot() : 0;
+  const int bonusSlot = GameService::IsInstanceValid() ? GameService::Instance()->BonusSlot() : 0;
   const int bonus = bonusSlot < 0 ? 0 : std::min(bonusSlot, totalPickupSlot - unlockSlot - 1);
   return unlockSlot + ExtraSlots() + bonus;
 }

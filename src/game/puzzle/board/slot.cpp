@@ -5,9 +5,7 @@
 #include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/level/level_manager.h"
 
-void Slot::OnEnable() {
-  if (IsVIP()) TutorialVIPSLotWhenCarStuckEvent::AddListener(this, &Slot::OnCarStuck);
-}
+void Slot::OnEnable() { TutorialVIPSLotWhenCarStuckEvent::AddListener(this, &Slot::OnCarStuck); }
 
 void Slot::OnDisable() {
   TutorialVIPSLotWhenCarStuckEvent::RemoveListener(this);
