@@ -37,6 +37,12 @@ void CarBody::OnDisable() {
   controller->OnCarMove.Remove(this);
 }
 
+// The question mark reads upright whichever way the car points.
+void CarBody::LateUpdate() {
+  if (MysteryIcon && MysteryIcon->ActiveSelf() && MysteryIcon->EulerAngles().y != 0)
+    MysteryIcon->SetEulerAngles(Vec3(0));
+}
+
 void CarBody::PlayHitAnim() {
   if (!animController || !hitAnimClip) return;
   animController->Rebind();

@@ -26,6 +26,7 @@ class CarBody : public VehicleBody {
  public:
   void OnEnable() override;
   void OnDisable() override;
+  void LateUpdate() override;
 
   void PlayHitAnim();
   void ChangeToBigBody();

@@ -1,5 +1,7 @@
 #include "game/puzzle/cars/item_asset_config.h"
 
+#include "engine/scene/object_pool.h"
+
 const Template* CarAsset::GetCarAssetByColor(ItemColor color) const {
   for (const auto& define : lisCarDefine) {
     if (define.ItemColor() == color) return &define.ItemTransform();
@@ -21,8 +23,11 @@ const Template* EffectAssetConfig::GetEffectAssetByName(std::string_view name) c
   return nullptr;
 }
 
-void AutoReturnToPool::OnEnable() {}
-void AutoReturnToPool::ReturnToPool() {}
+void AutoReturnToPool::OnEnable() {
+  After(Delay, [this] { ReturnToPool(); });
+}
+
+void AutoReturnToPool::ReturnToPool() { ObjectPool::Instance().Return(GetObject()); }
 
 const EmojiAnimSO* GroupEmoji::GetRandomEmojiAnimS0() const {
   if (listEmoji.empty()) return nullptr;
@@ -44,4 +49,7 @@ void EmojiController::Init(const EmojiAnimSO* emoji) {
   }
   if (EmojiSpriteRenderer) EmojiSpriteRenderer->SetSprite(emoji->EmojiSprite());
 }
-void EmojiController::AnimCallBack() {}
+void EmojiController::AnimCallBack() {
+  ObjectPool::Instance().Return(GetObject());
+  GetObject().SetPosition(Vec3(5000));
+}
