@@ -29,3 +29,19 @@ void BuildLinePassengerUI(Object& sign) {
   counter.animator = sign.Add<Animator>().AddState(kPunch);
   counter.textAnim = StateHash(kPunch->name);
 }
+
+void UIAnimControl::PlayAll(const ClipPtr& clip) {
+  if (!clip) return;
+  for (const auto& animator : listAnimControl) {
+    if (!animator) continue;
+    animator->Rebind();
+    animator->Play(StateHash(clip->name));
+  }
+}
+
+void UIAnimControl::AddAnimator(Animator& animator) {
+  for (const ClipPtr& clip : {ShowAnim, HideAnim}) {
+    if (clip) animator.AddState(clip);
+  }
+  listAnimControl.emplace_back(animator);
+}

@@ -16,3 +16,20 @@ class LinePassengerUI : public Component {
 };
 
 void BuildLinePassengerUI(Object& sign);
+
+// A group of animators that show and hide together, as the play HUD's panels do.
+class UIAnimControl : public Component {
+ public:
+  // Every animator starts its clip from the rest pose.
+  void Show() { PlayAll(ShowAnim); }
+  void Hide() { PlayAll(HideAnim); }
+  // Gives the animator both clips, which must be set by then, and adds it to the group.
+  void AddAnimator(Animator& animator);
+
+  ClipPtr ShowAnim;
+  ClipPtr HideAnim;
+  std::vector<Ref<Animator>> listAnimControl;
+
+ private:
+  void PlayAll(const ClipPtr& clip);
+};
