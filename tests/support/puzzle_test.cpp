@@ -1,0 +1,309 @@
+#include "support/puzzle_test.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ports/files.h"
+#include "engine/ports/key_value_store.h"
+#include "framework/screens/gui_manager.h"
+#include "game/flow/game_service.h"
+#include "game/player/user_data.h"
+#include "game/player/user_data_service.h"
+#include "game/puzzle/board/input_manager.h"
+#include "game/puzzle/level/game_play_manager.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view kLetters = "RBGPKZOWY";
+constexpr const char* kFixtureMap = "Fixture";
+// In map units: the cars of a row stand side by side, and each row stands behind the one before.
+constexpr float kCarPitch = 0.8f;
+constexpr float kRowPitch = 1.9f;
+constexpr float kFirstRowZ = 2.4f;
+// Noses toward the bays.
+constexpr float kFacingSlots = 270;
+
+// Serves the test's own level table and map in place of the shipped ones.
+class FixtureFiles final : public engine::Files {
+ public:
+  FixtureFiles(std::shared_ptr<engine::Files> shipped, std::map<std::string, std::string, std::less<>> own)
+      : shipped_(std::move(shipped)), own_(std::move(own)) {}
+
+  std::optional<std::string> FindAsset(std::string_view name) const override {
+    if (const auto found = own_.find(name); found != own_.end()) return found->second;
+    return shipped_->FindAsset(name);
+  }
+  bool HasAsset(std::string_view name) const override { return own_.contains(name) || shipped_->HasAsset(name); }
+  std::vector<std::string> ListAssets(std::string_view folder) const override { return shipped_->ListAssets(folder); }
+  std::string AssetPath(std::string_view name) const override { return shipped_->AssetPath(name); }
+  std::optional<std::string> ReadData(std::string_view name) const override { return shipped_->ReadData(name); }
+  bool WriteData(std::string_view name, std::string_view text) override { return shipped_->WriteData(name, text); }
+  bool RemoveData(std::string_view name) override { return shipped_->RemoveData(name); }
+  std::string DataFolder() const override { return shipped_->DataFolder(); }
+
+ private:
+  std::shared_ptr<engine::Files> shipped_;
+  std::map<std::string, std::string, std::less<>> own_;
+};
+
+struct FixtureCar {
+  ItemColor color = ItemColor::Undefine;
+  CarType type = CarType::Undefine;
+  bool mystery = false;
+  int row = 0;
+};
+
+CarType TypeOfSeats(int seats) {
+  return seats <= 4 ? CarType::Car_4_seat : seats <= 6 ? CarType::Car_6_seat : CarType::Car_10_seat;
+}
+
+// "R4 B10 / G6?"
+std::vector<FixtureCar> ParseCars(std::string_view text) {
+  std::vector<FixtureCar> cars;
+  int row = 0;
+  std::istringstream words{std::string(text)};
+  for (std::string word; words >> word;) {
+    if (word == "/") {
+      ++row;
+      continue;
+    }
+    FixtureCar car{.color = ColorOfLetter(word[0]), .row = row};
+    car.mystery = word.back() == '?';
+    car.type = TypeOfSeats(std::stoi(word.substr(1)));
+    cars.push_back(car);
+  }
+  return cars;
+}
+
+Json Queue(const std::vector<FixtureCar>& cars) {
+  Json queue = Json::array();
+  for (const FixtureCar& car : cars) queue.push_back({{"CarType", EnumName(car.type)}, {"CarColor", EnumName(car.color)}});
+  return queue;
+}
+
+Json CarRecord(const FixtureCar& car, Vec3 position, float rotation) {
+  return {{"carType", EnumName(car.type)},   {"carColor", EnumName(car.color)},
+          {"position", {position.x, 0, position.z}}, {"rotation", rotation},
+          {"isMystery", car.mystery}};
+}
+
+std::string MapText(const FixtureLevel& level) {
+  Json cars = Json::array();
+  std::map<int, int> inRow;
+  for (const FixtureCar& car : ParseCars(level.cars)) {
+    const int column = inRow[car.row]++;
+    const Vec3 at{(column - 3) * kCarPitch, 0, kFirstRowZ - car.row * kRowPitch};
+    cars.push_back(CarRecord(car, at, kFacingSlots));
+  }
+  Json map{{"listCarData", cars}};
+  if (!level.garage.empty()) {
+    const auto queued = ParseCars(level.garage);
+    for (const FixtureCar& car : queued) {
+      Json record = CarRecord(car, Vec3(0), kFacingSlots);
+      record["isIngarage"] = true;
+      record["storageID"] = "Garage_0";
+      map["listCarData"].push_back(record);
+    }
+    map["listGarageData"] = Json::array({{{"garageID", "Garage_0"},
+                                          {"position", {3.2f, 0, -2.5f}},
+                                          {"rotation", kFacingSlots},
+                                          {"totalCarInGarage", queued.size()},
+                                          {"listCarColor", Queue(queued)}}});
+  }
+  if (!level.conveyor.empty()) {
+    const auto queued = ParseCars(level.conveyor);
+    for (const FixtureCar& car : queued) {
+      Json record = CarRecord(car, Vec3(0), kFacingSlots);
+      record["isInConveyor"] = true;
+      record["storageID"] = "Conveyor_0";
+      map["listCarData"].push_back(record);
+    }
+    map["listConveyorData"] = Json::array({{{"conveyorID", "Conveyor_0"},
+                                            {"position", {0, 0, -3.2f}},
+                                            {"movingDir", {1, 0}},
+                                            {"totalCarInConveyor", queued.size()},
+                                            {"listCarColor", Queue(queued)}}});
+  }
+  return Json{{"mapData", map}}.dump();
+}
+
+Json RowRecord(const GroupPassenger& row) {
+  Json record{{"Difficulty", EnumName(row.Difficulty)}, {"LineID", row.LineID}};
+  for (const auto& [color, count] : row.ColorCounts()) {
+    if (count > 0) record[color == ItemColor::Bronze ? "Brown" : std::string(EnumName(color))] = count;
+  }
+  static constexpr const char* kClumps[] = {"Solo_1",  "Duo_2",    "Trio_3",  "Quartet_4", "Quintet_5",
+                                            "Sextet_6", "Septet_7", "Octet_8", "Nonet_9",   "Dectet_10"};
+  const auto weights = row.ClumpWeights();
+  for (std::size_t size = 0; size < weights.size(); ++size) {
+    if (weights[size] > 0) record[kClumps[size]] = weights[size];
+  }
+  return record;
+}
+
+// Each cat a row of its own keeps the line in the order written; special cats stand at their places.
+Json LineRecord(std::string_view letters, int lineID) {
+  Json rows = Json::array();
+  Json specials = Json::array();
+  const PassengerList cats = CatsOf(letters);
+  for (std::size_t i = 0; i < cats.size(); ++i) {
+    if (cats[i].IsSpecial()) {
+      specials.push_back({{"vipCatType", EnumName(cats[i].CatType)}, {"order", i + 1}});
+    } else {
+      rows.push_back({{EnumName(cats[i].ItemColor), 1}, {"Solo_1", 1}});
+    }
+  }
+  return {{"LineID", lineID}, {"ListGroupPassenger", rows}, {"ListVipCatData", specials}};
+}
+
+std::string LevelsText(const FixtureLevel& level) {
+  Json lines = Json::array();
+  for (std::size_t i = 0; i < level.lines.size(); ++i) lines.push_back(LineRecord(level.lines[i], int(i) + 1));
+  std::map<int, Json> byLine;
+  for (const GroupPassenger& row : level.rows) {
+    Json& line = byLine[row.LineID];
+    if (line.is_null()) line = {{"LineID", row.LineID}, {"ListGroupPassenger", Json::array()}};
+    line["ListGroupPassenger"].push_back(RowRecord(row));
+  }
+  for (auto& [id, line] : byLine) lines.push_back(line);
+  const Json subLevel{{"MapDataID", kFixtureMap}, {"UnlockSlot", level.unlockSlot}, {"ListLinePassenger", lines}};
+  Json levels = Json::array();
+  for (int number = 1; number <= level.level + 1; ++number) {
+    levels.push_back({{"Level", number}, {"SubLevelsConfig", {subLevel}}});
+  }
+  return Json{{"LevelDatasConfig", levels}}.dump();
+}
+
+}  // namespace
+
+ItemColor ColorOfLetter(char letter) {
+  const auto at = kLetters.find(letter);
+  return at == kLetters.npos ? ItemColor::Undefine : ItemColor(int(at) + 1);
+}
+
+PassengerList CatsOf(std::string_view letters) {
+  PassengerList cats;
+  for (char letter : letters) {
+    if (letter >= '1' && letter <= '3') {
+      cats.push_back({ItemColor::Black, CatType(letter - '0')});
+    } else {
+      cats.push_back({ColorOfLetter(letter)});
+    }
+  }
+  return cats;
+}
+
+std::string LettersOf(const PassengerList& cats) {
+  std::string letters;
+  for (const PassengerData& cat : cats) {
+    if (cat.IsSpecial()) {
+      letters += char('0' + int(cat.CatType));
+    } else if (cat.ItemColor > ItemColor::Undefine && cat.ItemColor < ItemColor::Black) {
+      letters += kLetters[int(cat.ItemColor) - 1];
+    } else {
+      letters += '?';
+    }
+  }
+  return letters;
+}
+
+void PuzzleTest::Start(const FixtureLevel& fixture) {
+  app.reset();
+  frameSeconds_ = 1.f / float(fixture.fps);
+  Options options{.dataDir = data.Path()};
+  options.seed = 7;
+  Platform platform = MakeHeadlessPlatform(options, std::chrono::sys_days(std::chrono::year(2027) / 1 / 4));
+  platform.files = std::make_shared<FixtureFiles>(
+      platform.files, std::map<std::string, std::string, std::less<>>{
+                          {"config/levels.json", LevelsText(fixture)},
+                          {fmt::format("maps/{}.json", kFixtureMap), MapText(fixture)}});
+  if (fixture.level != 1) {
+    UserData record;
+    record.CurrentLevel = record.CurrentFakeLevel = fixture.level;
+    platform.store->Set(UserDataService::USER_DATA_PREF, record.ToJSonString());
+  }
+  app.emplace(options, std::move(platform));
+  app->GetWorld().OnLog.Add(&app->GetWorld(), [this](const std::string& line) { log.push_back(line); });
+  app->Step(0);
+  if (fixture.level != 1) {
+    ASSERT_TRUE(RunUntil([] {
+      const auto* screens = GUIManagerBase::instance();
+      return screens && screens->IsShowed(GUIName::GUI_Main_ScreenHandler) &&
+             !screens->IsOpen(GUIName::GUI_Transition_ScreenHandler);
+    })) << "the home screen did not show";
+    GameService::Instance()->PlayGame(/*isReplay=*/false);
+  }
+  AwaitLevel();
+}
+
+void PuzzleTest::AwaitLevel() {
+  ASSERT_TRUE(RunUntil([] {
+    const auto view = LevelView::Read();
+    return view && view->takesTaps;
+  })) << "the level did not start";
+}
+
+void PuzzleTest::Restart() {
+  GameService::Instance()->PlayGame(/*isReplay=*/true);
+  Pass(0.1f);
+  AwaitLevel();
+}
+
+void PuzzleTest::Frame() {
+  app->Step(frameSeconds_);
+  if (const auto mismatch = FindSeatMismatch()) ADD_FAILURE() << *mismatch;
+}
+
+void PuzzleTest::Pass(float seconds) {
+  for (long frames = std::lround(seconds / frameSeconds_); frames > 0; --frames) Frame();
+}
+
+bool PuzzleTest::RunUntil(const std::function<bool()>& done, float seconds) {
+  for (long frames = std::lround(seconds / frameSeconds_); !done(); --frames) {
+    if (frames <= 0) return false;
+    Frame();
+  }
+  return true;
+}
+
+void PuzzleTest::Tap(Vec2 point) {
+  World& world = app->GetWorld();
+  world.input.Push({InputEvent::Kind::TouchDown, point});
+  Frame();
+  world.input.Push({InputEvent::Kind::TouchUp, point});
+  Frame();
+}
+
+void PuzzleTest::TapCar(int id) {
+  ASSERT_TRUE(RunUntil([id] { return TouchPointOfCar(id).has_value(); })) << "car " << id << " cannot be touched";
+  Tap(*TouchPointOfCar(id));
+}
+
+void PuzzleTest::SendCar(int id) {
+  ASSERT_TRUE(RunUntil([this, id] {
+    const auto view = LevelView::Read();
+    const CarView* car = view ? view->FindCar(id) : nullptr;
+    const bool slotFree = view && std::ranges::any_of(view->slots, [](const SlotView& slot) {
+                            return !slot.isVIP && !slot.locked && !slot.car;
+                          });
+    return car && car->free && view->takesTaps && slotFree;
+  })) << "car " << id << " cannot leave";
+  TapCar(id);
+}
+
+void PuzzleTest::RequestBooster(ItemID booster) {
+  OnBoosterClickedEvent::RaiseEvent(booster, {&app->GetWorld(), [this](bool answer) {
+                                                boosterAnswers.push_back(answer);
+                                              }});
+}
+
+CarView PuzzleTest::Car(int id) const {
+  const auto view = View();
+  const CarView* car = view.FindCar(id);
+  return car ? *car : CarView{.id = -1};
+}
+
+int PuzzleTest::CountLogs(std::string_view text) const {
+  return int(std::ranges::count_if(log, [text](const std::string& line) { return line.find(text) != line.npos; }));
+}
