@@ -7,6 +7,7 @@
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
 #include "game/puzzle/cars/car_templates.h"
+#include "game/puzzle/hud/game_play_ui_template.h"
 #include "game/puzzle/level/game_play_scene.h"
 #include "game/puzzle/lines/passenger_template.h"
 
@@ -20,6 +21,7 @@ Manager& AddManager(World& world) {
 std::vector<PoolDefinition> LevelPools() {
   auto pools = PassengerPools();
   std::ranges::move(EffectPools(), std::back_inserter(pools));
+  std::ranges::move(OverlayPools(), std::back_inserter(pools));
   return pools;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/screens/gui_manager.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
+#include "game/puzzle/hud/game_play_ui.h"
 #include "game/puzzle/level/level_manager.h"
 
 namespace {
@@ -43,7 +44,7 @@ Routine GamePlayManager::IStartGame() {
   Log("--> Init game play");
   Routine level = levelManager->InitLevel(currentSublevelData);
   co_await level;
-  // PENDING(GamePlay_UI): gamePlay_UI->InitGamePlayUI()
+  if (gamePlay_UI) gamePlay_UI->InitGamePlayUI();
   GameService::Instance()->HideTransition();
   timePlay = 0;
   startCountTimePlay = true;
@@ -59,7 +60,7 @@ Routine GamePlayManager::IProcess(bool isWin, ReasonLose reasonLose, FragmentCol
   auto* audio = AudioController::Instance();
   if (audio) audio->PauseBgMusic();
   GameService::Instance()->CurrentPlacement = Placement::Endgame;
-  // PENDING(GamePlay_UI): gamePlay_UI->HideUI()
+  if (gamePlay_UI) gamePlay_UI->HideUI();
   isRevive = false;
   levelPassed_ = UserDataService::Instance()->CurrentFakeLevel();
   co_await Seconds(0.5f);

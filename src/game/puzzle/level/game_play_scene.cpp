@@ -2,11 +2,15 @@
 
 #include "game/puzzle/board/board_layout.h"
 #include "game/puzzle/board/board_scene.h"
+#include "game/puzzle/boosters/booster_jet_pack.h"
+#include "game/puzzle/hud/game_play_ui.h"
+#include "game/puzzle/hud/game_play_ui_template.h"
 #include "game/puzzle/level/game_play_manager.h"
 #include "game/puzzle/level/level_manager.h"
 #include "game/puzzle/level/transfer_manager.h"
 #include "game/puzzle/lines/line_passenger_ui.h"
 #include "game/puzzle/lines/passenger_manager.h"
+#include "game/puzzle/tutorial/game_play_tutorial.h"
 
 namespace {
 
@@ -42,6 +46,7 @@ void BuildGamePlayScene(World& world, const std::vector<LineLayout>& lines) {
   if (!lines.empty()) BuildLinePassengerUI(board.AddChild("LineCounter", board::kQueueCounter));
 
   const BoardParts parts = BuildBoard(world, board);
+  BuildPlayOverlay(world);
 
   Object& managers = world.Create("LevelManager");
   auto& level = managers.Add<LevelManager>();
@@ -49,7 +54,10 @@ void BuildGamePlayScene(World& world, const std::vector<LineLayout>& lines) {
   level.pickupSlotManager = parts.pickupSlotManager;
   level.mapCreator = parts.mapCreator;
   level.transferManager = managers.Add<TransferManager>();
+  level.boosterJetPack = world.FindFirst<BoosterJetPack>();
+  level.gamePlayTutorial = world.FindFirst<GamePlayTutorial>();
 
   auto& run = world.Create("GamePlayManager").Add<GamePlayManager>();
   run.levelManager = level;
+  run.gamePlay_UI = world.FindFirst<GamePlay_UI>();
 }

@@ -7,11 +7,14 @@
 #include "game/puzzle/board/input_manager.h"
 #include "game/puzzle/board/map_creator.h"
 #include "game/puzzle/board/pickup_slot_manager.h"
+#include "game/puzzle/boosters/booster_jet_pack.h"
 #include "game/puzzle/cars/car_controller.h"
+#include "game/puzzle/hud/gameplay_announcement.h"
 #include "game/puzzle/level/game_play_manager.h"
 #include "game/puzzle/level/transfer_manager.h"
 #include "game/puzzle/lines/board_sight.h"
 #include "game/puzzle/lines/passenger_manager.h"
+#include "game/puzzle/tutorial/game_play_tutorial.h"
 
 namespace {
 
@@ -48,7 +51,7 @@ Routine LevelManager::InitLevel(SubLevelConfig subLevel) {
   Routine lines = passengerManager->Init(currentSublevelData.ListLinePassenger, SeeBoard(*mapCreator));
   co_await lines;
   transferManager->Init(*passengerManager, *pickupSlotManager, *mapCreator);
-  // PENDING(GamePlayTutorial): initialise the tap tutorial.
+  if (gamePlayTutorial) gamePlayTutorial->Init();
   inited = true;
   isProcessing = false;
   SetState(LevelState::SpawAtBegining);
@@ -152,7 +155,7 @@ void LevelManager::UpdateCoin(int amount) {
 
 void LevelManager::OnCarClicked(CarController& car) {
   OnCarClickedEvent(car);
-  // PENDING(GamePlayTutorial): refuse any car but the one that the tutorial points at.
+  if (gamePlayTutorial && !gamePlayTutorial->IsClickCorrectCar(car)) return;
   if (BlockInput()) return;
   if (!car.CheckIsCanMove()) {
     TutorialVIPSLotWhenCarStuckEvent::RaiseEvent();
@@ -164,7 +167,7 @@ void LevelManager::OnCarClicked(CarController& car) {
   answer.slot->SetCarPickup(car);
   car.SetPickupSlot(*answer.slot).Move();
   if (answer.freeCount == 2) {
-    // PENDING(GamePlay_UI): the announcement "One space left!"
+    if (auto* announcement = GameplayAnnouncement::Instance()) announcement->Annouce("One space left!");
     OneSpaceLeftEvent();
   }
 }
@@ -188,9 +191,12 @@ bool LevelManager::TryExecuteBooster(ItemID booster, Action<bool> callback) {
   bool started = false;
   switch (booster) {
     case ItemID::JETPACK:
-      // PENDING(BoosterJetPack): TryPlayBooster with the finishing callback.
-      callback(false);
-      return false;
+      started = boosterJetPack &&
+                boosterJetPack->TryPlayBooster(booster, {this, [this, callback](bool isSuccess, CarController* car) {
+                                                           EndJetpack(isSuccess, car, callback);
+                                                         }});
+      if (!started) callback(false);
+      break;
     case ItemID::SHUFFLE:
       started = transferManager && transferManager->TryShuffleCar({this, [this] { EndBooster(); }});
       callback(started);
@@ -253,6 +259,20 @@ void LevelManager::CarComplete(CarController& car) {
   SetState(LevelState::EndGame);
 }
 
+void LevelManager::EndJetpack(bool isSuccess, CarController* car, const Action<bool>& callback) {
+  if (stopped_) return;
+  OnCarSuccessMove(car);
+  callback(isSuccess);
+  OnBoosterPlayEvent(false, currentBooster);
+  if (isSuccess) {
+    SetUpdatePassenger();
+  } else {
+    SetState(refillDue_ ? LevelState::SpawAtBegining : LevelState::TryFindMatches);
+  }
+}
+
 void LevelManager::CancelBoosters() {
-  // PENDING(BoosterJetPack): a win cancels a jetpack that waits for the player's choice of car.
+  if (!boosterJetPack || !boosterJetPack->IsWaitingChoseCar()) return;
+  GUIManagerBase::instance()->HideGUI(GUIName::GUI_GuideLineJetPackBoosterHandler);
+  boosterJetPack->Cancel();
 }

@@ -12,6 +12,7 @@
 
 struct GamePlayConfig;
 class BoosterJetPack;
+class GamePlayTutorial;
 class CarController;
 class MapCreator;
 class PassengerManager;
@@ -109,6 +110,7 @@ class LevelManager : public GFramework::SingletonAccess<LevelManager, GFramework
   Ref<PassengerManager> passengerManager;
   Ref<TransferManager> transferManager;
   Ref<BoosterJetPack> boosterJetPack;
+  Ref<GamePlayTutorial> gamePlayTutorial;
 
  private:
   void StartRefill();
@@ -117,6 +119,8 @@ class LevelManager : public GFramework::SingletonAccess<LevelManager, GFramework
   void SetEndGameState();
   bool TryStartBooster(ItemID booster, const Action<bool>& callback);
   void EndBooster();
+  void EndJetpack(bool isSuccess, CarController* car, const Action<bool>& callback);
+  // A won level lets go of a jetpack that waits for the player's choice of car.
   void CancelBoosters();
 
   SubLevelConfig currentSublevelData;
