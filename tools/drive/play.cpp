@@ -1,6 +1,7 @@
 #include "drive/play.h"
 
 #include "framework/screens/gui_manager.h"
+#include "game/puzzle/level/level_manager.h"
 
 namespace {
 
@@ -34,6 +35,10 @@ std::string Play(Driver& driver, Bot bot) {
   float still = 0;
   while (still < kStuckSeconds) {
     if (IsOver(driver)) return driver.IsShown("ResultScreen") ? "won" : "lost";
+    if (const LevelManager* level = LevelManager::Instance(); level && level->IsWin()) {
+      driver.Until("ResultScreen");
+      return "won";
+    }
     const auto view = LevelView::Read();
     if (!view) throw DriveError("no level is running");
     const Progress now{view->catsLeft, view->cars.size(), view->state};

@@ -7,6 +7,9 @@
 #include "game/player/user_data_service.h"
 #include "game/puzzle/hud/game_play_ui.h"
 #include "game/puzzle/level/level_manager.h"
+#include "game/puzzle/screens/lose_screen.h"
+#include "game/puzzle/screens/result_screen.h"
+#include "game/puzzle/screens/revive_screen.h"
 
 namespace {
 
@@ -62,7 +65,9 @@ Routine GamePlayManager::IProcess(bool isWin, ReasonLose reasonLose, FragmentCol
   GameService::Instance()->CurrentPlacement = Placement::Endgame;
   if (gamePlay_UI) gamePlay_UI->HideUI();
   isRevive = false;
-  levelPassed_ = UserDataService::Instance()->CurrentFakeLevel();
+  resultData_ = {.IsWin = isWin,
+                 .LevelPassed = UserDataService::Instance()->CurrentFakeLevel(),
+                 .Reward = GameService::Instance()->CurrentSublevelData().Reward};
   co_await Seconds(0.5f);
   auto* screens = GUIManagerBase::instance();
   if (screens->IsShowed(GUIName::GUI_Settings_PopupHandler)) screens->HideGUI(GUIName::GUI_Settings_PopupHandler);
@@ -88,15 +93,18 @@ Routine GamePlayManager::ProcessWin(FragmentCollections collections) {
   co_await advert;
   Log("---> update fragment");
   (void)collections;  // PENDING(CityBuildingManager): UpdateCollection(collections)
-  // PENDING(ResultScreen): show the result with IsWin, LevelPassed and Reward.
+  GUIManagerBase::instance()->ShowGUI(GUIName::GUI_ResultScreenHandler, resultData_);
 }
 
 Routine GamePlayManager::ProcessLoss(ReasonLose reasonLose) {
   Log("---> Lose");
   isPausing = true;
-  (void)reasonLose;
-  // PENDING(ReviveScreen): queue the out-of-space screen, then the revive screen, whose answers are Revive and GiveUp.
-  isPausing = false;
+  GUIManagerBase& screens = *GUIManagerBase::instance();
+  screens.ShowGUIQueue(GUIName::GUI_OutOfSpaceScreenHandler);
+  screens.ShowGUIQueue(GUIName::GUI_ReviveScreenHandler,
+                       ReviveScreen::Data{.OnCloseAction = {this, &GamePlayManager::GiveUp},
+                                          .OnReviveAction = {this, &GamePlayManager::Revive},
+                                          .ReasonLose = reasonLose});
   co_await Until([this] { return !isPausing; });
   if (isRevive) {
     GameService::Instance()->CurrentPlacement = Placement::GamePlay;
@@ -109,7 +117,9 @@ Routine GamePlayManager::ProcessLoss(ReasonLose reasonLose) {
   if (auto* audio = AudioController::Instance()) audio->StopBgMusic();
   UserDataService::Instance()->ResetSublevel();
   UserDataService::Instance()->Save(true);
-  // PENDING(FireEventManager): LevelFail(timePlay). PENDING(LoseScreen): show it with the level and the reason.
+  // PENDING(FireEventManager): LevelFail(timePlay)
+  GUIManagerBase::instance()->ShowGUI(GUIName::GUI_LoseScreenHandler,
+                                      LoseScreen::Data{.LevelLose = resultData_.LevelPassed, .ReasonLose = reasonLose});
 }
 
 void GamePlayManager::Revive() {
@@ -136,6 +146,7 @@ Routine GamePlayManager::ITryBackHOme() {
 void GamePlayManager::Leave() {
   leaving_ = true;
   startCountTimePlay = false;
+  StopAllRoutines();
   if (levelManager) levelManager->Stop();
 }
 

@@ -5,6 +5,7 @@
 #include "game/config/level_config.h"
 #include "game/puzzle/level/fragment_collections.h"
 #include "game/puzzle/level/level_state.h"
+#include "game/puzzle/screens/result_screen.h"
 
 class GamePlay_UI;
 class LevelManager;
@@ -51,5 +52,5 @@ class GamePlayManager : public GFramework::SingletonAccess<GamePlayManager, GFra
   bool isRevive = false;
   bool awaitingAdvert_ = false;
   bool leaving_ = false;
-  int levelPassed_ = 0;
+  ResultScreen::Data resultData_;
 };
