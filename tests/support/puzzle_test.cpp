@@ -78,13 +78,16 @@ std::vector<FixtureCar> ParseCars(std::string_view text) {
 
 Json Queue(const std::vector<FixtureCar>& cars) {
   Json queue = Json::array();
-  for (const FixtureCar& car : cars) queue.push_back({{"CarType", EnumName(car.type)}, {"CarColor", EnumName(car.color)}});
+  for (const FixtureCar& car : cars)
+    queue.push_back({{"CarType", EnumName(car.type)}, {"CarColor", EnumName(car.color)}});
   return queue;
 }
 
 Json CarRecord(const FixtureCar& car, Vec3 position, float rotation) {
-  return {{"carType", EnumName(car.type)},   {"carColor", EnumName(car.color)},
-          {"position", {position.x, 0, position.z}}, {"rotation", rotation},
+  return {{"carType", EnumName(car.type)},
+          {"carColor", EnumName(car.color)},
+          {"position", {position.x, 0, position.z}},
+          {"rotation", rotation},
           {"isMystery", car.mystery}};
 }
 
@@ -133,7 +136,7 @@ Json RowRecord(const GroupPassenger& row) {
   for (const auto& [color, count] : row.ColorCounts()) {
     if (count > 0) record[color == ItemColor::Bronze ? "Brown" : std::string(EnumName(color))] = count;
   }
-  static constexpr const char* kClumps[] = {"Solo_1",  "Duo_2",    "Trio_3",  "Quartet_4", "Quintet_5",
+  static constexpr const char* kClumps[] = {"Solo_1",   "Duo_2",    "Trio_3",  "Quartet_4", "Quintet_5",
                                             "Sextet_6", "Septet_7", "Octet_8", "Nonet_9",   "Dectet_10"};
   const auto weights = row.ClumpWeights();
   for (std::size_t size = 0; size < weights.size(); ++size) {
@@ -215,9 +218,9 @@ void PuzzleTest::Start(const FixtureLevel& fixture) {
   options.seed = 7;
   Platform platform = MakeHeadlessPlatform(options, std::chrono::sys_days(std::chrono::year(2027) / 1 / 4));
   platform.files = std::make_shared<FixtureFiles>(
-      platform.files, std::map<std::string, std::string, std::less<>>{
-                          {"config/levels.json", LevelsText(fixture)},
-                          {fmt::format("maps/{}.json", kFixtureMap), MapText(fixture)}});
+      platform.files,
+      std::map<std::string, std::string, std::less<>>{{"config/levels.json", LevelsText(fixture)},
+                                                      {fmt::format("maps/{}.json", kFixtureMap), MapText(fixture)}});
   if (fixture.level != 1) {
     UserData record;
     record.CurrentLevel = record.CurrentFakeLevel = fixture.level;
@@ -288,14 +291,14 @@ void PuzzleTest::SendCar(int id) {
                             return !slot.isVIP && !slot.locked && !slot.car;
                           });
     return car && car->free && view->takesTaps && slotFree;
-  })) << "car " << id << " cannot leave";
+  })) << "car "
+      << id << " cannot leave";
   TapCar(id);
 }
 
 void PuzzleTest::RequestBooster(ItemID booster) {
-  OnBoosterClickedEvent::RaiseEvent(booster, {&app->GetWorld(), [this](bool answer) {
-                                                boosterAnswers.push_back(answer);
-                                              }});
+  OnBoosterClickedEvent::RaiseEvent(booster,
+                                    {&app->GetWorld(), [this](bool answer) { boosterAnswers.push_back(answer); }});
 }
 
 CarView PuzzleTest::Car(int id) const {
