@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "drive/journeys.h"
 #include "drive/play.h"
 #include "game/player/user_data_service.h"
 #include "game/puzzle/level/level_view.h"
@@ -93,6 +94,12 @@ Json State(const Driver& driver) {
           {"level", LevelJson()}};
 }
 
+Json Monkey(Driver& driver, Arguments& arguments) {
+  const float seconds = arguments.Next<float>("seconds");
+  const MonkeyReport report = Monkey(driver, seconds, driver.Settings().game.seed.value_or(1));
+  return {{"violations", report.violations}, {"screens", report.screens}};
+}
+
 // What the answer holds besides "ok".
 Json Execute(Driver& driver, Arguments arguments) {
   const auto command = arguments.Next<std::string>("a command");
@@ -120,6 +127,10 @@ Json Execute(Driver& driver, Arguments arguments) {
     driver.Back();
   } else if (command == "shot") {
     driver.Shot(arguments.Rest());
+  } else if (command == "home") {
+    GoHome(driver);
+  } else if (command == "monkey") {
+    return Monkey(driver, arguments);
   } else if (command == "quit") {
     driver.GetWorld().Quit();
   } else {

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "drive/commands.h"
+#include "drive/journeys.h"
 
 namespace {
 
@@ -28,9 +29,16 @@ int main(int argc, char** argv) try {
   parser.add_option_function<std::string>(
       "--now", [&options](const std::string& text) { options.now = ParseUtc(text); }, "The wall clock at start");
   parser.add_option("--fps", options.fps, "Frames in a simulated second")->check(CLI::Range(1, 1000));
+  std::string tour;
+  parser.add_option("--tour", tour, "Saves a picture of every screen and scene into this folder, then ends");
   if (const auto exitCode = ParseOptions(parser, options.game, argc, argv)) return *exitCode;
 
   Driver driver(options);
+  if (!tour.empty()) {
+    for (const auto& file : Tour(driver, tour)) std::cout << file << '\n';
+    driver.Quit();
+    return 0;
+  }
   AnswerCommands(driver);
   return 0;
 } catch (const std::exception& error) {

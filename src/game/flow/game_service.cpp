@@ -73,6 +73,10 @@ Routine GameService::IShowHome() {
 
 void GameService::PlayGame(bool isReplay) {
   Log("--> Play game");
+  ShowGamePlay(isReplay);
+}
+
+void GameService::ShowGamePlay(bool isReplay) {
   if (IsStartLoadGamePlay) return;
   canShowIAPOffer = false;
   isOpenApp = false;
@@ -136,6 +140,26 @@ void GameService::UpdateLevel() {
 
 void GameService::BuildingCheckReward(bool isHaveReward) {
   if (!isOpenApp && !canShowIAPOffer) canShowIAPOffer = !isHaveReward;
+}
+
+void GameService::ReloadLevelConfig() { StartRoutine(IReloadLevelDataConfig()); }
+void GameService::ReloadMapDataConig() { StartRoutine(IReloadMapDataConfig()); }
+
+Routine GameService::IReloadLevelDataConfig() {
+  GUIManagerBase::instance()->ShowGUI(GUIName::GUI_LoadingAds_ScreenHandler);
+  // PENDING(GameConfigManager.ReloadLevelConfig): wait for the sheets, then hide the overlay.
+  co_await NextFrame();
+  GUIManagerBase::instance()->HideGUI(GUIName::GUI_LoadingAds_ScreenHandler);
+}
+
+Routine GameService::IReloadMapDataConfig() {
+  // PENDING(DebugLogService): DebugLogService::Instance()->EnableDebugLog();
+  GUIManagerBase::instance()->ShowGUI(GUIName::GUI_LoadingAds_ScreenHandler);
+  // PENDING(GameConfigManager.ReloadMapDataConfig): wait for the maps.
+  co_await NextFrame();
+  GUIManagerBase::instance()->HideGUI(GUIName::GUI_LoadingAds_ScreenHandler);
+  // PENDING(DebugLogService): DebugLogService::Instance()->DisableDebuLog();
+  ShowHome();
 }
 
 bool GameService::IsNeedShowEvent() {

@@ -26,6 +26,15 @@ class GameService : public SingletonMono<GameService> {
   void ShowBannerAds();
   void RecheckNoads();
 
+  // The designers' reloads of the level sheets and of the maps, behind the loading overlay.
+  void ReloadLevelConfig();
+  void ReloadMapDataConig();
+  // The levels whose maps the designers' reload takes.
+  int GetMaxLevelReloadConfig() const { return MaxLevelReloadConfig; }
+  int GetMinLevelReloadConfig() const { return MinLevelReloadConfig; }
+  void SetMaxLevelReloadConfig(int level) { MaxLevelReloadConfig = level; }
+  void SetMinLevelReloadConfig(int level) { MinLevelReloadConfig = level; }
+
   // Extra pickup slots for the attempts at the present level.
   int BonusSlot() const { return bonusSlot; }
   void UpdateBonusSlot(int amount) { bonusSlot += amount; }
@@ -42,6 +51,7 @@ class GameService : public SingletonMono<GameService> {
 
   void Start() override;
   void Update() override;
+  void OnDisable() override;
 
   bool IsDebug = false;
   Placement CurrentPlacement{};
@@ -60,7 +70,12 @@ class GameService : public SingletonMono<GameService> {
   void InitAppFlyer();
   void CheckDefaultData();
   void InitAdsMax();
+  void InitPoolManager();
+  Routine CheckShowOpenAppAds();
+  Routine IReloadLevelDataConfig();
+  Routine IReloadMapDataConfig();
 
+  void ShowGamePlay(bool isReplay);
   Routine IShowHome();
   Routine IStartLoadGamePlay();
   Routine IShowTransition();
@@ -72,6 +87,8 @@ class GameService : public SingletonMono<GameService> {
   float progress = 0;
   float progressMax = 0;
   int bonusSlot = 0;
+  int MaxLevelReloadConfig = 1;
+  int MinLevelReloadConfig = 1;
   bool canShowIAPOffer = false;
   bool isOpenApp = true;
   // Copies, so that a designer's reload cannot take them from under a running level.

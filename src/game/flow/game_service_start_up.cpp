@@ -10,6 +10,7 @@
 #include "framework/services/firebase_config.h"
 #include "framework/utils/utils.h"
 #include "game/analytics/fire_event_manager.h"
+#include "game/city/city_events.h"
 #include "game/designer/ui_config.h"
 #include "game/flow/game_service.h"
 #include "game/flow/screens/loading_game_screen.h"
@@ -57,17 +58,16 @@ Routine GameService::IServiceProcessing() {
   // PENDING(CardPackByLevelManager): CardPackByLevelManager::Instance()->Intit();
   // PENDING(DailyLoginManager): DailyLoginManager::Instance()->Init();
   progressMax = 0.9f;
-  ObjectPool::Instance().Init();
+  InitPoolManager();
   co_await Seconds(1);
   progressMax = 1;
   FireEventManager::LoadingCompleted();
   CurrentPlacement = Placement::Home;
   co_await Seconds(1);
-  co_await NextFrame();
+  co_await CheckShowOpenAppAds();
 
   MessageBus::Subscribe(MessageBusType::UPDATE_LEVELDATA, this, &GameService::UpdateLevel);
-  // PENDING(CityBuildingCheckRewardEvent): CityBuildingCheckRewardEvent::AddListener(this,
-  // &GameService::BuildingCheckReward);
+  CityBuildingCheckRewardEvent::AddListener(this, &GameService::BuildingCheckReward);
   UpdateCurrentLevelData();
   bonusSlot = 0;
   if (isNewUser) {
@@ -95,7 +95,9 @@ Routine GameService::ICheckUpdateVersion() {
 }
 
 void GameService::InitAppFlyer() {
-  // PENDING(AppsFlyerService): log the line and Init
+  // The key itself stays out of the log.
+  Log("---> init af with key: ");
+  // PENDING(AppsFlyerService): Init with AppKey and AppId of FirebaseRemoteConfig->AppsFlyerData, IsDebug, false
 }
 
 void GameService::CheckDefaultData() {
@@ -104,6 +106,16 @@ void GameService::CheckDefaultData() {
     player.AddConceptToCarCollection(CardConceptData(album));
   player.Save(/*force=*/true);
 }
+
+void GameService::OnDisable() {
+  MessageBus::Unsubscribe(MessageBusType::UPDATE_LEVELDATA, this);
+  CityBuildingCheckRewardEvent::RemoveListener(this);
+}
+
+void GameService::InitPoolManager() { ObjectPool::Instance().Init(); }
+
+// No advert shows when the app opens.
+Routine GameService::CheckShowOpenAppAds() { co_await NextFrame(); }
 
 void GameService::InitAdsMax() {
   RecheckNoads();

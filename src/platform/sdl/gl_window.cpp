@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -45,6 +46,10 @@ GlWindow::GlWindow(Kind kind) {
     // Nobody reads events here, so a signal that became one would be lost.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
+  // Through GLX a missing driver ends the process inside Xlib; through EGL it is an error that can be reported.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  // The driver's own warnings would bury the one line that says what is wrong.
+  setenv("EGL_LOG_LEVEL", "fatal", /*overwrite=*/0);
   video_ = std::make_unique<Subsystem>(SDL_INIT_VIDEO);
   if (!video_->Running()) throw std::runtime_error(fmt::format("no display: {}", SDL_GetError()));
   if (FellBackToNoDisplay()) throw std::runtime_error("no display: neither X11 nor Wayland could be reached");

@@ -12,6 +12,8 @@ class MessagePopup : public GUIBase {
   struct Data {
     std::string TitleId;
     std::string MessageId;
+    // Carried for the callers; the popup closes only when asked.
+    bool AutoClose = true;
     Callback OnCloseAction;
     // With one, the popup has a button that runs it. That button leaves the popup open.
     Callback OnOkAction;

@@ -1,0 +1,108 @@
+// The game's flow as a player meets it, through the driver: runs on one data folder, the settings and the back key.
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+#include "drive/journeys.h"
+#include "engine/ports/device.h"
+#include "framework/audio/audio_controller.h"
+#include "framework/screens/gui_manager.h"
+#include "game/flow/screens/message_popup.h"
+#include "game/player/user_data_service.h"
+
+namespace {
+
+class FlowTest : public testing::Test {
+ protected:
+  // Past the loading screen, at home: a first run has been played on the folder.
+  Driver& Returning(DriveOptions options = {}) {
+    if (options.game.dataDir.empty()) options.game.dataDir = data.Path();
+    driver.emplace(options);
+    driver->WaitFor([&] { return driver->GetWorld().SceneName() == "GamePlay"; }, 15);
+    driver->Restart();
+    GoHome(*driver, 30);
+    return *driver;
+  }
+
+  TempFolder data;
+  std::optional<Driver> driver;
+};
+
+}  // namespace
+
+TEST_F(FlowTest, AFirstRunPlaysTheFirstLevelAndASecondRunStartsAtHome) {
+  driver.emplace(DriveOptions{.game = {.dataDir = data.Path()}});
+  EXPECT_EQ(driver->Screens(), std::vector<std::string>{"LoadingGame_Screen"});
+  ASSERT_TRUE(driver->WaitFor([&] { return driver->GetWorld().SceneName() == "GamePlay"; }, 15));
+  EXPECT_TRUE(UserDataService::Instance()->IsNewUser());
+  EXPECT_FALSE(driver->IsShown("Main_Screen"));
+  driver->Wait(2);
+  EXPECT_TRUE(driver->Screens().empty());
+
+  driver->Restart();
+  ASSERT_TRUE(driver->WaitFor([&] { return IsHomeUncovered(*driver); }, 15));
+  EXPECT_FALSE(UserDataService::Instance()->IsNewUser());
+  EXPECT_EQ(driver->GetWorld().SceneName(), "CityBuilding");
+  EXPECT_TRUE(driver->Shows("LEVEL 1"));
+  EXPECT_EQ(UserDataService::Instance()->UserPlayedCount(), 1);
+}
+
+TEST_F(FlowTest, SettingsSwitchesSurviveARestart) {
+  Driver& game = Returning();
+  game.Press("Main_Screen.OnSettingsClicked");
+  game.Until("Settings_Popup", 5);
+  for (const char* button :
+       {"Settings_Popup.OnMusicClicked", "Settings_Popup.OnSoundClicked", "Settings_Popup.OnHapticClicked"}) {
+    game.Press(button);
+  }
+  EXPECT_FALSE(AudioController::EnableMusic());
+  game.Restart();
+  GoHome(game, 30);
+  EXPECT_FALSE(AudioController::EnableMusic());
+  EXPECT_FALSE(AudioController::EnableSoundFx());
+  EXPECT_FALSE(AudioController::EnableHaptic());
+  game.Press("Main_Screen.OnSettingsClicked");
+  game.Until("Settings_Popup", 5);
+  game.Press("Settings_Popup.OnMusicClicked");
+  EXPECT_TRUE(AudioController::EnableMusic());
+}
+
+TEST_F(FlowTest, TheBackKeyClosesOnlyTheTopPopup) {
+  Driver& game = Returning();
+  game.Back();
+  game.Wait(1);
+  EXPECT_TRUE(IsHomeUncovered(game));
+
+  game.Press("Main_Screen.OnSettingsClicked");
+  game.Until("Settings_Popup", 5);
+  GUIManagerBase::instance()->ShowGUI(GUIName::GUI_MessagePopupHandler, MessagePopup::Data{.TitleId = "UPDATE"});
+  game.Until("MessagePopup", 5);
+  game.Back();
+  game.Wait(1);
+  EXPECT_EQ(game.Screens(), (std::vector<std::string>{"Main_Screen", "Settings_Popup"}));
+  game.Back();
+  game.Wait(1);
+  EXPECT_EQ(game.Screens(), std::vector<std::string>{"Main_Screen"});
+}
+
+TEST_F(FlowTest, TheScreensFitPhonesTabletsAndNotches) {
+  for (const Vec2& size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1536, 2048)}) {
+    TempFolder folder;
+    DriveOptions options;
+    options.game.size = size;
+    options.game.dataDir = folder.Path();
+    Driver& game = Returning(options);
+    const Rect safe = game.GetWorld().platform.device->SafeArea();
+    const auto inside = [&](const std::string& screen) {
+      const auto buttons = game.Buttons();
+      EXPECT_FALSE(buttons.empty()) << screen;
+      for (const ButtonOnScreen& button : buttons) {
+        EXPECT_TRUE(safe.Contains(button.center)) << screen << " " << button.name << " at " << size.x << "x" << size.y;
+      }
+    };
+    inside("Main_Screen");
+    game.Press("Main_Screen.OnSettingsClicked");
+    game.Until("Settings_Popup", 5);
+    inside("Settings_Popup");
+    driver.reset();
+  }
+}

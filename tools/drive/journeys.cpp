@@ -1,0 +1,202 @@
+#include "drive/journeys.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+#include "engine/ports/device.h"
+#include "framework/screens/gui_manager.h"
+#include "game/flow/screens/message_popup.h"
+#include "game/player/user_data_service.h"
+
+namespace {
+
+constexpr std::string_view kHome = "Main_Screen";
+
+bool Contains(std::string_view name, std::string_view part) { return name.find(part) != name.npos; }
+
+// Adverts, purchases and coin payments are never the plain way.
+bool CostsSomething(std::string_view name) {
+  static constexpr std::array kCosts{"Ads", "Video", "Buy", "Purchase.Confirm", "Coin", "Double", "X2", "Pay"};
+  return std::ranges::any_of(kCosts, [name](const char* cost) { return Contains(name, cost); });
+}
+
+// The first button of the first group that has one. The screens' own names tell what each does.
+std::optional<ButtonOnScreen> PlainButton(const Driver& driver) {
+  static const std::vector<std::vector<std::string_view>> kGroups{
+      {"Home"},
+      {"Close", "Cancel", "NoThanks", "Skip", "GiveUp", "Later"},
+      {"OK", "Ok", "Continue", "Next", "Claim", "Collect", "Tap"},
+  };
+  const auto buttons = driver.Buttons();
+  for (const auto& group : kGroups) {
+    for (const ButtonOnScreen& button : buttons) {
+      if (button.name.starts_with(kHome) || CostsSomething(button.name)) continue;
+      if (std::ranges::any_of(group, [&](std::string_view part) { return Contains(button.name, part); })) {
+        return button;
+      }
+    }
+  }
+  // In a level with nothing open, the settings popup has the way home.
+  for (const ButtonOnScreen& button : buttons) {
+    if (Contains(button.name, "Settings") && !button.name.starts_with(kHome)) return button;
+  }
+  return std::nullopt;
+}
+
+bool IsBusy(const Driver& driver) {
+  const auto screens = driver.Screens();
+  const auto shown = [&](std::string_view name) { return std::ranges::find(screens, name) != screens.end(); };
+  return driver.GetWorld().IsLoadingScene() || shown("LoadingGame_Screen") || shown("Transition_Screen") ||
+         shown("LoadingAds_Screen");
+}
+
+}  // namespace
+
+bool IsHomeUncovered(const Driver& driver) {
+  const auto screens = driver.Screens();
+  const bool onlyHome = std::ranges::all_of(
+      screens, [](const std::string& name) { return name == kHome || name == "BannerAdsBackGround"; });
+  return onlyHome && driver.IsShown(kHome) && driver.CanPress("Main_Screen.OnPlayClicked");
+}
+
+void GoHome(Driver& driver, float seconds) {
+  constexpr float kStep = 0.5f;
+  for (float waited = 0; waited < seconds; waited += kStep) {
+    if (IsHomeUncovered(driver)) return;
+    if (IsBusy(driver)) {
+      driver.Wait(kStep);
+    } else if (const auto button = PlainButton(driver)) {
+      driver.Tap(button->center);
+      driver.Wait(kStep);
+    } else {
+      driver.Back();
+      driver.Wait(kStep);
+    }
+  }
+  const auto screens = driver.Screens();
+  std::string names;
+  for (const auto& name : screens) names += (names.empty() ? "" : ", ") + name;
+  throw DriveError(fmt::format("no plain way home was found from {} [{}]", driver.GetWorld().SceneName(), names));
+}
+
+MonkeyReport Monkey(Driver& driver, float seconds, std::uint64_t seed) {
+  MonkeyReport report;
+  const auto violate = [&report](std::string what) {
+    if (std::ranges::find(report.violations, what) == report.violations.end()) report.violations.push_back(what);
+  };
+  Random random(seed);
+  float stuckBehindTransition = 0;
+  const float frame = 1.f / float(driver.Settings().fps);
+  const auto check = [&] {
+    const UserDataService& player = *UserDataService::Instance();
+    if (player.Ticket_count() < 0) violate("coins below zero");
+    for (ItemID booster : {ItemID::JETPACK, ItemID::SORT, ItemID::SHUFFLE}) {
+      if (player.GetBoosterCount(booster) < 0) violate(fmt::format("{} below zero", EnumName(booster)));
+    }
+    if (player.CurrentLevel() < 1 || player.CurrentFakeLevel() < 1 || player.CurrentSubLevel() < 0) {
+      violate("a level out of range in the record");
+    }
+    const auto screens = driver.Screens();
+    for (const auto& name : screens) report.screens.insert(name);
+    const bool transition = std::ranges::find(screens, "Transition_Screen") != screens.end();
+    stuckBehindTransition = transition ? stuckBehindTransition + frame : 0;
+    if (stuckBehindTransition > 10) violate("the transition screen stayed for more than 10 s");
+  };
+  // Its end unhooks both listeners.
+  struct Watch : Tracked {
+  } watch;
+  driver.GetWorld().OnLog.Add(&watch, [&](const std::string& line) {
+    if (line.starts_with("Exception - ")) violate("a screen failed: " + line);
+  });
+  driver.OnFrame.Add(&watch, check);
+
+  const Vec2 size = driver.GetWorld().platform.device->ScreenSize();
+  const auto anywhere = [&] { return Vec2(random.Range(0.f, size.x - 1), random.Range(0.f, size.y - 1)); };
+  const long frames = std::lround(double(seconds) * driver.Settings().fps);
+  for (long done = 0; done < frames && !driver.GetWorld().QuitRequested();) {
+    const int pick = random.Range(0, 100);
+    try {
+      const auto buttons = driver.Buttons();
+      if (pick < 60 && !buttons.empty()) {
+        driver.Tap(buttons[std::size_t(random.Range(0, int(buttons.size())))].center);
+      } else if (pick < 85) {
+        driver.Tap(anywhere());
+      } else if (pick < 95) {
+        driver.Back();
+      } else {
+        driver.Drag(anywhere(), anywhere());
+      }
+      const int pause = random.Range(1, driver.Settings().fps * 6 / 10);
+      driver.Wait(float(pause) * frame);
+      done += pause + 2;
+    } catch (const DriveError&) {
+      throw;
+    } catch (const std::exception& error) {
+      violate(fmt::format("the game stopped: {}", error.what()));
+      break;
+    }
+  }
+  return report;
+}
+
+std::vector<std::string> Tour(Driver& driver, const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  std::vector<std::string> files;
+  std::set<int> seen;
+  GUIManagerBase& gui = *GUIManagerBase::instance();
+  const auto save = [&](const std::string& name) {
+    files.push_back(folder + "/" + name);
+    driver.Shot(files.back());
+  };
+  const auto shoot = [&](int id) {
+    const auto* handler = gui.GetHandler(id);
+    if (!handler || !seen.insert(id).second) return;
+    driver.Wait(0.5f);
+    save(fmt::format("{:02}-{}.png", id, handler->guiName));
+  };
+  const auto tryHome = [&] {
+    try {
+      GoHome(driver, 60);
+      return true;
+    } catch (const DriveError&) {
+      return false;
+    }
+  };
+
+  driver.Until("LoadingGame_Screen", 5);
+  shoot(GUIName::GUI_LoadingGame_ScreenHandler);
+  driver.WaitFor([&] { return !gui.IsOpen(GUIName::GUI_LoadingGame_ScreenHandler); }, 30);
+  if (tryHome()) {
+    shoot(GUIName::GUI_Main_ScreenHandler);
+    save("city-home.png");
+    driver.Press("Main_Screen.OnSettingsClicked");
+    driver.Until("Settings_Popup", 5);
+    shoot(GUIName::GUI_Settings_PopupHandler);
+    driver.Press("Settings_Popup.OnClickOK");
+    driver.Wait(1);
+    driver.Press("Main_Screen.OnPlayClicked");
+  }
+  if (driver.WaitFor([&] { return driver.IsShown("Transition_Screen"); }, 5)) {
+    seen.insert(GUIName::GUI_Transition_ScreenHandler);
+    save(fmt::format("{:02}-Transition_Screen.png", GUIName::GUI_Transition_ScreenHandler));
+  }
+  driver.WaitFor([&] { return driver.GetWorld().SceneName() == "GamePlay" && !IsBusy(driver); }, 30);
+  if (driver.GetWorld().SceneName() == "GamePlay") save("board-level.png");
+  tryHome();
+
+  // The rest are opened directly, one at a time, over whatever is there.
+  for (int id = 0; id < GUIName::kCount; ++id) {
+    if (seen.contains(id) || !gui.GetHandler(id)) continue;
+    GUIParameter parameter;
+    if (id == GUIName::GUI_MessagePopupHandler) {
+      parameter = MessagePopup::Data{.TitleId = "UPDATE", .MessageId = "Update the game now for more conten!"};
+    }
+    gui.ShowGUI(id, parameter);
+    driver.WaitFor([&] { return gui.IsShowed(id); }, 5);
+    shoot(id);
+    gui.HideGUI(id);
+    driver.Wait(1);
+  }
+  return files;
+}
