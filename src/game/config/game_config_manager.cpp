@@ -4,6 +4,8 @@
 #include "game/config/game_play_config.h"
 #include "game/config/level_config.h"
 #include "game/config/passenger_config.h"
+#include "game/puzzle/cars/car_controller.h"
+#include "game/puzzle/cars/conveyor_controller.h"
 #include "game/rewards/reward_icon_config.h"
 #include "game/shop/iap_package_config.h"
 #include "game/trail/event_icon_config.h"
@@ -24,5 +26,7 @@ void GameConfigManager::Awake() {
   Load(RewardIconConfig, "reward_icons");
   Load(EventIconConfig, "event_icons");
   Load(PassengerMovementDataConfig, "cats");
+  Load(CarMovementDataConfig, "cars");
+  Load(ConveyorDataConfig, "conveyors");
   Load(IAPPackageConfig, "shop");
 }

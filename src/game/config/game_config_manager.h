@@ -12,6 +12,8 @@ struct GamePlayConfig;
 struct LevelConfig;
 struct RewardIconConfig;
 struct PassengerMovementDataConfig;
+struct CarMovementDataConfig;
+struct ConveyorDataConfig;
 
 class GameConfigManager : public SingletonMono<GameConfigManager> {
  public:
@@ -23,5 +25,7 @@ class GameConfigManager : public SingletonMono<GameConfigManager> {
   std::shared_ptr<const ::RewardIconConfig> RewardIconConfig;
   std::shared_ptr<const ::EventIconConfig> EventIconConfig;
   std::shared_ptr<const ::PassengerMovementDataConfig> PassengerMovementDataConfig;
+  std::shared_ptr<const ::CarMovementDataConfig> CarMovementDataConfig;
+  std::shared_ptr<const ::ConveyorDataConfig> ConveyorDataConfig;
   std::shared_ptr<const IAP_Package_Config> IAPPackageConfig;
 };
