@@ -10,6 +10,9 @@
 #include "game/puzzle/hud/game_play_ui_template.h"
 #include "game/puzzle/level/game_play_scene.h"
 #include "game/puzzle/lines/passenger_template.h"
+#include "game/rewards/collect_reward_manager.h"
+#include "game/rewards/daily/daily_login_manager.h"
+#include "game/rewards/item_collect_ui_anim.h"
 
 namespace {
 
@@ -30,6 +33,9 @@ void BuildInitialScene(World& world, const Options& options) {
   AddManager<GameConfigManager>(world);
   AddManager<UserDataService>(world);
   AddScreens(AddManager<GUIManagerBase>(world));
+  CollectRewardManager::Create(world);
+  AddManager<ItemCollectUIAnim>(world);
+  AddManager<DailyLoginManager>(world);
 
   auto& audio = AddManager<AudioController>(world);
   audio.isInHome = [] { return GameService::Instance()->CurrentPlacement == Placement::Home; };

@@ -11,6 +11,21 @@
 #include "game/puzzle/boosters/unlock_booster_popup.h"
 #include "game/puzzle/screens/screen_templates.h"
 #include "game/puzzle/tutorial/tutorial_screens.h"
+#include "game/rewards/daily/daily_reward_popup.h"
+#include "game/rewards/item_collect_ui_anim.h"
+#include "game/rewards/open_chest_screen.h"
+#include "game/rewards/reward_templates.h"
+
+namespace {
+
+// Each chest starts on a fresh screen, with no rows of the last one.
+GFramework::GUI::GUISettings OpenChestStyle() {
+  GFramework::GUI::GUISettings settings = ui::FadeStyle(600);
+  settings.hideAction = GFramework::GUI::GUIHideAction::Destroy;
+  return settings;
+}
+
+}  // namespace
 
 // clang-format off
 void AddScreens(GUIManagerBase& gui) {
@@ -84,19 +99,19 @@ void AddScreens(GUIManagerBase& gui) {
 
   // PENDING(CardCollectionUnpackScreen): gui.AddScreen(GUIName::GUI_CardCollectionUnpackScreenHandler, BuildCardCollectionUnpackScreen, ui::FadeStyle(620));
 
-  // PENDING(ItemUICollectingAnimPopup): gui.AddScreen(GUIName::GUI_ItemUICollectingAnimPopupHandler, BuildItemUICollectingAnimPopup, ui::OverlayStyle(700));
+  gui.AddScreen(GUIName::GUI_ItemUICollectingAnimPopupHandler, BuildItemUICollectingAnimPopup, ui::OverlayStyle(700));
 
   // PENDING(BattlePassPopup): gui.AddScreen(GUIName::GUI_BattlePassPopupHandler, BuildBattlePassPopup, ui::FadeStyle(380));
 
   // PENDING(LuckyWheelPopup): gui.AddScreen(GUIName::GUI_LuckyWheelPopupHandler, BuildLuckyWheelPopup, ui::FadeStyle(385));
 
-  // PENDING(OpenChestScreen): gui.AddScreen(GUIName::GUI_OpenChestScreenHandler, BuildOpenChestScreen, ui::FadeStyle(600));
+  gui.AddScreen(GUIName::GUI_OpenChestScreenHandler, BuildOpenChestScreen, OpenChestStyle());
 
   // PENDING(OpenPackEndGameByLevel): gui.AddScreen(GUIName::GUI_OpenPackEndGameByLevelHandler, BuildOpenPackEndGameByLevel, ui::FadeStyle(240));
 
   // PENDING(ChurchRewardPopup): gui.AddScreen(GUIName::GUI_ChurchRewardPopupHandler, BuildChurchRewardPopup, ui::FadeStyle(390));
 
-  // PENDING(DailyRewardPopup): gui.AddScreen(GUIName::GUI_DailyRewardPopupHandler, BuildDailyRewardPopup, ui::FadeStyle(395));
+  gui.AddScreen(GUIName::GUI_DailyRewardPopupHandler, BuildDailyRewardPopup, ui::FadeStyle(395));
 
 }
 // clang-format on

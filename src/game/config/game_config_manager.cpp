@@ -4,8 +4,8 @@
 #include "game/config/game_play_config.h"
 #include "game/config/level_config.h"
 #include "game/config/passenger_config.h"
-#include "game/puzzle/cars/car_controller.h"
-#include "game/puzzle/cars/conveyor_controller.h"
+#include "game/rewards/chest_reward_config.h"
+#include "game/rewards/daily/daily_login_manager.h"
 #include "game/rewards/reward_icon_config.h"
 #include "game/shop/iap_package_config.h"
 #include "game/trail/event_icon_config.h"
@@ -25,8 +25,8 @@ void GameConfigManager::Awake() {
   Load(LevelConfig, "levels");
   Load(RewardIconConfig, "reward_icons");
   Load(EventIconConfig, "event_icons");
+  Load(ChestRewardConfigSO, "chests");
+  Load(DailyRewardDataConfig, "daily_rewards");
   Load(PassengerMovementDataConfig, "cats");
-  Load(CarMovementDataConfig, "cars");
-  Load(ConveyorDataConfig, "conveyors");
   Load(IAPPackageConfig, "shop");
 }

@@ -6,14 +6,14 @@
 
 #include "framework/singleton.h"
 
+struct ChestRewardConfigSO;
+struct DailyRewardDataConfig;
 struct EventIconConfig;
 struct IAP_Package_Config;
 struct GamePlayConfig;
 struct LevelConfig;
 struct RewardIconConfig;
 struct PassengerMovementDataConfig;
-struct CarMovementDataConfig;
-struct ConveyorDataConfig;
 
 class GameConfigManager : public SingletonMono<GameConfigManager> {
  public:
@@ -24,8 +24,8 @@ class GameConfigManager : public SingletonMono<GameConfigManager> {
   std::shared_ptr<const ::LevelConfig> LevelConfig;
   std::shared_ptr<const ::RewardIconConfig> RewardIconConfig;
   std::shared_ptr<const ::EventIconConfig> EventIconConfig;
+  std::shared_ptr<const ::ChestRewardConfigSO> ChestRewardConfigSO;
+  std::shared_ptr<const ::DailyRewardDataConfig> DailyRewardDataConfig;
   std::shared_ptr<const ::PassengerMovementDataConfig> PassengerMovementDataConfig;
-  std::shared_ptr<const ::CarMovementDataConfig> CarMovementDataConfig;
-  std::shared_ptr<const ::ConveyorDataConfig> ConveyorDataConfig;
   std::shared_ptr<const IAP_Package_Config> IAPPackageConfig;
 };

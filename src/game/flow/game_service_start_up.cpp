@@ -15,6 +15,7 @@
 #include "game/flow/game_service.h"
 #include "game/flow/screens/loading_game_screen.h"
 #include "game/player/user_data_service.h"
+#include "game/rewards/daily/daily_login_manager.h"
 #include "game/shop/iap_manager.h"
 
 void GameService::Start() {
@@ -56,7 +57,7 @@ Routine GameService::IServiceProcessing() {
   progressMax = 0.8f;
   // PENDING(CityBuildingManager): CityBuildingManager::Instance()->Init();
   // PENDING(CardPackByLevelManager): CardPackByLevelManager::Instance()->Intit();
-  // PENDING(DailyLoginManager): DailyLoginManager::Instance()->Init();
+  DailyLoginManager::Instance()->Init();
   progressMax = 0.9f;
   InitPoolManager();
   co_await Seconds(1);

@@ -10,6 +10,7 @@
 #include "game/constants/sound_name.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
+#include "game/rewards/daily/daily_login_manager.h"
 
 namespace {
 
@@ -66,8 +67,10 @@ void Main_Screen::OnCardGalleryClicked() {
 void Main_Screen::CheckShowDailyReward() {
   constexpr int kLastLevelWithoutDailyPopup = 3;
   if (UserDataService::Instance()->CurrentFakeLevel() <= kLastLevelWithoutDailyPopup) return;
-  // PENDING(DailyLoginManager): if (!isHaveReward) return; StartRoutine(IDelayshowDailyReward());
-  // ResetCurrentDayStatus();
+  DailyLoginManager& daily = *DailyLoginManager::Instance();
+  if (!daily.IsHaveReward()) return;
+  daily.ResetCurrentDayStatus();
+  StartRoutine(IDelayshowDailyReward());
 }
 
 Routine Main_Screen::IDelayshowDailyReward() {

@@ -1,7 +1,6 @@
 // The garage and the two belts.
 #include "engine/ui/canvas.h"
 #include "game/art/models/board_models.h"
-#include "game/config/game_config_manager.h"
 #include "game/constants/constants.h"
 #include "game/puzzle/board/board_layout.h"
 #include "game/puzzle/cars/car_templates.h"
@@ -72,7 +71,6 @@ void BuildCarrier(Object& object) { object.Add<ConveyorSlot>(); }
 
 void BuildConveyor(Object& object, bool special) {
   auto& conveyor = object.Add<ConveryorController>();
-  conveyor.ConveyorConfig = *GameConfigManager::Instance()->ConveyorDataConfig;
   object.AddChild("Frame").Add<MeshRenderer>(models::ConveyorFrame(special));
   Object& belt = object.AddChild("Belt");
   auto& surface = belt.Add<MeshRenderer>(models::ConveyorBelt());

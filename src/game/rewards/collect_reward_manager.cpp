@@ -1,0 +1,121 @@
+#include "game/rewards/collect_reward_manager.h"
+
+#include "framework/screens/gui_manager.h"
+#include "game/config/game_config_manager.h"
+#include "game/player/user_data_service.h"
+#include "game/rewards/item_collect_ui_anim.h"
+
+void RewardCoinCollector::CollectReward(int amount, Callback callBack) {
+  UserDataService::Instance()->AddTicket(amount, "reward");
+  ItemCollectUIAnim::Instance()->Anim(rewardType, amount, std::move(callBack));
+}
+
+template <RewardType kType, ItemID kBooster>
+void BoosterCollector<kType, kBooster>::CollectReward(int amount, Callback callBack) {
+  UserDataService::Instance()->AddBooster(kBooster, amount);
+  UserDataService::Instance()->SetDirty();
+  ItemCollectUIAnim::Instance()->Anim(rewardType, amount, std::move(callBack));
+}
+
+template class BoosterCollector<RewardType::Jetpack, ItemID::JETPACK>;
+template class BoosterCollector<RewardType::Sort, ItemID::SORT>;
+template class BoosterCollector<RewardType::Shuffle, ItemID::SHUFFLE>;
+
+void RewardChestCollector::CollectReward(int, Callback) {
+  chestRewardData = GameConfigManager::Instance()->ChestRewardConfigSO->GetChestByType(rewardType);
+  if (!chestRewardData || chestRewardData->chestRewardDatas.empty()) return;
+  // Each grant carries its own chest: one that comes while another is open waits for it in the queue.
+  dataUI.chestRewardSO = chestRewardData;
+  GUIManagerBase::Instance()->ShowGUIQueue(GUIName::GUI_OpenChestScreenHandler, dataUI);
+}
+
+void RewardChestCollector::CollectRewadData() {
+  if (!chestRewardData) return;
+  UserDataService& player = *UserDataService::Instance();
+  bool coinsGiven = false;
+  for (const ChestRewardData& line : chestRewardData->chestRewardDatas) {
+    switch (line.RewardType()) {
+      case RewardType::Coin:
+        if (!std::exchange(coinsGiven, true)) player.AddTicket(line.RewardValue(), EnumName(rewardType));
+        break;
+      case RewardType::Jetpack:
+        player.AddBooster(ItemID::JETPACK, line.RewardValue());
+        break;
+      case RewardType::Sort:
+        player.AddBooster(ItemID::SORT, line.RewardValue());
+        break;
+      case RewardType::Shuffle:
+        player.AddBooster(ItemID::SHUFFLE, line.RewardValue());
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void RewardCardCollector::CollectReward(int, Callback callBack) {
+  CallBack = std::move(callBack);
+  Collectcard();
+}
+
+template <CardPackTier kTier>
+void TierCardCollector<kTier>::Collectcard() {
+  if constexpr (kTier == CardPackTier::Tier4) Log("---> call unpack: {}", EnumName(kTier));
+  // PENDING(CardPackOpener): draw the pack and show it on the unpack screen, which calls back as it hides.
+  std::exchange(CallBack, nullptr)();
+}
+
+template class TierCardCollector<CardPackTier::Tier1>;
+template class TierCardCollector<CardPackTier::Tier2>;
+template class TierCardCollector<CardPackTier::Tier3>;
+template class TierCardCollector<CardPackTier::Tier4>;
+template class TierCardCollector<CardPackTier::Tier5>;
+
+namespace {
+
+template <class... Collectors>
+void AddCollectors(CollectRewardManager& manager) {
+  (manager.rewardCollectors.push_back(
+       manager.GetObject().AddChild(std::string(TypeName<Collectors>())).template Add<Collectors>()),
+   ...);
+}
+
+}  // namespace
+
+CollectRewardManager& CollectRewardManager::Create(World& world) {
+  auto& manager = world.Create(std::string(TypeName<CollectRewardManager>())).Add<CollectRewardManager>();
+  AddCollectors<RewardCoinCollector, RewardJetpackCollector, RewardSortCollector, RewardShuffleCollector,
+                RewardBattlePassChestSmallCollector, RewardBattlePassChestNormalCollector,
+                RewardBattlePassChestBigCollector, RewardBattlePassChestMegaCollector, RewardCardCollectionChestGallery,
+                RewardCardCollectionWoldenCard, RewardCardCollectionStoneCard, RewardCardCollectionBronzeCard,
+                RewardCardCollectionSilverCard, RewardCardCollectionGoldCard, RewardCardCollectionDiamondCard,
+                RewardDailyCopperChestCollector, RewardDailySilverChestCollector, RewardDailyGoldenChestCollector,
+                RewardTier1CardCollector, RewardTier2CardCollector, RewardTier3CardCollector, RewardTier4CardCollector,
+                RewardTier5CardCollector, RewardCardCollectionChestConceptDailyLife,
+                RewardCardCollectionChestConceptAsia, RewardCardCollectionChestConceptSuperHero,
+                RewardCardCollectionChestConceptFuture, RewardCardCollectionChestConceptAncient,
+                RewardCardCollectionChestConceptTechnology, RewardCardCollectionChestConceptBeach,
+                RewardCardCollectionChestConceptSpring>(manager);
+  return manager;
+}
+
+void CollectRewardManager::InitRewardCollector() {
+  for (const Ref<RewardCollector>& collector : rewardCollectors) {
+    if (collector) rewardCollectorKeyPairValue.try_emplace(collector->RewardType(), collector);
+  }
+}
+
+RewardCollector* CollectRewardManager::GetRewardCollector(::RewardType rewardType) {
+  if (rewardCollectorKeyPairValue.empty()) InitRewardCollector();
+  const auto found = rewardCollectorKeyPairValue.find(rewardType);
+  if (found == rewardCollectorKeyPairValue.end() || !found->second) {
+    Log("[BattlePassCollecRewardManager] Cant not get collector: {}", EnumName(rewardType));
+    return nullptr;
+  }
+  return found->second.Get();
+}
+
+void CollectRewardManager::CollectReward(::RewardType rewardType, int amount, Callback callBack) {
+  if (RewardCollector* collector = GetRewardCollector(rewardType))
+    collector->CollectReward(amount, std::move(callBack));
+}

@@ -1,0 +1,120 @@
+// The login calendar: a row for each of the seven days, with a free and a VIP reward, and the VIP pack's button.
+#pragma once
+
+#include <array>
+
+#include "framework/events/message_bus.h"
+#include "framework/screens/gui_handler.h"
+#include "game/constants/reward.h"
+
+namespace engine {
+class Image;
+class Label;
+class LookSwitcher;
+class ScrollView;
+}  // namespace engine
+namespace ui {
+class RewardTile;
+}
+struct DailyRewardData;
+struct DailyRewardDataConfig;
+
+// One reward of one day.
+class DailyRewardItemUIBase : public Component {
+ public:
+  void OnEnable() override { messageUpdate = Message(MessageBusType::UPDATE_DAILY_REWARD); }
+
+  virtual void Init(const Reward& rewardData, int myOrder, int dayLogin) = 0;
+  // Grants the reward, when it is there to be taken.
+  virtual void OnClaimClicked() = 0;
+  void OnInforClicked();
+  void UpdateBattlePassMess() { MessageBus::Annouce(messageUpdate); }
+
+  Ref<ui::RewardTile> rewardIcon;
+  Ref<Object> claimButton;
+  Ref<Object> showInforButton;
+  // Looks by the state's number.
+  Ref<engine::LookSwitcher> visualState;
+
+ protected:
+  void ShowReward();
+  void Claim(bool claimable, void (*record)(int order));
+
+  Message messageUpdate;
+  Reward rewardData;
+  int myOrder = 0;
+  int dayLogin = 0;
+};
+
+class DailyRewardItemNormalUI : public DailyRewardItemUIBase {
+ public:
+  enum class ItemState { Locked, Inprocess, Claimable, Claimed };
+
+  void Init(const Reward& rewardData, int myOrder, int dayLogin) override;
+  void OnClaimClicked() override;
+  ItemState State() const;
+};
+
+class DailyRewardItemVipUI : public DailyRewardItemUIBase {
+ public:
+  enum class ItemState { Locked, LockedByVip, Inprocess, Claimable, Claimed };
+
+  void Init(const Reward& rewardData, int myOrder, int dayLogin) override;
+  void OnClaimClicked() override;
+  ItemState State() const;
+};
+
+// One day of the calendar.
+class DailyRewardItemUIController : public Component {
+ public:
+  enum class ItemState { Locked, Slected, Passed };
+
+  void Init(const DailyRewardData& rewardData, int dayLogin);
+  int CurrentOrder() const { return dayLogin; }
+
+  Ref<engine::Label> orderTxt;
+  Ref<DailyRewardItemNormalUI> normalItem;
+  Ref<DailyRewardItemVipUI> vipItem;
+  Ref<engine::Image> progress;
+  Ref<engine::LookSwitcher> visualState;
+  bool IsHiding = false;
+
+ private:
+  int order = 0;
+  int dayLogin = 0;
+};
+
+class DailyRewardPopup : public GUIBase {
+ public:
+  struct Data {};
+
+  bool Show(const GUIParameter& parameter) override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnBackKeyAndroid() override { OnCloseClicked(); }
+
+  void OnCloseClicked();
+  void OnBuyVipClicked();
+  // Every row and the VIP button again, as the record stands.
+  void Refresh();
+
+  Ref<engine::ScrollView> scrollRect;
+  Ref<Object> BuyVipButton;
+  Ref<Object> CloseButton;
+  Ref<engine::Label> VipPrice;
+  std::vector<Ref<DailyRewardItemUIController>> itemUIControllers;
+
+ private:
+  void OnPurchasedSuccess(const std::string& productId);
+  void OnPurchasedFail(const std::string& productId, const std::string& reason);
+  void ScrollToToday();
+
+  std::shared_ptr<const DailyRewardDataConfig> dailyRewardDataConfig;
+  int dayLogin = 1;
+  Data data;
+};
+
+using DailyRewardPopupHandler = GUIHandler<DailyRewardPopup>;
+
+// The product of the VIP calendar.
+inline constexpr const char* kVipDailyRewardPack = "tobrelapp.vipdailyreward";

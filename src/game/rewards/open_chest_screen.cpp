@@ -1,0 +1,85 @@
+#include "game/rewards/open_chest_screen.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/screens/gui_manager.h"
+#include "game/rewards/animation_call_back.h"
+#include "game/rewards/collect_reward_manager.h"
+#include "game/rewards/reward_icon_config.h"
+
+namespace {
+
+constexpr float kLineInterval = 0.25f;
+
+}  // namespace
+
+void ChestRewardItemUI::Init(const std::string& icon, int rewardValue) {
+  rewardIcon->SetSprite(icon);
+  rewardValueTxt->SetText(fmt::format("x{0}", rewardValue));
+}
+
+bool OpenChestScreen::Show(const GUIParameter& parameter) {
+  TakeData(parameter, data);
+  nextLine = 0;
+  opened = false;
+  ChangeChestMesh();
+  GetRewardData();
+  const bool shown = GUIBase::Show(parameter);
+  if (playOpening) playOpening(*this);
+  return shown;
+}
+
+void OpenChestScreen::OnDisable() {
+  StopAllRoutines();
+  if (!CollectRewardManager::IsInstanceValid()) return;
+  while (nextLine < listRewardData.size()) GrantLine();
+}
+
+void OpenChestScreen::ChangeChestMesh() {
+  const ChestRank rank = data.chestRewardSO ? data.chestRewardSO->ChestRank : ChestRank::WoodChest;
+  if (const ChestMeshDefine* look = GetChestMeshDefine(rank)) {
+    ChestBodyMesh->SetSprite(look->ChestBodyMesh);
+    ChestCapMesh->SetSprite(look->ChestCapMesh);
+  } else {
+    Log("----> can not find ChestMeshDefine for chest rank: {}", EnumName(rank));
+    Log("Chess rank is null");
+  }
+  Log("Chess Rank :{0}", EnumName(rank));
+}
+
+const ChestMeshDefine* OpenChestScreen::GetChestMeshDefine(ChestRank rank) const {
+  for (const ChestMeshDefine& look : chestMeshDefines) {
+    if (look.ChestRank == rank) return &look;
+  }
+  return nullptr;
+}
+
+void OpenChestScreen::GetRewardData() {
+  // Each chest starts with its own rows only.
+  rewardParent->DestroyChildren();
+  listRewardData = data.chestRewardSO ? data.chestRewardSO->chestRewardDatas : std::vector<ChestRewardData>{};
+  for (const ChestRewardData& line : listRewardData) CreateRewardItem(line);
+}
+
+void OpenChestScreen::CreateRewardItem(const ChestRewardData& line) {
+  rewardTemplate(*rewardParent).Init(RewardSprite(line.RewardType()), line.RewardValue());
+}
+
+void OpenChestScreen::ChestFinishOpenCallBack() {
+  if (opened) return;
+  opened = true;
+  StartRoutine(CloseChest());
+}
+
+Routine OpenChestScreen::CloseChest() {
+  while (nextLine < listRewardData.size()) {
+    GrantLine();
+    co_await Seconds(kLineInterval);
+  }
+  GUIManagerBase::Instance()->HideGUIQueue(GUIName::GUI_OpenChestScreenHandler);
+}
+
+void OpenChestScreen::GrantLine() {
+  const ChestRewardData line = listRewardData[nextLine++];
+  CollectRewardManager::Instance()->CollectReward(line.RewardType(), line.RewardValue());
+}
