@@ -3,6 +3,7 @@
 #include "app/screen_table.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/events/message_bus.h"
+#include "game/city/city_scene.h"
 #include "game/config/game_config_manager.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
@@ -55,7 +56,7 @@ void AddScenes(World& world, const Options& options) {
   // Holds nothing: loading it clears what the last scene left before the city is built.
   world.AddScene("Main", [](World&) {});
 
-  world.AddScene("CityBuilding", [](World&) {});  // PENDING(CityScene)
+  world.AddScene("CityBuilding", [](World& city) { BuildCityBuildingScene(city); });
 
   world.AddScene("GamePlay", [](World& level) { BuildGamePlayScene(level); });
 }

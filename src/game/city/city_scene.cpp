@@ -1,0 +1,54 @@
+#include "game/city/city_scene.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/art/models/town_layout.h"
+#include "game/art/models/town_models.h"
+
+namespace {
+
+constexpr float kCameraDistance = 80;
+// The plots sit a little above the middle of the picture, clear of the play button.
+constexpr Vec3 kCameraFocus{0, 0, -1.5f};
+
+// The town's width fills a phone's picture; a wider screen sees more of the streets around it.
+class CityCameraFit : public Component {
+ public:
+  void LateUpdate() override {
+    Camera& camera = *GetObject().Get<Camera>();
+    camera.orthographicSize = town::kViewWidth / 2 / std::min(camera.Aspect(), kTallestPhone);
+  }
+
+ private:
+  static constexpr float kTallestPhone = 9.f / 16;
+};
+
+void BuildCamera(World& world) {
+  Object& rig = world.Create("CityCamera");
+  rig.SetEulerAngles({town::kCameraPitch, 0, 0});
+  rig.SetPosition(kCameraFocus - rig.Forward() * kCameraDistance);
+  auto& camera = rig.Add<Camera>();
+  camera.orthographic = true;
+  camera.clearColor = Rgb(0x7CC95A);
+  rig.Add<CityCameraFit>().LateUpdate();
+}
+
+}  // namespace
+
+void BuildCityBuildingScene(World& world) {
+  world.Create("Town").Add<MeshRenderer>(models::Town());
+  // What has been built of each plot comes with the city's progress; until then the plots wait, cleared.
+  const struct {
+    const char* name;
+    models::Landmark landmark;
+    Vec3 place;
+  } plots[] = {{"School", models::Landmark::School, town::kSchool},
+               {"Market", models::Landmark::Market, town::kMarket},
+               {"Church", models::Landmark::Church, town::kChurch}};
+  for (const auto& plot : plots) {
+    Object& building = world.Create(plot.name);
+    building.SetPosition(plot.place);
+    building.Add<MeshRenderer>(models::Building(plot.landmark, models::Stage::EmptyPlot));
+  }
+  BuildCamera(world);
+}

@@ -1,0 +1,47 @@
+#include "drive/journeys.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// A returning player's folder, at home.
+class JourneysTest : public testing::Test {
+ protected:
+  JourneysTest() {
+    game.WaitFor([&] { return game.GetWorld().SceneName() == "GamePlay"; }, 15);
+    game.Restart();
+  }
+
+  TempFolder data;
+  Driver game{{.game = {.dataDir = data.Path()}}};
+};
+
+}  // namespace
+
+TEST_F(JourneysTest, HomeComesBackFromAPopupOverIt) {
+  GoHome(game, 30);
+  game.Press("Main_Screen.OnSettingsClicked");
+  game.Until("Settings_Popup", 5);
+  EXPECT_FALSE(IsHomeUncovered(game));
+  GoHome(game, 30);
+  EXPECT_TRUE(IsHomeUncovered(game));
+}
+
+TEST_F(JourneysTest, TheMonkeyFindsNothingWrongAtHome) {
+  GoHome(game, 30);
+  const MonkeyReport report = Monkey(game, 30, 7);
+  EXPECT_EQ(report.violations, std::vector<std::string>{});
+  EXPECT_TRUE(report.screens.contains("Main_Screen"));
+}
+
+TEST_F(JourneysTest, TheTourPicturesEveryScreenThereIs) {
+  const std::string folder = data.Path() + "/tour";
+  const auto files = Tour(game, folder);
+  for (const char* name : {"00-LoadingGame_Screen.png", "01-Main_Screen.png", "03-Settings_Popup.png",
+                           "15-MessagePopup.png", "city-home.png"}) {
+    EXPECT_TRUE(std::filesystem::exists(folder + "/" + name)) << name;
+  }
+  EXPECT_GE(files.size(), 5u);
+}
