@@ -2,6 +2,8 @@
 #include "engine/ui/canvas.h"
 #include "framework/storage/config_reader.h"
 #include "game/rewards/reward_icon_config.h"
+#include "game/shop/group_item_loacation.h"
+#include "game/trail/event_icon_config.h"
 #include "game/trail/reward_alignment.h"
 #include "support/world_test.h"
 
@@ -19,6 +21,42 @@ TEST_F(RewardIconTest, EveryRewardHasAnIconAndEveryChestTwoHalves) {
       EXPECT_EQ(Ports().files->HasAsset("art/" + row->IconSprite + half + ".svg"), IsChest(type)) << EnumName(type);
     }
   }
+}
+
+TEST_F(RewardIconTest, TheFirstRowOfAKindWinsAndAnUnlistedKindHasNone) {
+  const char* table = R"({"lisRewardIconDefine": [{"RewardType": "Coin", "IconSprite": "icons/coin"},
+                                                   {"RewardType": "Coin", "IconSprite": "icons/coins"}]})";
+  const auto icons = ConfigReader::Parse(table, "icons.json").As<RewardIconConfig>();
+  EXPECT_EQ(icons.GetIconDefine(RewardType::Coin)->IconSprite, "icons/coin");
+  EXPECT_EQ(icons.GetIconDefine(RewardType::Sort), nullptr);
+
+  const char* events =
+      R"({"lisEventIconDefine": [{"EventType": "CatEvent", "EventColor": "Red", "IconSprite": "icons/cat"},
+      {"EventType": "Car4SeatEvent", "EventColor": "Red", "IconSprite": "icons/car_4"}]})";
+  const auto trail = ConfigReader::Parse(events, "events.json").As<EventIconConfig>();
+  EXPECT_EQ(trail.GetIncondefine(RewardTrailEventType::Car4SeatEvent, ItemColor::Red)->IconSprite, "icons/car_4");
+  EXPECT_EQ(trail.GetIncondefine(RewardTrailEventType::Car4SeatEvent, ItemColor::Blue), nullptr);
+}
+
+TEST_F(RewardIconTest, EveryKindAndColourOfTheTrailHasAnIcon) {
+  const auto icons = LoadConfig<EventIconConfig>("event_icons");
+  for (RewardTrailEventType kind : GFramework::Utils::EnumToListInt<RewardTrailEventType>()) {
+    for (ItemColor color : GFramework::Utils::EnumToListInt<ItemColor>()) {
+      if (color == ItemColor::Undefine || color == ItemColor::Black) continue;
+      EXPECT_TRUE(icons->GetIncondefine(kind, color)) << EnumName(kind) << " " << EnumName(color);
+    }
+  }
+}
+
+TEST_F(RewardIconTest, AShopSectionScrollsToItsFirstItem) {
+  GroupItemLoacation section(ShopItemGroup::Pack);
+  EXPECT_EQ(section.GetFirstItemTran(), nullptr);
+  Object& first = world.Create("First");
+  section.AddItemToList(world.Create("Second"));
+  section.AddItemToList(first);
+  section.AddItemToList(first);
+  EXPECT_EQ(section.GetFirstItemTran()->name, "Second");
+  EXPECT_EQ(section.ShopItemGroup(), ShopItemGroup::Pack);
 }
 
 TEST_F(RewardIconTest, ARowWithoutItsPictureIsRefused) {

@@ -1,6 +1,12 @@
 // The screens that end a level: the win over a sunburst, the loss in red.
+#include "engine/animation/animator.h"
+#include "engine/render/particles.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "game/art/kit.h"
+#include "game/puzzle/hud/chest_anim_controller.h"
+#include "game/puzzle/hud/coint_ui.h"
+#include "game/puzzle/hud/multy_bar_controller.h"
 #include "game/puzzle/screens/lose_screen.h"
 #include "game/puzzle/screens/out_of_space_screen.h"
 #include "game/puzzle/screens/result_screen.h"
@@ -14,36 +20,86 @@ constexpr int kCoinImages = 10;
 
 struct Multiplier {
   int times;
+  // The arrow hurries over the big ones.
+  float speed;
   const theme::Tone* tone;
 };
-constexpr Multiplier kMultipliers[] = {
-    {2, &theme::Blue}, {3, &theme::Orange}, {5, &theme::Red}, {3, &theme::Orange}, {2, &theme::Blue}};
+constexpr Multiplier kMultipliers[] = {{2, 1, &theme::Blue},
+                                       {3, 1.25f, &theme::Orange},
+                                       {5, 1.7f, &theme::Red},
+                                       {3, 1.25f, &theme::Orange},
+                                       {2, 1, &theme::Blue}};
+
+ClipPtr ScaleClip(std::string name, const Curve& scale, bool loop = false) {
+  return MakeClip({.name = std::move(name),
+                   .length = scale.back().time,
+                   .loop = loop,
+                   .tracks = {UniformTrack("", Channel::Scale, scale)}});
+}
 
 void BuildMultiplierBar(ResultScreen& screen, ui::Node parent) {
-  constexpr Vec2 kSlot{150, 96};
-  const ui::Node frame = ui::Image(parent, "kit/bar_gold", 820, 140).At(0, -150);
-  const ui::Node track = ui::Image(frame, "kit/bar_track", 780, 104);
+  constexpr Vec2 kSlot{150, 88};
+  // At the middle of the screen, where the bar puts its arrow when it wakes.
+  const ui::Node frame = ui::Image(parent, "kit/bar_gold", 820, 130);
+  const ui::Node track = ui::Image(frame, "kit/bar_track", 784, 98);
   const ui::Node row = ui::Row(track, 4);
-  for (const Multiplier& slot : kMultipliers) {
-    const ui::Node cell = ui::Image(row, "kit/rounded", kSlot.x, kSlot.y).Tint(slot.tone->base);
-    ui::Text(cell, fmt::format("x{}", slot.times), 62, *slot.tone).At(0, 4);
+  auto& bar = frame.Add<MultyBarController>();
+  bar.showAnimSO = ScaleClip("show", {{0, 0.3f}, {0.35f, 1.06f, Ease::OutBack}, {0.45f, 1}});
+  bar.hideAnimSO = ScaleClip("hide", {{0, 1}, {0.3f, 0, Ease::InBack}});
+  bar.anim = frame.Add<Animator>().AddState(bar.showAnimSO).AddState(bar.hideAnimSO);
+  for (const Multiplier& multiplier : kMultipliers) {
+    const ui::Node cell = ui::Image(row, "kit/rounded", kSlot.x, kSlot.y).Tint(multiplier.tone->base);
+    auto& slot = cell.Add<MultybarSlot>();
+    slot.Multyble = multiplier.times;
+    slot.MultybleSpeed = multiplier.speed;
+    slot.width = kSlot.x + 4;
+    slot.MultybleTxt = ui::Text(cell, fmt::format("x{}", multiplier.times), 62, *multiplier.tone).At(0, 4);
+    slot.idleAnimSO = ScaleClip("idle", {{0, 1}});
+    slot.slectedAnimSO = ScaleClip("selected", {{0, 1}, {0.25f, 1.18f, Ease::OutBack}, {0.6f, 1.1f}});
+    slot.anim = cell.Add<Animator>().AddState(slot.idleAnimSO).AddState(slot.slectedAnimSO);
+    bar.multybarSlots.push_back(slot);
   }
-  ui::Icon(frame, "icons/pointer", 96).At(0, -112).Named("Arrow").Bob(6, 0.8f);
-  // PENDING(MultyBarController): frame.Add<MultyBarController>() with the cells as its MultybarSlot
-  (void)screen;
+  const ui::Node arrow = ui::Box(row, 0, 0).Unarranged();
+  ui::Icon(arrow, "icons/pointer", 96).At(0, -kSlot.y / 2 - 62);
+  bar.ArowTrans = arrow;
+  screen.multyBarController = bar;
 }
 
 void BuildChest(ResultScreen& screen, ui::Node parent) {
-  const ui::Node chest = ui::Box(parent, 620, 600).At(0, 250).Named("Chest");
-  ui::Sparkles(chest, 640);
-  ui::Icon(chest, "kit/cat_in_chest", 600).PopIn(0.1f);
-  screen.StarAnimTrans = ui::Box(chest, 10, 10).At(0, 40).Named("CoinBurst");
-  screen.FinalRewardTxt = ui::Text(chest, "", 110, theme::Gold).Size(600, 140).At(0, -330);
-  // PENDING(ChestAnimController): chest.Add<ChestAnimController>() with its appear and open clips
+  const ui::Node chest = ui::Box(parent, 600, 520).At(0, 380).Named("Chest");
+  ui::Sparkles(chest, 660);
+  ui::Icon(chest, "icons/chest_gold", 400).At(0, -10).Named("Closed");
+  const ui::Node open = ui::Box(chest, 600, 520).Named("Open").Hidden();
+  ui::Icon(open, "kit/cat_in_chest", 540);
+  screen.FinalRewardTxt = ui::Text(open, "", 120, theme::Gold).Size(560, 150).At(0, -190).Pulse(0.05f, 0.8f);
+  screen.StarAnimTrans = ui::Box(chest, 0, 0).At(0, 0).Named("CoinBurst");
+
+  auto& controller = chest.Add<ChestAnimController>();
+  controller.ChestAnimCallBack = chest.Add<ChestAnimCallBack>();
+  controller.ChestApear = MakeClip(
+      {.name = "ChestApear",
+       .length = 0.7f,
+       .tracks = {UniformTrack("", Channel::Scale, {{0, 0.2f}, {0.45f, 1.08f, Ease::OutBack}, {0.7f, 1}}),
+                  UniformTrack("Closed", Channel::Active, {{0, 1}}), UniformTrack("Open", Channel::Active, {{0, 0}})},
+       .events = {{0.7f, ChestAnimController::kApearEvent}}});
+  // It shakes, bursts open, and the coins spring out as the cat pops up.
+  controller.ChestOpen = MakeClip(
+      {.name = "ChestOpen",
+       .length = 0.9f,
+       .tracks =
+           {{"Closed",
+             Channel::Rotation,
+             {{0, Vec3(0)}, {0.1f, Vec3(0, 0, -7)}, {0.2f, Vec3(0, 0, 7)}, {0.3f, Vec3(0, 0, -7)}, {0.4f, Vec3(0)}}},
+            UniformTrack("Closed", Channel::Active, {{0, 1}, {0.42f, 1, Ease::Linear}, {0.43f, 0, Ease::Linear}}),
+            UniformTrack("Open", Channel::Active, {{0, 0}, {0.42f, 0, Ease::Linear}, {0.43f, 1, Ease::Linear}}),
+            UniformTrack("Open", Channel::Scale, {{0, 0.7f}, {0.43f, 0.7f}, {0.75f, 1.08f, Ease::OutBack}, {0.9f, 1}})},
+       .events = {{0.5f, ChestAnimController::kOpenEvent}}});
+  controller.ChestAnim = chest.Add<Animator>().AddState(controller.ChestApear).AddState(controller.ChestOpen);
+  screen.chestAnimController = controller;
 }
 
 void BuildClaimButtons(ResultScreen& screen, ui::Node parent) {
-  const ui::Node group = ui::Column(parent, 40).At(0, -470);
+  const ui::Node group = ui::Column(parent, 40).At(0, -390);
   const ui::Node doubled =
       ui::AdvertButton(group, "", theme::Green, ON_CLICK(screen, OnClaimX2Clicked), {640, 210}).Pulse(0.03f);
   screen.RewardAdsTxt = doubled;
@@ -55,7 +111,7 @@ void BuildClaimButtons(ResultScreen& screen, ui::Node parent) {
 }
 
 void BuildPackProgress(ResultScreen& screen, ui::Node parent) {
-  const ui::Node row = ui::Row(parent, 30).At(anchor::kBottom, 0, 110);
+  const ui::Node row = ui::Row(parent, 30).At(0, -690);
   const auto track = [&row](Ref<Object>& panel, Ref<Image>& slider, Ref<Image>& icon, Ref<Label>& reachLevel,
                             Ref<Label>& reachCount) {
     const ui::Node card = ui::Image(row, "kit/inset_dark", 460, 150);
@@ -70,26 +126,42 @@ void BuildPackProgress(ResultScreen& screen, ui::Node parent) {
         screen.ReachCountNormal);
   track(screen.CardPackSpecialProgression, screen.SliderSpecial, screen.IconPackSpecial, screen.ReachLevelSpecial,
         screen.ReachCountSpecial);
-  const ui::Node stars = ui::Row(parent, 24).At(anchor::kBottom, 0, 110);
+  const ui::Node stars = ui::Row(parent, 24).At(0, -690);
   for (int i = 0; i < 3; ++i) ui::Icon(stars, "icons/star", i == 1 ? 130 : 100).Twinkle(i / 3.f);
   screen.UIEndGame = stars;
+}
+
+void BuildPurse(ResultScreen& screen, ui::Node area) {
+  const ui::Node purse = ui::CoinPill(area, 340).At(anchor::kTopLeft, 236, -96).Size(340, 88);
+  ui::Node(purse.Get<Label>()).Stretch({84, 0, 34, 0});
+  auto& coins = purse.Add<CointUI>();
+  coins.ItemCount = purse;
+  coins.CoinIcon = purse.GetObject().Find("Icon");
+  coins.EffectUpdate = ui::Box(purse, 0, 0)
+                           .At(anchor::kLeft, 44, 0)
+                           .Add<ParticleEffect>(ParticleStyle{.sprites = {"kit/sparkle"},
+                                                              .colors = {theme::Gold.light, theme::kWhite},
+                                                              .burst = 10,
+                                                              .lifetime = {0.3f, 0.6f},
+                                                              .speed = {140, 280},
+                                                              .size = {24, 40},
+                                                              .growth = 0.3f});
+  screen.EndAnimTrans = coins.CoinIcon;
 }
 
 }  // namespace
 
 void BuildResultScreen(ResultScreen& screen) {
   ui::Backdrop(screen, 0.9f).Tint(theme::kNight);
-  ui::Sunburst(screen, 1500).At(0, 350);
+  ui::Sunburst(screen, 1500).At(0, 380);
   ui::Confetti(screen);
-  const ui::Node area = ui::ClearArea(screen);
-  const ui::Node purse = ui::CoinPill(area, 340).At(anchor::kTopLeft, 236, -96);
-  screen.EndAnimTrans = purse.GetObject().Find("Icon");
-  screen.LevelPassTxt = ui::Ribbon(area, "", theme::Red, 900).At(0, 640);
-  BuildChest(screen, area);
-  BuildMultiplierBar(screen, area);
-  BuildClaimButtons(screen, area);
-  screen.RewardBaseTxt = ui::Text(area, "", 52).Size(800, 70).At(0, -20);
-  BuildPackProgress(screen, area);
+  BuildPurse(screen, ui::ClearArea(screen));
+  screen.LevelPassTxt = ui::Ribbon(screen, "", theme::Red, 900).At(0, 690);
+  BuildChest(screen, screen);
+  screen.RewardBaseTxt = ui::Text(screen, "", 52).Size(800, 70).At(0, 112);
+  BuildMultiplierBar(screen, screen);
+  BuildClaimButtons(screen, screen);
+  BuildPackProgress(screen, screen);
   for (int i = 0; i < kCoinImages; ++i) {
     screen.ListCoinAnim.push_back(ui::Icon(screen, "icons/coin", 96).Hidden());
   }
@@ -128,7 +200,7 @@ void BuildReviveScreen(ReviveScreen& screen) {
   screen.GroupButton = group;
   const ui::Node coins = CoinPriceButton(group, ON_CLICK(screen, OnReviveByCoinClicked), {380, 170});
   screen.reviveCoinPriceTxt = coins;
-  // PENDING(ButtonCoinInPopup): coins.Add<ButtonCoinInPopup>() with CoinButtonFace(coins, true) and (coins, false)
+  screen.buttonCoinInPopup = coins;
   ui::AdvertButton(group, "Free", theme::Blue, ON_CLICK(screen, OnReviveByAdsClicked), {380, 170});
 
   const ui::Node free = popup.Button("Revive", theme::Green, ON_CLICK(screen, OnReviveFreeClicked)).Pulse();

@@ -6,6 +6,7 @@
 #include "framework/audio/audio_controller.h"
 #include "framework/screens/gui_manager.h"
 #include "game/constants/sound_name.h"
+#include "game/puzzle/hud/game_play_ui.h"
 
 namespace {
 
@@ -42,8 +43,9 @@ bool HardLevelScreen::Show(const GUIParameter& parameter) {
 }
 
 Vec3 HardLevelScreen::TargetPosition() const {
-  const Object* mark =
-      nullptr;  // PENDING(GamePlay_UI): GamePlayManager::Instance()->GetGamePlay_UI()->GetHardLevelIconTrans()
+  // Without the HUD the icon stays where it is.
+  const GamePlay_UI* hud = GamePlay_UI::Instance();
+  const Object* mark = hud ? hud->GetHardLevelIconTrans() : nullptr;
   const Object* parent = Icon->GetObject().Parent();
   if (!mark || !parent) return origionPos;
   return Vec3(ScreenToLocalPoint(*parent, ScreenPointOf(*mark)), 0);

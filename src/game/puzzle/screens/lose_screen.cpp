@@ -1,8 +1,10 @@
 #include "game/puzzle/screens/lose_screen.h"
 
 #include "engine/ui/label.h"
+#include "game/analytics/fire_event_manager.h"
+#include "game/constants/constants.h"
 #include "game/flow/game_service.h"
-#include "game/player/user_data_service.h"
+#include "game/puzzle/level/game_play_manager.h"
 #include "game/puzzle/screens/rewarded_advert.h"
 
 bool LoseScreen::Show(const GUIParameter& parameter) {
@@ -17,9 +19,11 @@ bool LoseScreen::Choose() { return !std::exchange(chosen_, true); }
 
 void LoseScreen::OnCloseClicked() {
   if (!Choose()) return;
-  // PENDING(GamePlayManager): GamePlayManager::Instance()->BackToHome(); in place of the next two lines
-  UserDataService::Instance()->Save(/*force=*/true);
-  GameService::Instance()->ShowHome();
+  if (GamePlayManager* run = GamePlayManager::Instance()) {
+    run->BackToHome();
+  } else {
+    GameService::Instance()->ShowHome();
+  }
   Hide();
 }
 
@@ -31,11 +35,11 @@ void LoseScreen::OnTryAgainClicked() {
 
 void LoseScreen::OnTryAgainByAdsClicked() {
   if (chosen_) return;
-  WatchRewardedAdvert("Retry", {this, [this](bool success) {
-                                  if (!success || !Choose()) return;
-                                  // PENDING(FireEventManager): FireEventManager::UseSpaceReplay();
-                                  GameService::Instance()->UpdateBonusSlot(1);
-                                  GameService::Instance()->PlayGame(/*isReplay=*/true);
-                                  Hide();
-                                }});
+  WatchRewardedAdvert(AdsPlacement::Retry, {this, [this](bool success) {
+                                              if (!success || !Choose()) return;
+                                              FireEventManager::UseSpaceReplay();
+                                              GameService::Instance()->UpdateBonusSlot(1);
+                                              GameService::Instance()->PlayGame(/*isReplay=*/true);
+                                              Hide();
+                                            }});
 }

@@ -2,7 +2,9 @@
 
 #include "engine/ui/label.h"
 #include "framework/events/message_bus.h"
+#include "game/constants/constants.h"
 #include "game/player/user_data_service.h"
+#include "game/puzzle/hud/chest_anim_controller.h"
 #include "game/puzzle/screens/rewarded_advert.h"
 
 void OfferBooster::OnEnable() {
@@ -23,7 +25,7 @@ void OfferBooster::Refresh() {
   const char* title = data.Booster == ItemID::SHUFFLE ? "Shuffle" : data.Booster == ItemID::SORT ? "Sort" : "Jetpack";
   Tile->SetText(title);
   isEnoughCoin = UserDataService::Instance()->Ticket_count() >= data.BoosTerPrice;
-  // PENDING(ButtonCoinInPopup): buttonCoinInPopup->Refresh(isEnoughCoin);
+  buttonCoinInPopup->Refresh(isEnoughCoin);
   BoosterPriceTxt->SetText(fmt::format("{}", data.BoosTerPrice));
   ShufferConten->SetActive(data.Booster == ItemID::SHUFFLE);
   SortConten->SetActive(data.Booster == ItemID::SORT);
@@ -46,12 +48,12 @@ void OfferBooster::OnUseByCoinClicked() {
 
 void OfferBooster::OnUseByAdsClicked() {
   if (answered_) return;
-  WatchRewardedAdvert("UseBooster", {this, [this](bool success) {
-                                       if (!success) return CloseOffer();
-                                       if (!Answer()) return;
-                                       data.OnSuccessUseBoosterByAds();
-                                       Hide();
-                                     }});
+  WatchRewardedAdvert(AdsPlacement::UseBooster, {this, [this](bool success) {
+                                                   if (!success) return CloseOffer();
+                                                   if (!Answer()) return;
+                                                   data.OnSuccessUseBoosterByAds();
+                                                   Hide();
+                                                 }});
 }
 
 void OfferBooster::CloseOffer() {

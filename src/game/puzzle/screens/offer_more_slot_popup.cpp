@@ -3,7 +3,9 @@
 #include "engine/ui/label.h"
 #include "game/config/game_config_manager.h"
 #include "game/config/game_play_config.h"
+#include "game/constants/constants.h"
 #include "game/player/user_data_service.h"
+#include "game/puzzle/hud/chest_anim_controller.h"
 #include "game/puzzle/screens/rewarded_advert.h"
 
 void OfferMoreSlot_Popup::OnEnable() {
@@ -15,7 +17,7 @@ bool OfferMoreSlot_Popup::Show(const GUIParameter& parameter) {
   unlocked_ = false;
   moreSlotPrice = GameConfigManager::Instance()->GamePlayConfig->MoreSlotPrice;
   isEnoughCoin = UserDataService::Instance()->Ticket_count() >= moreSlotPrice;
-  // PENDING(ButtonCoinInPopup): buttonCoinInPopup->Refresh(isEnoughCoin);
+  buttonCoinInPopup->Refresh(isEnoughCoin);
   reviveCoinPriceTxt->SetText(std::to_string(moreSlotPrice));
   return GUIBase::Show(parameter);
 }
@@ -34,9 +36,9 @@ void OfferMoreSlot_Popup::OnByCoinClicked() {
 
 void OfferMoreSlot_Popup::OnByADsClicked() {
   if (unlocked_) return;
-  WatchRewardedAdvert("MoreSlotGamePlay", {this, [this](bool success) {
-                                             if (!success || std::exchange(unlocked_, true)) return;
-                                             data.UnlockByAds();
-                                             Hide();
-                                           }});
+  WatchRewardedAdvert(AdsPlacement::MoreSlotGamePlay, {this, [this](bool success) {
+                                                         if (!success || std::exchange(unlocked_, true)) return;
+                                                         data.UnlockByAds();
+                                                         Hide();
+                                                       }});
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/art/kit.h"
+#include "game/puzzle/hud/chest_anim_controller.h"
 #include "game/puzzle/screens/hard_level_screen.h"
 #include "game/puzzle/screens/offer_booster.h"
 #include "game/puzzle/screens/offer_more_slot_popup.h"
@@ -37,7 +38,7 @@ void BuildOfferBooster(OfferBooster& screen) {
   BuildBoosterContents(screen, popup);
   const ui::Node coins = CoinPriceButton(popup.Footer(), ON_CLICK(screen, OnUseByCoinClicked), kHalfButton);
   screen.BoosterPriceTxt = coins;
-  // PENDING(ButtonCoinInPopup): coins.Add<ButtonCoinInPopup>() with CoinButtonFace(coins, true) and (coins, false)
+  screen.buttonCoinInPopup = coins;
   ui::AdvertButton(popup.Footer(), "Free", theme::Blue, ON_CLICK(screen, OnUseByAdsClicked), kHalfButton);
 }
 
@@ -50,7 +51,7 @@ void BuildOfferMoreSlot_Popup(OfferMoreSlot_Popup& screen) {
   ui::CreamText(content, "Open one more pickup slot for this level.", 52).Size(760, 130).Wrap().At(0, -230);
   const ui::Node coins = CoinPriceButton(popup.Footer(), ON_CLICK(screen, OnByCoinClicked), kHalfButton);
   screen.reviveCoinPriceTxt = coins;
-  // PENDING(ButtonCoinInPopup): coins.Add<ButtonCoinInPopup>() with CoinButtonFace(coins, true) and (coins, false)
+  screen.buttonCoinInPopup = coins;
   ui::AdvertButton(popup.Footer(), "Free", theme::Blue, ON_CLICK(screen, OnByADsClicked), kHalfButton);
 }
 

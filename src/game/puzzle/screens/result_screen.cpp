@@ -4,11 +4,16 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/audio/audio_controller.h"
+#include "game/analytics/fire_event_manager.h"
 #include "game/config/game_config_manager.h"
 #include "game/config/game_play_config.h"
+#include "game/constants/constants.h"
 #include "game/constants/sound_name.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
+#include "game/puzzle/hud/chest_anim_controller.h"
+#include "game/puzzle/hud/multy_bar_controller.h"
+#include "game/puzzle/level/level_manager.h"
 #include "game/puzzle/screens/rewarded_advert.h"
 #include "game/rewards/reward_icon_config.h"
 
@@ -39,8 +44,8 @@ bool ResultScreen::Show(const GUIParameter& parameter) {
   GoupButtonClaim->SetActive(false);
   LevelPassTxt->SetText(fmt::format("Pass Level {}", data.LevelPassed));
 
-  // PENDING(LevelManager): LevelManager::Instance() ? LevelManager::Instance()->CointCount() : kRewardWithoutLevel
-  baseReward = kRewardWithoutLevel;
+  const LevelManager* level = LevelManager::Instance();
+  baseReward = level ? level->CointCount() : kRewardWithoutLevel;
   ADsReward = baseReward;
   finalReward = baseReward;
   RewardNormalTxt->SetText(fmt::format("+{}", baseReward));
@@ -48,35 +53,41 @@ bool ResultScreen::Show(const GUIParameter& parameter) {
   RewardAdsTxt->SetText(fmt::format("+{}", ADsReward));
   for (const Ref<Object>& coin : ListCoinAnim) coin->SetActive(false);
 
-  // PENDING(MultyBarController): multyBarController->ResetAllSlot(); multyBarController->ShowBar();
-  // PENDING(ChestAnimController): chestAnimController->Init({this, &ResultScreen::OnChestApear}, {this,
-  // &ResultScreen::OnChestOpen}); chestAnimController->PlayChestApear(); in place of the next line
-  After(0.5f, [this] { OnChestApear(); });
+  multyBarController->ResetAllSlot();
+  multyBarController->ShowBar();
+  chestAnimController->Init({this, &ResultScreen::OnChestApear}, {this, &ResultScreen::OnChestOpen});
+  chestAnimController->PlayChestApear();
   ShowCardPackProgress();
   return GUIBase::Show(parameter);
 }
 
 void ResultScreen::OnChestApear() {
-  // PENDING(MultyBarController): multyBarController->StartBar();
+  multyBarController->StartBar();
   GoupButtonClaim->SetActive(true);
 }
 
 void ResultScreen::Update() {
-  // PENDING(MultyBarController): multyBarController->UpdateBar(); ADsReward = baseReward *
-  // multyBarController->SelectedSlot()->Multyble;
+  multyBarController->UpdateBar();
+  ADsReward = baseReward * SelectedMultiplier();
   RewardAdsTxt->SetText(fmt::format("+{}", ADsReward));
+}
+
+int ResultScreen::SelectedMultiplier() const {
+  const MultybarSlot* slot = multyBarController->SelectedSlot();
+  return slot ? slot->Multyble : 1;
 }
 
 void ResultScreen::OnClaimClicked() {
   if (claimStarted_) return;
-  // PENDING(MultyBarController): multyBarController->StopBar();
+  multyBarController->StopBar();
   finalReward = baseReward;
   OpenChest();
 }
 
 void ResultScreen::OnClaimX2Clicked() {
   if (claimStarted_) return;
-  // PENDING(MultyBarController): multyBarController->StopBar(); multyBarController->SelectedSlot()->PlayAnimSelected();
+  multyBarController->StopBar();
+  if (MultybarSlot* slot = multyBarController->SelectedSlot()) slot->PlayAnimSelected();
   finalReward = ADsReward;
   AudioController::PlaySFX(SoundName::SlotMachine_SlotSelected);
   StartRoutine(IDelayAdvert());
@@ -84,23 +95,22 @@ void ResultScreen::OnClaimX2Clicked() {
 
 Routine ResultScreen::IDelayAdvert() {
   co_await Seconds(kAdvertDelay);
-  WatchRewardedAdvert("x2RewardEndGame", {this, &ResultScreen::OnAdvertResult});
+  WatchRewardedAdvert(AdsPlacement::x2RewardEndGame, {this, &ResultScreen::OnAdvertResult});
 }
 
 void ResultScreen::OnAdvertResult(bool success) {
   // A plain claim taken while the advert ran has paid already.
   if (!success || claimStarted_) return;
   OpenChest();
-  // PENDING(MultyBarController): multyBarController->HideBar();
-  // PENDING(FireEventManager): FireEventManager::DoubleRewardEndGame(data.LevelPassed, the selected Multyble);
+  multyBarController->HideBar();
+  FireEventManager::DoubleRewardEndGame(data.LevelPassed, SelectedMultiplier());
 }
 
 void ResultScreen::OpenChest() {
   claimStarted_ = true;
   GoupButtonClaim->SetActive(false);
   FinalRewardTxt->SetText(fmt::format("+{}", finalReward));
-  // PENDING(ChestAnimController): chestAnimController->PlayChestOpen(); in place of the next line
-  After(0.5f, [this] { OnChestOpen(); });
+  chestAnimController->PlayChestOpen();
 }
 
 void ResultScreen::OnChestOpen() {

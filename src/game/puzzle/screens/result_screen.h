@@ -73,6 +73,8 @@ class ResultScreen : public GUIBase {
   void OnChestOpen();
   void OpenChest();
   void OnAdvertResult(bool success);
+  // Of the slot under the arrow.
+  int SelectedMultiplier() const;
   void ShowCardPackProgress();
   // False when the track has no milestone ahead.
   bool ShowPackProgress(const PackProgress& track, int milestone, RewardType pack);

@@ -6,10 +6,14 @@
 #include "framework/audio/audio_controller.h"
 #include "framework/events/message_bus.h"
 #include "framework/screens/gui_manager.h"
+#include "game/analytics/fire_event_manager.h"
 #include "game/config/game_config_manager.h"
 #include "game/config/game_play_config.h"
+#include "game/constants/constants.h"
 #include "game/constants/sound_name.h"
 #include "game/player/user_data_service.h"
+#include "game/puzzle/hud/chest_anim_controller.h"
+#include "game/puzzle/level/level_manager.h"
 #include "game/puzzle/screens/rewarded_advert.h"
 
 void ReviveScreen::OnEnable() {
@@ -41,9 +45,10 @@ void ReviveScreen::Refresh() {
   CloseButton->SetActive(!(isFirst_ && free));
   reviveCoinPrice = config.RevivePrice;
   isEnoughCoin = player.Ticket_count() >= reviveCoinPrice;
-  // PENDING(ButtonCoinInPopup): buttonCoinInPopup->Refresh(isEnoughCoin);
+  buttonCoinInPopup->Refresh(isEnoughCoin);
   reviveCoinPriceTxt->SetText(fmt::format("{}", reviveCoinPrice));
-  const int levelCoins = 0;  // PENDING(LevelManager): LevelManager::Instance()->CointCount()
+  const LevelManager* level = LevelManager::Instance();
+  const int levelCoins = level ? level->CointCount() : 0;
   warningMess->SetText(fmt::format("You will lose <color=#FBDE02>{}</color> coins\nif you give up !", levelCoins));
   LoseOutOfSpace->SetActive(data.ReasonLose == ReasonLose::OutOfSpace);
   LoseNoMoreSpace->SetActive(data.ReasonLose == ReasonLose::NoMoreSpace);
@@ -62,22 +67,22 @@ void ReviveScreen::OnReviveByCoinClicked() {
     return;
   }
   UserDataService::Instance()->UseTicket(reviveCoinPrice, "revive");
-  // PENDING(FireEventManager): FireEventManager::Revive(/*isAds=*/false);
+  FireEventManager::Revive(/*useByAds=*/false);
   Decide(data.OnReviveAction);
 }
 
 void ReviveScreen::OnReviveByAdsClicked() {
   if (decided_) return;
-  WatchRewardedAdvert("Revive", {this, [this](bool success) {
-                                   if (!success) return;
-                                   // PENDING(FireEventManager): FireEventManager::Revive(/*isAds=*/true);
-                                   Decide(data.OnReviveAction);
-                                 }});
+  WatchRewardedAdvert(AdsPlacement::Revive, {this, [this](bool success) {
+                                               if (!success) return;
+                                               FireEventManager::Revive(/*useByAds=*/true);
+                                               Decide(data.OnReviveAction);
+                                             }});
 }
 
 void ReviveScreen::OnReviveFreeClicked() {
   if (decided_) return;
-  // PENDING(FireEventManager): FireEventManager::ReviveFree();
+  FireEventManager::ReviveFree();
   Decide(data.OnReviveAction);
 }
 

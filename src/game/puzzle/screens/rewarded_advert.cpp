@@ -1,17 +1,18 @@
 #include "game/puzzle/screens/rewarded_advert.h"
 
 #include "framework/screens/gui_manager.h"
+#include "framework/services/ads_manager.h"
 #include "game/flow/screens/message_popup.h"
 
 void WatchRewardedAdvert(const std::string& placement, Action<bool> done) {
-  const auto answer = [done = std::move(done)](bool success) {
-    if (!success) ShowNoAdsWarning();
-    done(success);
-  };
-  // PENDING(AdsManager): AdsManager::Instance()->ShowRewardVideoAds([answer](bool success, std::string) {
-  // answer(success); }, placement);
-  (void)placement;
-  answer(true);
+  AdsManager* ads = AdsManager::Instance();
+  // Owned by the adverts, which outlive every screen; `done` itself dies with its screen.
+  ads->ShowRewardVideoAds({ads,
+                           [done = std::move(done)](bool success, const std::string&) {
+                             if (!success) ShowNoAdsWarning();
+                             done(success);
+                           }},
+                          placement);
 }
 
 void ShowNoAdsWarning() {
