@@ -21,7 +21,7 @@ void PlacePiece(Object& piece, const ItemData& record) {
   piece.SetRotation(Utils::ConvertFloatToQuaternion_yAxis(record.Rotation()));
 }
 
-const Template* FindCarTemplate(CarType type, ItemColor color) {
+const Template* GetCarAssetData(CarType type, ItemColor color) {
   for (const CarAsset& asset : CarAssets()) {
     if (asset.CarType() == type) return asset.GetCarAssetByColor(color);
   }
@@ -78,7 +78,7 @@ CarController* MapCreator::CreateCar(const CarData& carData) {
     Log("[Error] Can not create car with color [{}]", EnumName(carData.CarColor()));
     return nullptr;
   }
-  const Template* look = FindCarTemplate(carData.CarType(), carData.CarColor());
+  const Template* look = GetCarAssetData(carData.CarType(), carData.CarColor());
   if (!look) return nullptr;
   Object& object = GetObject().AddChild(fmt::format("Car_{}", listCarController.size()), *look);
   PlacePiece(object, carData);

@@ -15,6 +15,21 @@ void MoveCarTo(CarController& car, const CarInformation& place) {
   car.SetWorldPositionAndRotation(place.CarPosition(), place.CarEulerAgnles());
 }
 
+// Places whose way out was free come first.
+bool GetInforPriority(const CarInformation& place) { return place.CanMove(); }
+
+void SortListInformation(std::vector<CarInformation>& places) {
+  std::stable_partition(places.begin(), places.end(), GetInforPriority);
+}
+
+// Cars of the colours that the lines want come first.
+void SortListCarByCorlor(std::vector<Ref<CarController>>& cars, const std::vector<ItemColor>& colors) {
+  const auto GetCarPriority = [&colors](const Ref<CarController>& car) {
+    return car && std::find(colors.begin(), colors.end(), car->Data().CarColor()) != colors.end();
+  };
+  std::stable_partition(cars.begin(), cars.end(), GetCarPriority);
+}
+
 }  // namespace
 
 bool MapCreator::CanShuffle(const CarController& car) const {
@@ -43,8 +58,7 @@ bool MapCreator::TryShuffleCar(std::vector<ItemColor> colorsNeed, Callback callb
   }
   for (GroupCarBytype& group : groupCarShuffle) {
     group.listCarInformationShuffle = group.listCarInformationOrigin;
-    std::stable_partition(group.listCarInformationShuffle.begin(), group.listCarInformationShuffle.end(),
-                          [](const CarInformation& place) { return place.CanMove(); });
+    SortListInformation(group.listCarInformationShuffle);
   }
   corlorNeed = std::move(colorsNeed);
   StartRoutine(IShuffle(std::move(callback)));
@@ -76,12 +90,7 @@ void MapCreator::AnimShuffle(GroupCarBytype& group) {
 }
 
 void MapCreator::Finalshuffle(GroupCarBytype& group) {
-  if (!corlorNeed.empty()) {
-    std::stable_partition(
-        group.listCarControllers.begin(), group.listCarControllers.end(), [this](const Ref<CarController>& car) {
-          return car && std::find(corlorNeed.begin(), corlorNeed.end(), car->Data().CarColor()) != corlorNeed.end();
-        });
-  }
+  if (!corlorNeed.empty()) SortListCarByCorlor(group.listCarControllers, corlorNeed);
   for (std::size_t i = 0; i < group.listCarControllers.size(); ++i) {
     if (group.listCarControllers[i]) MoveCarTo(*group.listCarControllers[i], group.listCarInformationShuffle[i]);
   }

@@ -9,8 +9,9 @@
 int PickupSlotManager::ExtraSlots() {
   if (!UserDataService::IsInstanceValid()) return 0;
   const UserDataService* player = UserDataService::Instance();
-  if (player->IsPackagePurchared(kUnlockAllPack)) return 10;
-  return player->IsPackagePurchared(kUnlockOnePack) ? 1 : 0;
+  const bool IsUnlockAll = player->IsPackagePurchared(kUnlockAllPack);
+  const bool IsUnlokcOneMore = player->IsPackagePurchared(kUnlockOnePack);
+  return IsUnlockAll ? 10 : IsUnlokcOneMore ? 1 : 0;
 }
 
 int PickupSlotManager::CountOpenAtStart(int unlockSlot) const {

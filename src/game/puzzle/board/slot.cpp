@@ -5,10 +5,10 @@
 #include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/level/level_manager.h"
 
-void Slot::OnEnable() { TutorialVIPSLotWhenCarStuckEvent::AddListener(this, &Slot::OnCarStuck); }
+void Slot::OnEnable() { StuckEvent::AddListener(this, &Slot::OnCarStuck); }
 
 void Slot::OnDisable() {
-  TutorialVIPSLotWhenCarStuckEvent::RemoveListener(this);
+  StuckEvent::RemoveListener(this);
   isPlayingHighLight = false;
 }
 
@@ -59,7 +59,8 @@ void Slot::OnClicked() {
   if (IsVIP()) {
     EffectClick();
     if (!boosterNeedPlayMessage) {
-      boosterNeedPlayMessage = Message(MessageBusType::BOOSTER_NEEDPLAY, BOOSTER_NEEDPLAY_DATA(ItemID::JETPACK));
+      boosterNeedPlayData.emplace(ItemID::JETPACK);
+      boosterNeedPlayMessage = Message(MessageBusType::BOOSTER_NEEDPLAY, *boosterNeedPlayData);
     }
     MessageBus::Annouce(*boosterNeedPlayMessage);
     DisableHighLight();

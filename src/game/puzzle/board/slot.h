@@ -61,6 +61,8 @@ class Slot : public Component, public IClickable {
   // The bay's open floor, shown while the lock is not.
   Ref<Object> openTrans;
   Ref<Object> HighLightTrans;
+  // The event that a refused tap raises; the VIP slot lights up on it.
+  using StuckEvent = TutorialVIPSLotWhenCarStuckEvent;
   std::vector<Ref<Object>> pathPickup;
   Vec3 scaleAdd{-0.1f, 0, -0.1f};
   float highlightInterval = 5;
@@ -76,6 +78,7 @@ class Slot : public Component, public IClickable {
 
   Ref<CarController> carController;
   std::optional<Message> boosterNeedPlayMessage;
+  std::optional<BOOSTER_NEEDPLAY_DATA> boosterNeedPlayData;
   bool isLocked = false;
   bool isPlayingHighLight = false;
   Vec3 currentScale{1};
