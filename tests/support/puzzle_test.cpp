@@ -4,6 +4,7 @@
 
 #include "engine/ports/files.h"
 #include "engine/ports/key_value_store.h"
+#include "engine/ui/interface.h"
 #include "framework/screens/gui_manager.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data.h"
@@ -294,6 +295,23 @@ void PuzzleTest::SendCar(int id) {
   })) << "car "
       << id << " cannot leave";
   TapCar(id);
+}
+
+void PuzzleTest::Press(std::string_view button) {
+  const auto reachable = [button]() -> std::optional<Vec2> {
+    for (const ControlOnScreen& each : ControlsOnScreen()) {
+      if (each.reachable && each.control->name == button) return each.center;
+    }
+    return std::nullopt;
+  };
+  if (!RunUntil([&] { return reachable().has_value(); })) {
+    std::string shown;
+    for (const ControlOnScreen& each : ControlsOnScreen()) {
+      if (each.reachable) shown += " " + each.control->name;
+    }
+    FAIL() << button << " cannot be pressed; these can:" << shown;
+  }
+  Tap(*reachable());
 }
 
 void PuzzleTest::RequestBooster(ItemID booster) {

@@ -58,6 +58,8 @@ class PuzzleTest : public testing::Test {
   void TapCar(int id);
   // Waits until the car is free to leave and a slot is free for it.
   void SendCar(int id);
+  // Waits until a touch can reach that button ("ReviveScreen.OnCloseClicked"), then touches it.
+  void Press(std::string_view button);
   // Asks as a booster button does. The answers collect in `boosterAnswers`.
   void RequestBooster(ItemID booster);
 

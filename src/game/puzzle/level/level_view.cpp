@@ -96,7 +96,8 @@ CarView ViewOf(CarController& car, int id) {
   if (view.where != CarPlace::lot && view.where != CarPlace::conveyor) return view;
   CarIds& ids = IdsFor(*LevelManager::Instance());
   for (CarController* other : CarsInTheWay(car)) view.blockedBy.push_back(ids.Of(*other));
-  view.free = view.color && !car.IsBlockControl() && view.blockedBy.empty() && !car.IsCanNotMove();
+  view.free =
+      view.color && car.IsInPackingLot() && !car.IsBlockControl() && view.blockedBy.empty() && !car.IsCanNotMove();
   return view;
 }
 

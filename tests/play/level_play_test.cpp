@@ -1,0 +1,111 @@
+// Whole levels played by touches, from the first tap to the result, a revive or home. The fixture checks after every
+// frame that each colour has as many cats left as free seats.
+#include "framework/screens/gui_manager.h"
+#include "game/flow/game_service.h"
+#include "game/player/user_data_service.h"
+#include "support/puzzle_test.h"
+
+namespace {
+
+bool IsShowed(int screen) { return GUIManagerBase::instance()->IsShowed(screen); }
+bool IsHome() {
+  return World::Current().SceneName() == "CityBuilding" && IsShowed(GUIName::GUI_Main_ScreenHandler) &&
+         !GUIManagerBase::instance()->IsOpen(GUIName::GUI_Transition_ScreenHandler);
+}
+
+class LevelPlayTest : public PuzzleTest, public testing::WithParamInterface<int> {
+ protected:
+  FixtureLevel At(FixtureLevel level) {
+    level.fps = GetParam();
+    return level;
+  }
+  [[nodiscard]] bool RunUntilShowed(int screen) {
+    return RunUntil([screen] { return IsShowed(screen); });
+  }
+};
+
+TEST_P(LevelPlayTest, TheTutorialLeadsToTheResultAndHome) {
+  Start(At({.cars = "R4 B4", .lines = {"BBBBRRRR"}, .level = 1}));
+  SendCar(0);
+  SendCar(1);
+  ASSERT_TRUE(RunUntilShowed(GUIName::GUI_ResultScreenHandler));
+  EXPECT_EQ(UserDataService::Instance()->CurrentFakeLevel(), 2);
+  Press("ResultScreen.OnClaimClicked");
+  ASSERT_TRUE(RunUntil(IsHome));
+  EXPECT_FALSE(LevelView::Read());
+}
+
+TEST_P(LevelPlayTest, ALossARevivedAndThenAWin) {
+  // Level 2 revives for free.
+  Start(At({.cars = "R4 B4", .lines = {"BBBBRRRR"}, .unlockSlot = 2}));
+  SendCar(0);
+  ASSERT_TRUE(RunUntilShowed(GUIName::GUI_OutOfSpaceScreenHandler));
+  EXPECT_EQ(Level().State(), LevelState::EndGame);
+  Press("OutOfSpaceScreen.OnCloseClicked");
+  Press("ReviveScreen.OnReviveFreeClicked");
+  ASSERT_TRUE(RunUntil([this] { return View().takesTaps; }));
+  // The revive opened a second slot and sorted the reds to the front.
+  EXPECT_EQ(std::ranges::count_if(View().slots, [](const SlotView& slot) { return !slot.isVIP && !slot.locked; }), 2);
+  SendCar(1);
+  ASSERT_TRUE(RunUntilShowed(GUIName::GUI_ResultScreenHandler));
+  EXPECT_EQ(CountLogs("---> revive"), 1);
+  EXPECT_EQ(CountLogs("---> Lose"), 1);
+}
+
+TEST_P(LevelPlayTest, GivingUpWithCatsSeatedAndTryingAgain) {
+  // Level 7 has no free revive, so the revive screen can be closed.
+  Start(At({.cars = "R4 B4", .lines = {"RRBBBBRR"}, .unlockSlot = 2, .level = 7}));
+  SendCar(0);
+  ASSERT_TRUE(RunUntilShowed(GUIName::GUI_OutOfSpaceScreenHandler));
+  EXPECT_EQ(View().catsLeft, 6);
+  Press("OutOfSpaceScreen.OnCloseClicked");
+  Press("ReviveScreen.OnCloseClicked");
+  ASSERT_TRUE(RunUntilShowed(GUIName::GUI_LoseScreenHandler));
+  EXPECT_EQ(UserDataService::Instance()->CurrentSubLevel(), 0);
+  Press("LoseScreen.OnTryAgainClicked");
+  ASSERT_TRUE(
+      RunUntil([] { return LevelView::Read() && LevelView::Read()->takesTaps && LevelView::Read()->coins == 0; }));
+  ASSERT_TRUE(RunUntil([this] { return View().catsLeft == 8 && View().lines[0].size() == 8; }));
+  EXPECT_EQ(LettersOf(View().lines[0]), "RRBBBBRR");
+}
+
+TEST_P(LevelPlayTest, TheSortBringsTheWantedCatsForward) {
+  Start(At({.cars = "R4 B4", .lines = {"BBBBRRRR"}}));
+  SendCar(0);
+  ASSERT_TRUE(RunUntil([this] { return Car(0).where == CarPlace::slot && !Level().IsSpawning(); }));
+  RequestBooster(ItemID::SORT);
+  EXPECT_EQ(boosterAnswers, std::vector<bool>{true});
+  EXPECT_EQ(Level().State(), LevelState::Pause);
+  ASSERT_TRUE(RunUntil([this] { return View().catsLeft == 4; }));
+  EXPECT_EQ(LettersOf(View().lines[0]), "BBBB");
+}
+
+TEST_P(LevelPlayTest, TheShuffleTradesThePlacesOfCars) {
+  Start(At({.cars = "R4 B4 G4 Y4", .lines = {"RRRRBBBBGGGGYYYY"}}));
+  RequestBooster(ItemID::SHUFFLE);
+  EXPECT_EQ(boosterAnswers, std::vector<bool>{true});
+  ASSERT_TRUE(RunUntil([this] { return Level().State() != LevelState::Pause; }));
+  EXPECT_EQ(View().cars.size(), 4u);
+}
+
+TEST_P(LevelPlayTest, ABeltBringsItsCarsAlong) {
+  Start(At({.cars = "R4", .conveyor = "B4 G4", .lines = {"RRRRBBBBGGGG"}}));
+  SendCar(0);
+  SendCar(1);
+  SendCar(2);
+  ASSERT_TRUE(RunUntilShowed(GUIName::GUI_ResultScreenHandler));
+}
+
+TEST_P(LevelPlayTest, AMysteryCarShowsItsColourOnceItsWayIsClear) {
+  Start(At({.cars = "B4 / R4?", .lines = {"BBBBRRRR"}}));
+  EXPECT_FALSE(Car(1).color);
+  SendCar(0);
+  ASSERT_TRUE(RunUntil([this] { return Car(1).color == ItemColor::Red; }));
+  SendCar(1);
+  ASSERT_TRUE(RunUntilShowed(GUIName::GUI_ResultScreenHandler));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fps, LevelPlayTest, testing::Values(60, 15),
+                         [](const auto& info) { return fmt::format("At{}", info.param); });
+
+}  // namespace
