@@ -59,9 +59,9 @@ std::vector<ItemColor> Read(const std::function<std::vector<ItemColor>()>& color
   return colors ? colors() : std::vector<ItemColor>{};
 }
 
-PassengerList OrderNormalCats(PassengerList records, const GroupPassenger& row, const BoardColors& board,
-                              Random& random) {
-  switch (row.Difficulty) {
+PassengerList OrderNormalCats(LineDifficulty difficulty, PassengerList records, const GroupPassenger& row,
+                              const BoardColors& board, Random& random) {
+  switch (difficulty) {
     case LineDifficulty::Normal:
       Log("LinePassengerColorSorter");
       random.Shuffle(records);
@@ -72,7 +72,6 @@ PassengerList OrderNormalCats(PassengerList records, const GroupPassenger& row, 
     case LineDifficulty::Stuck:
       return GenerateStuckQueue(SortListPassengerByPattern(records, Read(board.stuckInTheMiddle)), random);
   }
-  Log("No strategy found for difficulty: {}", int(row.Difficulty));
   return records;
 }
 
@@ -151,10 +150,23 @@ PassengerList GenerateHardQueue(const PassengerList& records, Random& random) {
   return DealInTurn(records, /*fadeOut=*/true, random);
 }
 
-PassengerList SortWithDifficulty(PassengerList records, const GroupPassenger& row, const BoardColors& board,
-                                 Random& random) {
+PassengerList SortWithDifficulty(LineDifficulty difficulty, PassengerList records, const GroupPassenger& row,
+                                 const BoardColors& board, Random& random) {
   const VipPlaces places = SortVipPassengerFromLine(records);
-  records = OrderNormalCats(std::move(records), row, board, random);
+  records = OrderNormalCats(difficulty, std::move(records), row, board, random);
   AddVipPassengerToLine(places, records);
   return records;
+}
+
+LineDifficultyFactory::LineDifficultyFactory(BoardColors board, Random& random) : board_(std::move(board)) {
+  strategies[LineDifficulty::Normal] = std::make_unique<LineDifficultyStrategyNormal>(board_, random);
+  strategies[LineDifficulty::Hard] = std::make_unique<LineDifficultyStrategyHard>(board_, random);
+  strategies[LineDifficulty::Stuck] = std::make_unique<LineDifficultyStrategyStuck>(board_, random);
+}
+
+ILineDifficultyStrategy* LineDifficultyFactory::GetLineDifficultyStrategy(LineDifficulty difficulty) const {
+  const auto found = strategies.find(difficulty);
+  if (found != strategies.end()) return found->second.get();
+  Log("No strategy found for difficulty: {}", EnumName(difficulty));
+  return nullptr;
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/random.h"
@@ -36,6 +38,48 @@ PassengerList GenerateStuckQueue(const PassengerList& records, engine::Random& r
 // Likewise, but while five or more colours remain the fourth turn uses up the earliest of them.
 PassengerList GenerateHardQueue(const PassengerList& records, engine::Random& random);
 
-// Orders the records by the row's difficulty. Special cats keep their positions.
-PassengerList SortWithDifficulty(PassengerList records, const GroupPassenger& row, const BoardColors& board,
-                                 engine::Random& random);
+// Orders the records as that difficulty does. Special cats keep their positions.
+PassengerList SortWithDifficulty(LineDifficulty difficulty, PassengerList records, const GroupPassenger& row,
+                                 const BoardColors& board, engine::Random& random);
+
+// Orders the cats of a group row when the group reaches the front of its pool.
+class ILineDifficultyStrategy {
+ public:
+  virtual ~ILineDifficultyStrategy() = default;
+  virtual PassengerList SortWithDifficulty(PassengerList records, const GroupPassenger& row) = 0;
+};
+
+// Normal cuts random clumps; Hard leads with the colours of the cars that are free to leave, and Stuck with those of
+// the blocked cars near the exit.
+template <LineDifficulty kDifficulty>
+class LineDifficultyStrategy final : public ILineDifficultyStrategy {
+ public:
+  LineDifficultyStrategy(const BoardColors& board, engine::Random& random) : board_(board), random_(random) {}
+
+  PassengerList SortWithDifficulty(PassengerList records, const GroupPassenger& row) override {
+    return ::SortWithDifficulty(kDifficulty, std::move(records), row, board_, random_);
+  }
+
+ private:
+  const BoardColors& board_;
+  engine::Random& random_;
+};
+
+using LineDifficultyStrategyNormal = LineDifficultyStrategy<LineDifficulty::Normal>;
+using LineDifficultyStrategyHard = LineDifficultyStrategy<LineDifficulty::Hard>;
+using LineDifficultyStrategyStuck = LineDifficultyStrategy<LineDifficulty::Stuck>;
+
+// One strategy for each difficulty, shared by the groups of a line. The generator must outlive it.
+class LineDifficultyFactory {
+ public:
+  LineDifficultyFactory(BoardColors board, engine::Random& random);
+  LineDifficultyFactory(const LineDifficultyFactory&) = delete;
+  LineDifficultyFactory& operator=(const LineDifficultyFactory&) = delete;
+
+  // Null, and logged, for a difficulty that has none.
+  ILineDifficultyStrategy* GetLineDifficultyStrategy(LineDifficulty difficulty) const;
+
+ private:
+  BoardColors board_;
+  std::map<LineDifficulty, std::unique_ptr<ILineDifficultyStrategy>> strategies;
+};

@@ -64,10 +64,13 @@ std::optional<PassengerData> PoolPassengerManager::TryGetPassengerDataFromPool()
 }
 
 PoolPassengerManagerV2::PoolPassengerManagerV2(const PassengerLineData& line, BoardColors board, engine::Random& random)
-    : board_(std::move(board)), random_(random) {
+    : lineDifficultyFactory(std::move(board), random) {
   for (const auto& row : line.ListGroupPassenger) {
+    // A row without cats would stop the refill for good.
     auto records = CreateColorList(row, random);
-    if (!records.empty()) poolPassengerData.push_back({row, std::move(records)});
+    if (records.empty()) continue;
+    poolPassengerData.push_back(
+        {row, std::move(records), lineDifficultyFactory.GetLineDifficultyStrategy(row.Difficulty)});
   }
   SortDifficultyForNextGroup();
   ProcessVIPPassengers(line);
@@ -124,6 +127,6 @@ std::optional<PassengerData> PoolPassengerManagerV2::TryGetPassengerDataFromPool
 
 void PoolPassengerManagerV2::SortDifficultyForNextGroup() {
   if (poolPassengerData.empty()) return;
-  auto& [row, records, isSorted] = poolPassengerData.front();
-  if (!std::exchange(isSorted, true)) records = SortWithDifficulty(std::move(records), row, board_, random_);
+  auto& [row, records, strategy, isSorted] = poolPassengerData.front();
+  if (!std::exchange(isSorted, true) && strategy) records = strategy->SortWithDifficulty(std::move(records), row);
 }

@@ -54,16 +54,17 @@ class PoolPassengerManagerV2 final : public PassengerPool {
   std::optional<PassengerData> TryGetPassengerDataFromPool() override;
 
  private:
-  // Never empty.
+  // Never empty, but for a group that a sort has put back into a used-up pool.
   struct GroupPassengerPool {
     GroupPassenger groupPassengerData;
     PassengerList passengersData;
+    // Null for a difficulty that has none; such a group keeps its order.
+    ILineDifficultyStrategy* lineDifficultyStrategy = nullptr;
     bool isSorted = false;
   };
 
   void SortDifficultyForNextGroup();
 
+  LineDifficultyFactory lineDifficultyFactory;
   std::vector<GroupPassengerPool> poolPassengerData;
-  BoardColors board_;
-  engine::Random& random_;
 };

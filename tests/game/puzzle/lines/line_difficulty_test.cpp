@@ -121,7 +121,9 @@ TEST(Difficulty, SpecialCatsKeepTheirPlaces) {
     row.Difficulty = difficulty;
     for (int seed = 0; seed < 10; ++seed) {
       engine::Random random(seed);
-      const std::string sorted = Letters(SortWithDifficulty(Records("RRBB12GGBR3"), row, board, random));
+      const LineDifficultyFactory factory(board, random);
+      const std::string sorted =
+          Letters(factory.GetLineDifficultyStrategy(difficulty)->SortWithDifficulty(Records("RRBB12GGBR3"), row));
       EXPECT_EQ(sorted.substr(4, 2), "12") << sorted;
       EXPECT_EQ(sorted[10], '3') << sorted;
       EXPECT_EQ(Sorted(sorted), Sorted("RRBB12GGBR3"));
@@ -133,10 +135,22 @@ TEST(Difficulty, HardAndStuckLeadWithTheBoardsColours) {
   const BoardColors board{.freeToLeave = [] { return std::vector{ItemColor::Green}; },
                           .stuckInTheMiddle = [] { return std::vector{ItemColor::Blue}; }};
   engine::Random random(2);
-  EXPECT_EQ(Letters(SortWithDifficulty(Records("RRGG"), Row(LineDifficulty::Hard), board, random)), "GGRR");
-  EXPECT_EQ(Letters(SortWithDifficulty(Records("RRBB"), Row(LineDifficulty::Stuck), board, random)), "BBRR");
+  const auto sort = [&random](LineDifficulty difficulty, const char* records, const BoardColors& colors) {
+    return Letters(SortWithDifficulty(difficulty, Records(records), Row(), colors, random));
+  };
+  EXPECT_EQ(sort(LineDifficulty::Hard, "RRGG", board), "GGRR");
+  EXPECT_EQ(sort(LineDifficulty::Stuck, "RRBB", board), "BBRR");
   // A board that is not there yet wants no colour in particular.
-  EXPECT_EQ(Letters(SortWithDifficulty(Records("RRBB"), Row(LineDifficulty::Stuck), {}, random)), "RRBB");
+  EXPECT_EQ(sort(LineDifficulty::Stuck, "RRBB", {}), "RRBB");
+}
+
+TEST(Difficulty, TheFactoryHasAStrategyForEveryDifficultyAndLogsAMissingOne) {
+  engine::Random random(1);
+  const LineDifficultyFactory factory({}, random);
+  EXPECT_NE(factory.GetLineDifficultyStrategy(LineDifficulty::Normal),
+            factory.GetLineDifficultyStrategy(LineDifficulty::Hard));
+  EXPECT_NE(factory.GetLineDifficultyStrategy(LineDifficulty::Stuck), nullptr);
+  EXPECT_EQ(factory.GetLineDifficultyStrategy(LineDifficulty(7)), nullptr);
 }
 
 }  // namespace
