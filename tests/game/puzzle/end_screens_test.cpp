@@ -214,6 +214,8 @@ TEST_F(EndScreensTest, TheLoseScreenOffersTheExtraSlotOnlyWhenALockedSlotLostThe
   Open<LoseScreen>(GUIName::GUI_LoseScreenHandler, {.LevelLose = 7, .ReasonLose = ReasonLose::OutOfSpace});
   const int slots = GameService::Instance()->BonusSlot();
   driver.Press("LoseScreen.OnTryAgainByAdsClicked");
+  // A closing screen takes no more taps; and a tap that slips through chooses nothing more.
+  EXPECT_FALSE(driver.CanPress("LoseScreen.OnCloseClicked"));
   lose.OnTryAgainClicked();
   EXPECT_EQ(GameService::Instance()->BonusSlot(), slots + 1);
   driver.Wait(0.5f);

@@ -163,7 +163,7 @@ void BuildResultScreen(ResultScreen& screen) {
   BuildClaimButtons(screen, screen);
   BuildPackProgress(screen, screen);
   for (int i = 0; i < kCoinImages; ++i) {
-    screen.ListCoinAnim.push_back(ui::Icon(screen, "icons/coin", 96).Hidden());
+    screen.ListCoinAnim.push_back(ui::Icon(screen, "icons/coin", 72).Hidden());
   }
 }
 
