@@ -175,13 +175,17 @@ bool LinePassenger::TrySortLineWithNeededColor(std::vector<ColorDataSort>& needs
 Routine LinePassenger::ISortLine(Callback callback) {
   for (float steps = Tuning().SortTotalTime; steps > 1; --steps) {
     co_await Seconds(Tuning().SortInterval);
-    for (const auto& cat : listPassengers) cat->ChangeBodyColorRandom(true);
+    SimulateSortAnimation();
   }
   co_await Seconds(Tuning().SortInterval);
   FinalizeSort();
   Log("Sort line process completed.");
   co_await Seconds(kPauseAfterSort);
   callback();
+}
+
+void LinePassenger::SimulateSortAnimation() {
+  for (const auto& cat : listPassengers) cat->ChangeBodyColorRandom(true);
 }
 
 void LinePassenger::FinalizeSort() {

@@ -101,6 +101,8 @@ class LinePassenger : public Component {
   bool TrySpawnPassenger();
   PassengerController& SpawnPassenger(PassengerData record);
   Routine ISortLine(Callback callback);
+  // Every standing cat but a special one shows a random colour for a moment.
+  void SimulateSortAnimation();
   void FinalizeSort();
 
   std::unique_ptr<PassengerPool> poolPassengerManager;

@@ -70,8 +70,9 @@ void PassengerController::UpdateTargetIndex(int index) {
 void PassengerController::PlaceInLine(int index) {
   StopStep();
   SetPosition(linePassenger->GetSlotInLineByIndex(index)->GetWordPosition());
-  currentIndexInline = index;
   UpdateTargetIndex(index);
+  currentIndexInline = index;
+  UpdateSlot();
 }
 
 void PassengerController::SetPosition(Vec3 position) {

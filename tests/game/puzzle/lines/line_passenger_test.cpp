@@ -195,8 +195,13 @@ TEST_F(LineTest, ASortReordersTheLinesAndCallsBackOnceWhenTheFirstHasFinished) {
   EXPECT_EQ(Standing(shortLine), "RB");
   EXPECT_EQ(manager->GetTotalPassenger(), 13);
 
+  // Each cat has taken its new place, and holds it.
+  Frames(2);
   for (const auto& line : {&first, &second}) {
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(line->Passengers()[i]->CurrentIndexInline(), i);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(line->Passengers()[i]->CurrentIndexInline(), i);
+      EXPECT_EQ(line->GetSlotInLineByIndex(i)->Passenger(), line->Passengers()[i].Get());
+    }
   }
   Pass(1);
   EXPECT_EQ(calls, 1);
