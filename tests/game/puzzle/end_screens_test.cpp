@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/screens/gui_manager.h"
+#include "game/designer/ui_config.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
 #include "game/puzzle/hud/chest_anim_controller.h"
@@ -18,6 +19,8 @@ namespace {
 class EndScreensTest : public testing::Test {
  protected:
   EndScreensTest() {
+    // Rewarded choices pay at once, as with the developer's advert switch off; the advert itself is tested apart.
+    UIConfig::SetIsEnableAds(false);
     // A new player is taken into the first level.
     driver.WaitFor([this] { return driver.GetWorld().SceneName() == "GamePlay"; });
     driver.Wait(1);
