@@ -3,8 +3,10 @@
 #include "app/screen_table.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/events/message_bus.h"
+#include "framework/storage/config_reader.h"
 #include "game/city/city_scene.h"
 #include "game/config/game_config_manager.h"
+#include "game/config/tuning_assets.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
 #include "game/puzzle/cars/car_templates.h"
@@ -41,7 +43,7 @@ void BuildInitialScene(World& world, const Options& options) {
   auto& audio = AddManager<AudioController>(world);
   audio.isInHome = [] { return GameService::Instance()->CurrentPlacement == Placement::Home; };
   audio.isInGamePlay = [] { return GameService::Instance()->CurrentPlacement == Placement::GamePlay; };
-  audio.ListGamePlayBGM = {"BGM_Level_1", "BGM_Level_2", "BGM_Level_3"};
+  audio.ListGamePlayBGM = LoadConfig<BGMPlayListConfig>("music")->ListAudio;
 
   auto& game = AddManager<GameService>(world);
   game.IsDebug = options.debug;

@@ -29,7 +29,7 @@ GUIHandlerBase::GUIHandlerBase(std::string guiName, Template guiPrefabObj, GUISe
 Object* GUIHandlerBase::InitExc() {
   try {
     return &RootGUI().AddChild(guiName, [this](Object& screen) {
-      screen.Add<Canvas>(settings.sortingOrder);
+      guiCanvas = screen.Add<Canvas>(settings.sortingOrder);
       screen.Add<CanvasGroup>();
       clipPlayer_ = screen.Add<Animator>();
       for (const ClipPtr& clip : {settings.showAnimClip, settings.hideAnimClip}) {
@@ -42,7 +42,7 @@ Object* GUIHandlerBase::InitExc() {
   } catch (const AssetError&) {
     throw;
   } catch (const std::exception& error) {
-    Log("Error:{}", error.what());
+    Log("Init GUI panel - Init {}Handler Exception - {}", guiName, error.what());
     return nullptr;
   }
 }
@@ -75,7 +75,7 @@ bool GUIHandlerBase::Show(const GUIParameter& parameter) {
     return false;
   }
   if (IsOpen()) return true;
-  transition_.Stop();
+  hiddingGUI.Stop();
   if (settings.guiAnimType == GUIAnimationType::None) {
     status = GUIStatus::Showed;
     BeginShow(parameter);
@@ -85,7 +85,7 @@ bool GUIHandlerBase::Show(const GUIParameter& parameter) {
   status = GUIStatus::Showing;
   BeginShow(parameter);
   // The view may have closed itself at once.
-  if (status == GUIStatus::Showing) transition_ = StartRoutine(ShowTransition());
+  if (status == GUIStatus::Showing) showingGUI = StartRoutine(ShowTransition());
   return true;
 }
 
@@ -109,7 +109,7 @@ Routine GUIHandlerBase::ShowTransition() {
 
 void GUIHandlerBase::Hide() {
   if (!guiObject || status == GUIStatus::Hiding || status == GUIStatus::Hidden) return;
-  transition_.Stop();
+  showingGUI.Stop();
   status = GUIStatus::Hiding;
   // A closing screen takes no more taps, so that nothing is claimed or paid twice.
   guiObject->Get<CanvasGroup>()->interactable = false;
@@ -117,7 +117,7 @@ void GUIHandlerBase::Hide() {
   if (status != GUIStatus::Hiding) return;
   // Without a transition the routine ends inside this call, and a listener may have started the next one by then.
   const RoutineHandle hiding = StartRoutine(HideTransition());
-  if (hiding.IsRunning()) transition_ = hiding;
+  if (hiding.IsRunning()) hiddingGUI = hiding;
 }
 
 Routine GUIHandlerBase::HideTransition() {

@@ -9,7 +9,8 @@
 
 namespace engine {
 class Animator;
-}
+class Canvas;
+}  // namespace engine
 
 namespace GFramework::GUI {
 
@@ -83,9 +84,11 @@ class GUIHandlerBase : public Component {
   GUIStatus status = GUIStatus::Invalid;
   Ref<Object> guiObject;
   Ref<GUIBase> gui;
+  Ref<Canvas> guiCanvas;
   Ref<Animator> clipPlayer_;
   std::vector<RestingElement> resting_;
-  RoutineHandle transition_;
+  RoutineHandle showingGUI;
+  RoutineHandle hiddingGUI;
 };
 
 // Every screen's handler: `using ResultScreenHandler = GUIHandler<ResultScreen>;`

@@ -4,6 +4,7 @@
 #include "game/config/game_play_config.h"
 #include "game/config/level_config.h"
 #include "game/config/passenger_config.h"
+#include "game/config/tuning_assets.h"
 #include "game/rewards/chest_reward_config.h"
 #include "game/rewards/daily/daily_login_manager.h"
 #include "game/rewards/reward_icon_config.h"
@@ -28,5 +29,9 @@ void GameConfigManager::Awake() {
   Load(ChestRewardConfigSO, "chests");
   Load(DailyRewardDataConfig, "daily_rewards");
   Load(PassengerMovementDataConfig, "cats");
+  Load(ColorConfig, "colors");
+  MaterialTextureConfig = std::make_shared<const ::MaterialTextureConfig>();
+  Load(BGMPlayListConfig, "music");
+  Load(RandomSoudConfig, "songs");
   Load(IAPPackageConfig, "shop");
 }

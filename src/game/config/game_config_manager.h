@@ -14,6 +14,10 @@ struct GamePlayConfig;
 struct LevelConfig;
 struct RewardIconConfig;
 struct PassengerMovementDataConfig;
+struct ColorConfig;
+struct MaterialTextureConfig;
+struct BGMPlayListConfig;
+struct RandomSoudConfig;
 
 class GameConfigManager : public SingletonMono<GameConfigManager> {
  public:
@@ -27,5 +31,21 @@ class GameConfigManager : public SingletonMono<GameConfigManager> {
   std::shared_ptr<const ::ChestRewardConfigSO> ChestRewardConfigSO;
   std::shared_ptr<const ::DailyRewardDataConfig> DailyRewardDataConfig;
   std::shared_ptr<const ::PassengerMovementDataConfig> PassengerMovementDataConfig;
+  std::shared_ptr<const ::ColorConfig> ColorConfig;
+  // The cars and cats are painted by tint, so their tables of art are empty.
+  std::shared_ptr<const ::MaterialTextureConfig> MaterialTextureConfig;
+  std::shared_ptr<const ::BGMPlayListConfig> BGMPlayListConfig;
+  std::shared_ptr<const ::RandomSoudConfig> RandomSoudConfig;
+
+  // Which of the designers' sheets a reload fetches, when reloads run at all.
+  bool IsUsingOnlineConfig = false;
+  bool EnableLoadLevelData = false;
+  bool EnableLoadMap = false;
+  bool EnableLoadVIPCatData = false;
+  bool EnableLoadBattlePassConfig = false;
+  bool EnableLoadChurchRewardConfig = false;
+  bool EnableLoadCardNormalPackByLevelConfig = false;
+  bool EnableLoadCardSpecialPackByLevelConfig = false;
+  bool EnableLoadDailyRewardConfig = false;
   std::shared_ptr<const IAP_Package_Config> IAPPackageConfig;
 };

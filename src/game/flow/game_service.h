@@ -87,6 +87,7 @@ class GameService : public SingletonMono<GameService> {
   float progress = 0;
   float progressMax = 0;
   int bonusSlot = 0;
+  bool updatePopupClosed = false;
   int MaxLevelReloadConfig = 1;
   int MinLevelReloadConfig = 1;
   bool canShowIAPOffer = false;

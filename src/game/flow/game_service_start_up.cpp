@@ -14,8 +14,10 @@
 #include "game/analytics/fire_event_manager.h"
 #include "game/city/city_events.h"
 #include "game/designer/ui_config.h"
+#include "game/flow/app_version.h"
 #include "game/flow/game_service.h"
 #include "game/flow/screens/loading_game_screen.h"
+#include "game/flow/screens/message_popup.h"
 #include "game/player/user_data_service.h"
 #include "game/rewards/daily/daily_login_manager.h"
 #include "game/services/advert_card.h"
@@ -94,7 +96,31 @@ Routine GameService::ICheckRemoteConfig() {
 }
 
 Routine GameService::ICheckUpdateVersion() {
-  // PENDING(FirebaseManager): the forced and the suggested update
+  if (!FirebaseRemoteConfig || FirebaseRemoteConfig->IsReviewing) {
+    co_await NextFrame();
+    co_return;
+  }
+  const UpdateVersionConfig& update = FirebaseRemoteConfig->UpdateVersion;
+  const auto applies = [version = AppVersion()](std::optional<BoolConfigByVersion> rule) {
+    return rule && rule->GetValueGreaterEqualTo(version);
+  };
+  MessagePopup::Data popup{
+      .TitleId = "NEW UPDATE",
+      .MessageId = "Update the game now for more conten!",
+      .AutoClose = false,
+      .OnOkAction = {this, [url = update.AndroidUrl.value_or("")] { Ports().device->OpenUrl(url); }}};
+  if (applies(update.ForceUpdate)) {
+    // Start-up goes no further: closing the popup leaves the loading screen.
+    GUIManagerBase::instance()->ShowGUI(GUIName::GUI_MessagePopupHandler, popup);
+    co_await Until([] { return false; });
+  }
+  if (applies(update.NotifyUpdate)) {
+    updatePopupClosed = false;
+    popup.TitleId = "UPDATE";
+    popup.OnCloseAction = {this, [this] { updatePopupClosed = true; }};
+    GUIManagerBase::instance()->ShowGUI(GUIName::GUI_MessagePopupHandler, popup);
+    co_await Until([this] { return updatePopupClosed; });
+  }
   co_await NextFrame();
 }
 

@@ -152,8 +152,8 @@ void Window::Vibrate(engine::HapticType type) {
 }
 
 void Window::OpenUrl(const std::string& url) {
-  // Addresses can come from the network, and the desktop would open a local file or program as readily as a page.
-  const bool harmless = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
+  // Addresses can come from the network, and the desktop would open a local file or program as readily as a web page.
+  const bool harmless = url.starts_with("https://") || url.starts_with("http://");
   if (!harmless || SDL_OpenURL(url.c_str()) != 0) engine::Log("cannot open \"{}\"", url);
 }
 
