@@ -2,12 +2,26 @@
 
 #include <fmt/core.h>
 
+#include <random>
+
 #include "app/scenes.h"
+#include "engine/ports/ads.h"
 #include "engine/ports/http.h"
+#include "engine/ports/store.h"
 #include "platform/art/art_library.h"
 #include "platform/disk_files.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/local_services/analytics_file.h"
+#include "platform/local_services/local_ad_network.h"
+#include "platform/local_services/local_store.h"
 #include "platform/sqlite/sqlite_store.h"
+
+void AddLocalServices(engine::Platform& ports, const Options& options) {
+  std::mt19937_64 random(options.seed.value_or(0));
+  ports.analytics = std::make_shared<platform::AnalyticsFile>(options.dataDir, fmt::format("local-{:016x}", random()));
+  ports.ads = std::make_shared<platform::LocalAdNetwork>(!options.offline);
+  ports.purchases = std::make_shared<platform::LocalStore>(options.dataDir);
+}
 
 engine::Platform MakeSharedPorts(const Options& options) {
   engine::Platform ports;
@@ -18,6 +32,7 @@ engine::Platform MakeSharedPorts(const Options& options) {
     ports.store = std::make_shared<platform::SqliteStore>(options.dataDir);
   }
   ports.art = std::make_shared<platform::ArtLibrary>(ports.files);
+  AddLocalServices(ports, options);
   return ports;
 }
 
@@ -38,6 +53,8 @@ App::App(const Options& options, engine::Platform platform) : world_(std::move(p
 
 void App::Step(float seconds) {
   if (world_.platform.http) world_.platform.http->Poll();
+  if (world_.platform.ads) world_.platform.ads->Poll();
+  if (world_.platform.purchases) world_.platform.purchases->Poll();
   world_.Step(seconds);
 }
 

@@ -5,6 +5,8 @@
 #include "engine/ports/clock.h"
 #include "engine/scene/world.h"
 
+// Our own advert network, store and analytics file, for builds without vendors' services.
+void AddLocalServices(engine::Platform& ports, const Options& options);
 // The ports that are the same with and without a window: files, the store, art and the network.
 engine::Platform MakeSharedPorts(const Options& options);
 // All of them, for a run on a simulated clock that starts at `now`.

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class AdNetwork;
 class AnalyticsLog;
 class Art;
 class AudioDevice;
@@ -25,6 +26,8 @@ struct Platform {
   std::shared_ptr<Http> http;
   // Optional: without it analytics only reach the log.
   std::shared_ptr<AnalyticsLog> analytics;
+  // Optional: without it no advert ever loads.
+  std::shared_ptr<AdNetwork> ads;
   // Optional: without it every purchase fails as a store that never started.
   std::shared_ptr<Store> purchases;
 };

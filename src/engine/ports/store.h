@@ -1,6 +1,7 @@
 // The platform's store of in-app purchases. Its answers come on later frames, from Poll.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,19 @@ struct ProductMetadata {
 struct ProductDefinition {
   std::string id;
   ProductType type = ProductType::Consumable;
+  // What a store without a catalogue of its own asks, in dollars: "0.99".
+  std::string localPrice;
+  std::string title;
 };
+
+// How a store that draws no screens of its own asks the player: the game opens its sheet and reports the answer.
+class PurchaseSheetReport {
+ public:
+  virtual ~PurchaseSheetReport() = default;
+  virtual void SheetAnswered(const std::string& productId, bool confirmed) = 0;
+};
+using PurchaseSheetPresenter =
+    std::function<void(const std::string& productId, const ProductMetadata& product, PurchaseSheetReport& report)>;
 
 class StoreListener {
  public:
@@ -58,6 +71,8 @@ class Store {
   virtual void ConfirmPendingPurchase(const std::string& productId) = 0;
   // Null until the store is ready, or for an unknown id.
   virtual const ProductMetadata* Metadata(const std::string& productId) const = 0;
+  // Stores that have screens of their own ignore it.
+  virtual void SetSheetPresenter(PurchaseSheetPresenter presenter) = 0;
   virtual void Poll() = 0;
 };
 

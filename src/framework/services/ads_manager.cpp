@@ -1,6 +1,8 @@
 #include "framework/services/ads_manager.h"
 
 #include "framework/audio/audio_controller.h"
+#include "framework/screens/gui_manager.h"
+#include "framework/services/ads_max_helper.h"
 #include "framework/services/analytic_service.h"
 
 namespace {
@@ -12,7 +14,21 @@ void Funnel(const char* name) { AnalyticService::LogEvent(name, ANALYTIC_MODULE:
 void AdsManager::Init(const std::string& key, const std::string& rewardId, const std::string& interstitialId,
                       const std::string& bannerId, const std::string& userId) {
   if (isInit) return;
-  (void)key, (void)rewardId, (void)interstitialId, (void)bannerId, (void)userId;
+  AdsMAXHelper& helper = *AdsMAXHelper::Instance();
+  helper.Init({.UserId = userId,
+               .SdkKey = key,
+               .InterstitialAdUnitId = interstitialId,
+               .RewardedAdUnitId = rewardId,
+               .BannerAdUnitId = bannerId});
+  helper.OnCloseInterstitialAds.Add(this, &AdsManager::OnIntertitialClosed);
+  helper.OnCloseRewardAds.Add(this, &AdsManager::OnRewardVideoClosed);
+  helper.OnInterstitialAvailable.Add(this, &AdsManager::OnInterstitialAvailable);
+  helper.OnInterstitialLoadFail.Add(this, &AdsManager::OnInterstitialLoadFail);
+  helper.OnInterstitialDisplayed.Add(this, &AdsManager::OnInterstitialDisplayed);
+  helper.OnRewardAvailable.Add(this, &AdsManager::OnRewardAvailable);
+  helper.OnRewardLoadFail.Add(this, &AdsManager::OnRewardLoadFail);
+  helper.OnRewardDisplayed.Add(this, &AdsManager::OnRewardDisplayed);
+  helper.OnRewardCompleted.Add(this, &AdsManager::OnRewardCompleted);
   isInit = true;
 }
 
@@ -37,11 +53,19 @@ void AdsManager::HideLoading() {
 
 void AdsManager::ShowRewardVideoAds(RewardCallback onFinish, std::string placement, std::vector<std::string>) {
   FinishVideoAdsRewardCallback = std::move(onFinish);
-  (void)placement;
-  OnHideRewardVideoAds(true, "");
+  if (!IsEnableAds()) {
+    OnHideRewardVideoAds(true, "");
+    return;
+  }
+  OnRewardCallShow();
+  OnRewardedVideoShow(placement);
+  adsShowing = true;
+  ShowLoading();
+  AdsMAXHelper::Instance()->ShowRewardedAd({this, &AdsManager::OnHideRewardVideoAds}, std::move(placement));
 }
 
 void AdsManager::OnHideRewardVideoAds(bool success, std::string error) {
+  HideLoading();
   CooldownIntervalAds = 0;
   adsShowing = false;
   FinishVideoAdsRewardCallback(success, std::move(error));
@@ -49,17 +73,25 @@ void AdsManager::OnHideRewardVideoAds(bool success, std::string error) {
 
 void AdsManager::ShowInterstitialAds(InterstitialCallback onFinish, std::string placement) {
   FinishIntertitialCallback = std::move(onFinish);
-  (void)placement;
-  OnFinishIntertitialAds(true);
+  if (IsDisableAds) {
+    OnFinishIntertitialAds(true);
+    return;
+  }
+  OnInterstitialCallShow();
+  OnIntertitialShow(placement);
+  adsShowing = true;
+  ShowLoading();
+  AdsMAXHelper::Instance()->ShowInterstitial({this, &AdsManager::OnFinishIntertitialAds}, std::move(placement));
 }
 
 void AdsManager::OnFinishIntertitialAds(bool success) {
+  HideLoading();
   CooldownIntervalAds = 0;
   adsShowing = false;
   FinishIntertitialCallback(success);
 }
 
-bool AdsManager::IsInterstitialAdsReady() const { return false; }
+bool AdsManager::IsInterstitialAdsReady() const { return AdsMAXHelper::Instance()->IsInterstitialAdsReady(); }
 
 void AdsManager::OnRewardVideoClosed() {
   adsShowing = false;
@@ -74,9 +106,14 @@ void AdsManager::ShowBannerAds() {
     Log("---> return ShowBannerAds because Noads package ");
     return;
   }
+  GUIManagerBase::instance()->ShowGUI(GUIName::GUI_BannerAdsBackGroundHandler);
+  AdsMAXHelper::Instance()->ToggleBannerVisibility(true);
 }
 
-void AdsManager::HideBannerAds() {}
+void AdsManager::HideBannerAds() {
+  AdsMAXHelper::Instance()->ToggleBannerVisibility(false);
+  GUIManagerBase::instance()->HideGUI(GUIName::GUI_BannerAdsBackGroundHandler);
+}
 
 void AdsManager::OnInterstitialCallShow() { Funnel("af_inters_call_show"); }
 void AdsManager::OnInterstitialAvailable() { Funnel("af_inters_available"); }

@@ -54,6 +54,11 @@ class AdsManager : public SingletonMono<AdsManager> {
   bool IsDisableAds = false;
   Action<bool> OnShowUILoadingAction;
   float CooldownIntervalAds = 0;
+  // The game's developer switch: off, every rewarded request succeeds at once without an advert.
+  std::function<bool()> IsEnableAds = [] { return true; };
+  // The catalogue's events of a request that goes ahead, with its placement.
+  std::function<void(const std::string&)> OnRewardedVideoShow = [](const std::string&) {};
+  std::function<void(const std::string&)> OnIntertitialShow = [](const std::string&) {};
 
  private:
   void ShowLoading();

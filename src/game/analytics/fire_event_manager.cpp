@@ -209,7 +209,7 @@ void FireEventManager::BuyPack(const std::string& packID, const engine::ProductM
   const std::string id = packID.substr(packID.rfind('.') == std::string::npos ? 0 : packID.rfind('.') + 1);
   const std::string currency = productMetadata ? productMetadata->isoCurrencyCode : "";
   const std::string price = productMetadata ? productMetadata->localizedPrice : "0";
-  if (GameService* game = GameService::Instance(); game && game->IsDebug) {
+  if (GameService::IsInstanceValid() && GameService::Instance()->IsDebug) {
     Log("--> BuyPack : {}: \n productMetadata\n isoCurrencyCode: {}\n localizedPrice: {}", id, currency, price);
   }
   WithInstallDay("buy_pack_" + id);

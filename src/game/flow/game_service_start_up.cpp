@@ -1,7 +1,9 @@
 // GameService's steps from launch to the first scene.
 #include <algorithm>
 
+#include "engine/ports/ads.h"
 #include "engine/ports/device.h"
+#include "engine/ports/platform.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/events/message_bus.h"
 #include "framework/screens/gui_manager.h"
@@ -16,6 +18,7 @@
 #include "game/flow/screens/loading_game_screen.h"
 #include "game/player/user_data_service.h"
 #include "game/rewards/daily/daily_login_manager.h"
+#include "game/services/advert_card.h"
 #include "game/shop/iap_manager.h"
 
 void GameService::Start() {
@@ -121,6 +124,10 @@ Routine GameService::CheckShowOpenAppAds() { co_await NextFrame(); }
 void GameService::InitAdsMax() {
   RecheckNoads();
   AdsManager& ads = *AdsManager::Instance();
+  ads.IsEnableAds = &UIConfig::IsEnableAds;
+  ads.OnRewardedVideoShow = &FireEventManager::Rewarded_Video_Show;
+  ads.OnIntertitialShow = &FireEventManager::Intertitial_Show;
+  if (engine::AdNetwork* network = Ports().ads.get()) network->SetCardPresenter(&Advert::Present);
   ads.OnShowUILoadingAction = {this, [](bool show) {
                                  if (show) {
                                    GUIManagerBase::instance()->ShowGUI(GUIName::GUI_LoadingAds_ScreenHandler);

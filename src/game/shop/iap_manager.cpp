@@ -7,6 +7,7 @@
 #include "game/config/game_config_manager.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
+#include "game/services/purchase_sheet.h"
 #include "game/shop/iap_package_config.h"
 
 namespace {
@@ -27,16 +28,27 @@ bool IsContentsOnly(const std::string& id) {
                       "tobrelapp.musclecatoffer6", "tobrelapp.merchantcatoffer1", "tobrelapp.merchantcatoffer2"});
 }
 
+// "Muscle_Cat_Offer_1" reads "Muscle Cat Offer 1".
+std::string PackTitle(IAP_Package_Name name) {
+  std::string title = EnumName(name);
+  std::replace(title.begin(), title.end(), '_', ' ');
+  return title;
+}
+
 }  // namespace
 
 void IAPManager::Init(Action<bool> onInitResult) {
   onInitializeResult = std::move(onInitResult);
   std::vector<engine::ProductDefinition> products;
   for (const auto& pack : GameConfigManager::Instance()->IAPPackageConfig->GetListIAP_Datas())
-    products.push_back({pack.PackageID(), pack.PackageType()});
+    products.push_back({.id = pack.PackageID(),
+                        .type = pack.PackageType(),
+                        .localPrice = fmt::format("{:.2f}", pack.DefaultPrice()),
+                        .title = PackTitle(pack.PackageName())});
   isInited = true;
   if (engine::Store* store = TheStore()) {
     store->SetListener(this);
+    store->SetSheetPresenter(&Purchase::Present);
     store->Initialize(std::move(products));
   } else {
     OnInitializeFailed("no store on this device");
@@ -125,7 +137,7 @@ bool IAPManager::ProductPurcharsed(const std::string& productId) {
     player.SetIsDisableAds(true);
     AdsManager::Instance()->HideBannerAds();
     FireEventManager::RemoveAdsDX();
-    GameService::Instance()->RecheckNoads();
+    if (GameService::IsInstanceValid()) GameService::Instance()->RecheckNoads();
     MessageBus::Annouce(MessageBusType::UPDATE_NOADS);
   } else if (IsOneOf(productId, {"tobrelapp.starterpack", "tobrelapp.vippack"})) {
     CheckAddContent(*pack);

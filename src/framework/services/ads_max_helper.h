@@ -1,0 +1,67 @@
+// Wraps the advert network for AdsManager: loads each format and reloads it after a failure with a growing delay,
+// waits briefly for an advert when one is asked for, and turns the network's notifications into plain ones.
+#pragma once
+
+#include <string>
+
+#include "engine/ports/ads.h"
+#include "framework/singleton.h"
+
+class AdsMAXHelper : public SingletonMono<AdsMAXHelper>, private engine::AdListener {
+ public:
+  struct MaxKeyInfo {
+    std::string UserId, SdkKey, InterstitialAdUnitId, RewardedAdUnitId, BannerAdUnitId, MRECAdUnitId;
+  };
+
+  // The name that paid impressions report as their platform.
+  static constexpr const char* kAdPlatform = "PurrkingLocal";
+  static constexpr float kInterstitialWait = 1;
+  static constexpr float kRewardedWait = 5;
+
+  void Init(MaxKeyInfo data);
+  bool IsInit() const { return isInit; }
+  void ShowInterstitial(Action<bool> onFinish, std::string placement);
+  void ShowRewardedAd(Action<bool, std::string> onFinish, std::string placement);
+  bool IsInterstitialAdsReady() const;
+  void ToggleBannerVisibility(bool isShow);
+  void LoadInterstitial();
+  void LoadRewardedAd();
+  // The delay before the nth reload in a row: 2, 4, 8 ... 64 seconds.
+  static float RetryDelay(int attempt);
+
+  void OnDestroy() override;
+
+  Event<> OnCloseRewardAds, OnRewardAvailable, OnRewardDisplayed, OnRewardCompleted, OnRewardLoadFail;
+  Event<> OnCloseInterstitialAds, OnInterstitialAvailable, OnInterstitialDisplayed, OnInterstitialLoadFail;
+
+  int interstitialRetryAttempt = 0;
+  int rewardedRetryAttempt = 0;
+
+ private:
+  void OnSdkInitialized() override;
+  void OnAdLoaded(engine::AdFormat format) override;
+  void OnAdLoadFailed(engine::AdFormat format, const std::string& errorCode) override;
+  void OnAdDisplayed(engine::AdFormat format) override;
+  void OnAdDisplayFailed(engine::AdFormat format, const std::string& errorCode) override;
+  void OnAdHidden(engine::AdFormat format) override;
+  void OnAdClicked(engine::AdFormat format) override;
+  void OnAdReceivedReward() override;
+  void OnAdRevenuePaid(engine::AdFormat format, const engine::AdInfo& info) override;
+
+  Routine IWaitInterstitial(std::string placement);
+  Routine IWaitRewarded(std::string placement);
+  Routine IShowBanner();
+  void FinishInterstitial(bool success);
+  void FailRewarded(std::string error);
+  bool IsRewardedReady() const;
+
+  MaxKeyInfo info;
+  bool isInit = false;
+  bool isInterstitalLoading = false;
+  bool isRewardLoading = false;
+  bool isBannerShowing = false;
+  bool isBannerLoading = false;
+  RoutineHandle startLoadBanner;
+  Action<bool> OnFinishInterstitialAds;
+  Action<bool, std::string> OnFinishRewardedAds;
+};

@@ -1,0 +1,76 @@
+#include "platform/local_services/local_ad_network.h"
+
+namespace platform {
+
+using engine::AdFormat;
+using engine::AdListener;
+
+void LocalAdNetwork::Later(std::function<void(AdListener&)> notification) {
+  pending_.push_back(std::move(notification));
+}
+
+void LocalAdNetwork::Initialize(const std::string&, const std::string&) {
+  Later([](AdListener& listener) { listener.OnSdkInitialized(); });
+}
+
+void LocalAdNetwork::Load(AdFormat format, const std::string&) {
+  if (ready_.contains(format) || !loading_.insert(format).second) return;
+  const bool fails = !online || failLoads;
+  Later([this, format, fails](AdListener& listener) {
+    loading_.erase(format);
+    if (fails) {
+      listener.OnAdLoadFailed(format, online ? "NoFill" : "NoNetwork");
+      return;
+    }
+    ready_.insert(format);
+    listener.OnAdLoaded(format);
+  });
+}
+
+bool LocalAdNetwork::IsReady(AdFormat format, const std::string&) const { return ready_.contains(format); }
+
+void LocalAdNetwork::Show(AdFormat format, const std::string&, const std::string& placement) {
+  if (!ready_.contains(format) || failDisplays || !presenter_) {
+    const std::string code = !ready_.contains(format) ? "AdNotReady" : failDisplays ? "DisplayFailed" : "NoPresenter";
+    if (format != AdFormat::Banner) ready_.erase(format);
+    Later([format, code](AdListener& listener) { listener.OnAdDisplayFailed(format, code); });
+    return;
+  }
+  if (format == AdFormat::Banner) {
+    if (bannerShown_) return;
+    bannerShown_ = true;
+  } else {
+    ready_.erase(format);
+  }
+  presenter_(format, placement, true, *this);
+}
+
+void LocalAdNetwork::HideBanner(const std::string&) {
+  ready_.erase(AdFormat::Banner);
+  if (!bannerShown_) return;
+  bannerShown_ = false;
+  if (presenter_) presenter_(AdFormat::Banner, "", false, *this);
+}
+
+void LocalAdNetwork::CardDisplayed(AdFormat format) {
+  Later([format](AdListener& listener) { listener.OnAdDisplayed(format); });
+}
+
+void LocalAdNetwork::CardRewarded() {
+  Later([](AdListener& listener) { listener.OnAdReceivedReward(); });
+}
+
+void LocalAdNetwork::CardClosed(AdFormat format) {
+  Later([format](AdListener& listener) { listener.OnAdHidden(format); });
+}
+
+void LocalAdNetwork::Poll() {
+  // Only what was pending before this poll: a notification that asks for more is answered next frame.
+  for (std::size_t count = pending_.size(); count > 0 && !pending_.empty(); --count) {
+    auto notification = std::move(pending_.front());
+    pending_.pop_front();
+    if (listener_) notification(*listener_);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+// A store for builds without a platform store: the game's sheet asks the player, nothing is charged, and the file
+// purchases.json in the data folder keeps what is owned and what was bought but not yet delivered, so that an
+// interrupted purchase is delivered again at the next start.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "engine/ports/store.h"
+
+namespace platform {
+
+class LocalStore final : public engine::Store, private engine::PurchaseSheetReport {
+ public:
+  // Without a folder nothing outlasts the run.
+  explicit LocalStore(std::filesystem::path dataDir);
+
+  void SetListener(engine::StoreListener* listener) override { listener_ = listener; }
+  void Initialize(std::vector<engine::ProductDefinition> products) override;
+  void InitiatePurchase(const std::string& productId) override;
+  void ConfirmPendingPurchase(const std::string& productId) override;
+  const engine::ProductMetadata* Metadata(const std::string& productId) const override;
+  void SetSheetPresenter(engine::PurchaseSheetPresenter presenter) override { presenter_ = std::move(presenter); }
+  void Poll() override;
+
+  const std::set<std::string>& Owned() const { return owned_; }
+  const std::set<std::string>& Pending() const { return pending_; }
+
+ private:
+  void SheetAnswered(const std::string& productId, bool confirmed) override;
+  void Later(std::function<void(engine::StoreListener&)> notification);
+  void Load();
+  void Save() const;
+
+  std::filesystem::path file_;
+  engine::StoreListener* listener_ = nullptr;
+  engine::PurchaseSheetPresenter presenter_;
+  std::map<std::string, engine::ProductDefinition> products_;
+  std::map<std::string, engine::ProductMetadata> metadata_;
+  std::set<std::string> owned_;
+  std::set<std::string> pending_;
+  std::string asking_;
+  bool ready_ = false;
+  std::deque<std::function<void(engine::StoreListener&)>> notifications_;
+};
+
+}  // namespace platform
