@@ -51,7 +51,7 @@ CarPlace PlaceOf(const CarController& car) {
   if (car.IsMoving()) return CarPlace::road;
   if (car.PickupSlot()) return car.IsArrive() ? CarPlace::slot : CarPlace::road;
   if (car.Carrier()) return CarPlace::conveyor;
-  if (car.Data().IsIngarage() && !car.IsAlreadySpawned()) return CarPlace::garage;
+  if (car.Data().IsIngarage() && !car.IsInPackingLot()) return CarPlace::garage;
   return CarPlace::lot;
 }
 
