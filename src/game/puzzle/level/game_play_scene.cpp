@@ -20,6 +20,7 @@ LinePassenger& BuildLine(Object& parent, const LineLayout& layout, int index) {
   for (std::size_t place = 0; place < layout.places.size(); ++place) {
     Object& slot = object.AddChild(fmt::format("Place_{}", place), layout.places[place]);
     line.ListSlotInLine.emplace_back(slot.Add<SlotInLine>());
+    if (place == 0) BuildHeadMark(slot);
   }
   return line;
 }
