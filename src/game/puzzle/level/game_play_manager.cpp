@@ -39,6 +39,7 @@ void GamePlayManager::Update() {
 void GamePlayManager::InitGamePlay(const SubLevelConfig& subLevel) {
   // PENDING(AdsManager): StartCount = true, from 0.
   currentSublevelData = subLevel;
+  if (!gamePlay_UI) gamePlay_UI = GamePlay_UI::Instance();
   StartRoutine(IStartGame());
 }
 

@@ -32,6 +32,9 @@ bool IsOfferOpen() {
 void LevelManager::Awake() { Kept() = this; }
 
 Routine LevelManager::InitLevel(SubLevelConfig subLevel) {
+  // The overlay of the scene holds these; it is complete once the scene has loaded.
+  if (!boosterJetPack) boosterJetPack = World::Current().FindFirst<BoosterJetPack>();
+  if (!gamePlayTutorial) gamePlayTutorial = World::Current().FindFirst<GamePlayTutorial>();
   gamePlayConfig_ = GameConfigManager::Instance()->GamePlayConfig;
   LuckyCatOfferClose::AddListener(this, [this] { UpdatePickSlot(); });
   MerchantCatOfferClose::AddListener(this, [this] { UpdatePickSlot(); });
