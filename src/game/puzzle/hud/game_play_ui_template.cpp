@@ -168,5 +168,5 @@ void BuildPlayOverlay(World& world) {
 }
 
 std::vector<PoolDefinition> OverlayPools() {
-  return {JetPackPool(), {.name = EffectCoinCar::kPoolName, .build = [](Object&) {}, .initialSize = 8}};
+  return {JetPackPool()};
 }

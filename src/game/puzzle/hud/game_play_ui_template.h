@@ -7,5 +7,5 @@
 
 void BuildPlayOverlay(World& world);
 
-// The pooled objects of the overlay: jetpacks and the coins that spring from full cars.
+// The pooled objects of the overlay: the jetpacks.
 std::vector<PoolDefinition> OverlayPools();

@@ -32,6 +32,7 @@ class GamePlayTutorial : public Component {
  private:
   void OnFirstTimeSpawn() { startTutorial = true; }
   void PointAtNextCar();
+  void OnPointedCarLeft();
   void OnPointedCarArrived();
   void FinishTutorial();
 
