@@ -14,6 +14,7 @@ struct GamePlayConfig;
 class BoosterJetPack;
 class GamePlayTutorial;
 class CarController;
+class GamePlayTutorial;
 class MapCreator;
 class PassengerManager;
 class PickupSlotManager;
