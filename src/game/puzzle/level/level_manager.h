@@ -14,7 +14,6 @@ struct GamePlayConfig;
 class BoosterJetPack;
 class GamePlayTutorial;
 class CarController;
-class GamePlayTutorial;
 class MapCreator;
 class PassengerManager;
 class PickupSlotManager;
