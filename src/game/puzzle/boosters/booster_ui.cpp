@@ -6,8 +6,8 @@
 #include "framework/events/message_bus.h"
 #include "framework/screens/gui_manager.h"
 #include "game/config/game_config_manager.h"
-#include "game/puzzle/board/booster_need_play_data.h"
 #include "game/player/user_data_service.h"
+#include "game/puzzle/board/booster_need_play_data.h"
 #include "game/puzzle/hud/gameplay_announcement.h"
 
 namespace {

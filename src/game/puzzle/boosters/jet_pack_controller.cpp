@@ -46,11 +46,21 @@ void JetPackController::SetJetState(JetAnimState phase, Callback done) {
     return;
   }
   switch (phase) {
-    case JetAnimState::MoveToCar: MoveToCar(std::move(done)); break;
-    case JetAnimState::Fly_Up: FlyUp(std::move(done)); break;
-    case JetAnimState::FLy: FlyAcross(std::move(done)); break;
-    case JetAnimState::Fly_Down: FlyDown(std::move(done)); break;
-    case JetAnimState::End: FlyAway(std::move(done)); break;
+    case JetAnimState::MoveToCar:
+      MoveToCar(std::move(done));
+      break;
+    case JetAnimState::Fly_Up:
+      FlyUp(std::move(done));
+      break;
+    case JetAnimState::FLy:
+      FlyAcross(std::move(done));
+      break;
+    case JetAnimState::Fly_Down:
+      FlyDown(std::move(done));
+      break;
+    case JetAnimState::End:
+      FlyAway(std::move(done));
+      break;
   }
 }
 
@@ -112,7 +122,9 @@ TweenHandle JetPackController::TurnToward(Vec3 target) {
   return Tween().Rotate({0, heading, 0}, 0.35f).Ease(Ease::Linear);
 }
 
-TweenHandle JetPackController::TurnTo(float heading) { return Tween().Rotate({0, heading, 0}, 0.25f).Ease(Ease::Linear); }
+TweenHandle JetPackController::TurnTo(float heading) {
+  return Tween().Rotate({0, heading, 0}, 0.25f).Ease(Ease::Linear);
+}
 
 void JetPackController::Play(const ClipPtr& clip) {
   if (animator && clip) animator->Play(clip->name);

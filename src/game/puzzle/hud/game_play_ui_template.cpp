@@ -13,6 +13,7 @@
 #include "game/puzzle/hud/level_progress.h"
 #include "game/puzzle/hud/random_cat_sound.h"
 #include "game/puzzle/hud/reward_anims.h"
+#include "game/puzzle/lines/line_passenger_ui.h"
 #include "game/puzzle/tutorial/game_play_tutorial.h"
 
 namespace {
@@ -62,7 +63,8 @@ void BuildLevelBadge(GamePlay_UI& hud, ui::Node top) {
   ui::Text(tag, "HARD", 36, theme::Purple).At(0, 4);
   level.hardLevelIconTrans = tag;
   // One title over both looks.
-  const ui::Node title = ui::Text(badge, "", kWidth * 0.094f, theme::Blue).Size(kWidth * 0.68f, 52).At(0, kWidth * 0.043f);
+  const ui::Node title =
+      ui::Text(badge, "", kWidth * 0.094f, theme::Blue).Size(kWidth * 0.68f, 52).At(0, kWidth * 0.043f);
   hud.NormalLevelTxt = title;
   hud.NormalLevelGO = badge;
   const auto look = [](std::string name, bool isHard) {
@@ -132,13 +134,13 @@ GamePlay_UI& BuildHud(Object& canvas) {
   const ui::Node bottom = ui::Layer(area).Named("Bottom");
   const ui::Node tray(BuildBoosterBar(bottom));
   tray.At(anchor::kBottom, 0, 190);
-  const ClipPtr topIn = SlideClip("show", {0, 420, 0}, true);
-  const ClipPtr topOut = SlideClip("hide", {0, 420, 0}, false);
-  top.Add<Animator>().AddState(topIn).AddState(topOut);
-  bottom.Add<Animator>()
-      .AddState(SlideClip("show", {0, -520, 0}, true))
-      .AddState(SlideClip("hide", {0, -520, 0}, false));
-  // PENDING(UIAnimControl): top and bottom are the panels, with their show and hide clips.
+  for (const auto& [panel, away] : {std::pair{top, Vec3(0, 420, 0)}, std::pair{bottom, Vec3(0, -560, 0)}}) {
+    auto& group = panel.Add<UIAnimControl>();
+    group.ShowAnim = SlideClip("show", away, /*in=*/true);
+    group.HideAnim = SlideClip("hide", away, /*in=*/false);
+    group.AddAnimator(panel.Add<Animator>());
+    hud.listUIAnimControls.emplace_back(group);
+  }
 
   BuildAnnouncement(area);
   BuildRewardFlights(canvas, tray.Get<BoosterController>());
@@ -176,6 +178,4 @@ PlayOverlay BuildPlayOverlay(World& world) {
   return {BuildHud(canvas), BuildJetPackFlow(world), BuildTutorial(world)};
 }
 
-std::vector<PoolDefinition> OverlayPools() {
-  return {JetPackPool()};
-}
+std::vector<PoolDefinition> OverlayPools() { return {JetPackPool()}; }
