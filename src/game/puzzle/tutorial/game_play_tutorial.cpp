@@ -63,7 +63,7 @@ void GamePlayTutorial::PointAtNextCar() {
   GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_TutorialClickCarHandler, tutorialUIData);
 }
 
-bool GamePlayTutorial::IsClickCorrectCar(CarController& car) {
+bool GamePlayTutorial::IsClickCorrectCar(const CarController& car) const {
   if (isInited && !startTutorial) return false;
   if (isFinishTutorial) return true;
   return &car == curCar.Get() && curState != TutorialState::Busy;

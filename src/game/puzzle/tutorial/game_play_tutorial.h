@@ -19,7 +19,7 @@ class GamePlayTutorial : public Component {
   // Once the board and the lines exist.
   void Init();
   // The level's gate for a tap on a car.
-  bool IsClickCorrectCar(CarController& car);
+  bool IsClickCorrectCar(const CarController& car) const;
 
   bool IsFinishTutorial() const { return isFinishTutorial; }
   TutorialState State() const { return curState; }
