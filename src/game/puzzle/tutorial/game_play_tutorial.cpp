@@ -42,6 +42,10 @@ void GamePlayTutorial::Init() {
   isInited = true;
 }
 
+void GamePlayTutorial::OnDestroy() {
+  if (auto* screens = GUIManagerBase::Instance()) screens->HideGUI(GUIName::GUI_TutorialClickCarHandler);
+}
+
 void GamePlayTutorial::Update() {
   if (isFinishTutorial || (isInited && !startTutorial)) return;
   if (curState == TutorialState::Busy) {

@@ -15,6 +15,8 @@ class GamePlayTutorial : public Component {
   static constexpr float delayBegin = 0.25f;
 
   void Update() override;
+  // The caption goes with the level.
+  void OnDestroy() override;
 
   // Once the board and the lines exist.
   void Init();
