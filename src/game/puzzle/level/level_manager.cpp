@@ -1,6 +1,7 @@
 #include "game/puzzle/level/level_manager.h"
 
 #include "framework/screens/gui_manager.h"
+#include "framework/services/ads_manager.h"
 #include "game/config/game_config_manager.h"
 #include "game/config/game_play_config.h"
 #include "game/config/map_data.h"
@@ -238,7 +239,7 @@ void LevelManager::Revive() {
 void LevelManager::Win() {
   if (isProcessing) return;
   isWin = true;
-  // PENDING(AdsManager): AddIntervalTime(100)
+  AdsManager::Instance()->AddIntervalTime();
   for (const auto& car : mapCreator->GetListCar()) {
     if (car) fragmentCollections.UpdateCollection(car->Data().CarType(), car->Data().CarColor());
   }
