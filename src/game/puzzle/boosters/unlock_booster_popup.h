@@ -1,7 +1,7 @@
 // Presents a booster that has become available, with a CLAIM button.
 #pragma once
 
-#include "framework/screens/gui_base.h"
+#include "framework/screens/gui_handler.h"
 #include "game/config/game_play_config.h"
 
 namespace engine {
@@ -27,4 +27,5 @@ class UnlockBoosterPopup : public GUIBase {
   Data data;
 };
 
+using UnlockBoosterPopupHandler = GUIHandler<UnlockBoosterPopup>;
 void BuildUnlockBoosterPopup(UnlockBoosterPopup& screen);

@@ -32,6 +32,8 @@ constexpr float kProgressSeconds = 0.25f;
 
 }  // namespace
 
+void ResultScreen::Awake() { rewardIconConfig = GameConfigManager::Instance()->RewardIconConfig; }
+
 void ResultScreen::Start() { isBackToHome = GameConfigManager::Instance()->GamePlayConfig->BackToHomeWhenEndGame; }
 
 bool ResultScreen::Show(const GUIParameter& parameter) {
@@ -171,28 +173,32 @@ void ResultScreen::OnNextClicked() {
 }
 
 void ResultScreen::ShowCardPackProgress() {
-  // PENDING(CardPackByLevelManager): CardPackByLevelManager::Instance()->UpdateData(); the entries of the normal and
-  // the special table for the level after the one passed, each shown with ShowPackProgress.
-  const bool normal = false;
-  const bool special = false;
-  CardPackNormalProgression->SetActive(normal);
-  CardPackSpecialProgression->SetActive(special);
+  // PENDING(CardPackByLevelManager): CardPackByLevelManager::Instance()->UpdateData(), then the entries of the normal
+  // and of the special table for the level after the one passed.
+  const std::optional<PackMilestone> normal;
+  const std::optional<PackMilestone> special;
+  ShowPackProgress({CardPackNormalProgression, SliderNormal, IconPackNormal, ReachLevelNormal, ReachCountNormal},
+                   normal);
+  ShowPackProgress({CardPackSpecialProgression, SliderSpecial, IconPackSpecial, ReachLevelSpecial, ReachCountSpecial},
+                   special);
   UIEndGame->SetActive(!normal && !special);
 }
 
-bool ResultScreen::ShowPackProgress(const PackProgress& track, int milestone, RewardType pack) {
-  const int passed = UserDataService::Instance()->CurrentFakeLevel() - 1;
-  track.panel->SetActive(true);
-  UIEndGame->SetActive(false);
-  track.reachLevel->SetText(fmt::format("Reach Level {}", milestone));
-  track.reachCount->SetText(fmt::format("{}/{}", passed - 1, milestone));
-  track.icon->SetSprite(RewardSprite(pack));
+void ResultScreen::ShowPackProgress(const PackProgress& track, std::optional<PackMilestone> milestone) {
+  track.panel->SetActive(milestone.has_value());
+  if (!milestone) return;
+  const int shown = UserDataService::Instance()->CurrentFakeLevel();
+  const int passed = shown - 1;
+  const int goal = milestone->Level;
+  track.reachLevel->SetText(fmt::format("Reach Level {}", goal));
+  track.reachCount->SetText(fmt::format("{}/{}", shown - 2, goal));
+  if (const RewardIconDefine* icon = rewardIconConfig->GetIconDefine(milestone->Pack)) {
+    track.icon->SetSprite(icon->IconSprite);
+  }
   Image& fill = *track.slider;
   Tween(fill)
-      .Value([&fill] { return fill.FillAmount(); }, float(passed) / float(milestone), kProgressSeconds,
+      .Value([&fill] { return fill.FillAmount(); }, float(passed) / float(goal), kProgressSeconds,
              [&fill](float amount) { fill.SetFillAmount(amount); })
       .Ease(Ease::Linear)
-      .OnComplete(
-          [label = track.reachCount, passed, milestone] { label->SetText(fmt::format("{}/{}", passed, milestone)); });
-  return true;
+      .OnComplete([label = track.reachCount, passed, goal] { label->SetText(fmt::format("{}/{}", passed, goal)); });
 }

@@ -2,6 +2,8 @@
 // burst out of the opened chest and fly to the purse before the game moves on.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/events/message_bus.h"
@@ -14,6 +16,7 @@ class Label;
 }  // namespace engine
 
 class ChestAnimController;
+struct RewardIconConfig;
 class MultyBarController;
 
 class ResultScreen : public GUIBase {
@@ -25,6 +28,7 @@ class ResultScreen : public GUIBase {
     int Reward = 0;
   };
 
+  void Awake() override;
   void Start() override;
   bool Show(const GUIParameter& parameter) override;
   void Hide() override { GUIBase::Hide(); }
@@ -58,6 +62,7 @@ class ResultScreen : public GUIBase {
   Ref<Label> ReachCountNormal;
   Ref<Label> ReachLevelSpecial;
   Ref<Label> ReachCountSpecial;
+  std::shared_ptr<const RewardIconConfig> rewardIconConfig;
 
  private:
   // One track of card packs by level: its panel, and the milestone it heads for, if any.
@@ -75,9 +80,14 @@ class ResultScreen : public GUIBase {
   void OnAdvertResult(bool success);
   // Of the slot under the arrow.
   int SelectedMultiplier() const;
+  // The next level of a track that grants a pack, and the pack.
+  struct PackMilestone {
+    int Level = 0;
+    RewardType Pack = RewardType::Card_Tier_1;
+  };
   void ShowCardPackProgress();
-  // False when the track has no milestone ahead.
-  bool ShowPackProgress(const PackProgress& track, int milestone, RewardType pack);
+  // A track without a milestone ahead hides its panel.
+  void ShowPackProgress(const PackProgress& track, std::optional<PackMilestone> milestone);
   Routine IDelayAdvert();
   Routine ICoinBurst();
   Routine ICoinFlight();
