@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/scene/object_pool.h"
 #include "game/config/game_config_manager.h"
 #include "game/config/game_play_config.h"
 #include "game/puzzle/lines/line_sort.h"
 #include "game/puzzle/lines/passenger_controller.h"
-#include "game/puzzle/lines/passenger_template.h"
+#include "game/puzzle/lines/passenger_spawner.h"
 
 namespace {
 
@@ -33,40 +32,21 @@ void LinePassenger::Init(const PassengerLineData& record, const BoardColors& boa
   } else {
     poolPassengerManager = std::make_unique<PoolPassengerManagerV2>(record, board, Random::Game());
   }
+  if (!passengerSpawner) passengerSpawner = GetObject().Add<PassengerSpawner>();
+  passengerSpawner->Init(*this);
 }
 
-void LinePassenger::StartSpawn(Callback complete) {
-  completeFirstSpawnAction = std::move(complete);
-  StartRoutine(ISpawnPassenger());
+void LinePassenger::StartSpawn(Callback complete) { passengerSpawner->StartSpawnPassenger(std::move(complete)); }
+
+void LinePassenger::Stop() {
+  StopAllRoutines();
+  if (passengerSpawner) passengerSpawner->StopAllRoutines();
 }
 
-Routine LinePassenger::ISpawnPassenger() {
-  for (;;) {
-    // The new order of a pending sort would leave a newcomer out.
-    co_await Until([this] { return listPassengersSort.empty(); });
-    if (!TrySpawnPassenger()) break;
-    co_await Seconds(Tuning().CatSpawnInterval);
-  }
-  completeFirstSpawnAction();
-}
+void LinePassenger::AddPassenger(PassengerController& cat) { listPassengers.emplace_back(cat); }
 
-bool LinePassenger::TrySpawnPassenger() {
-  if (IsMaxPassenger() || !TryGetLastFreeSlot()) return false;
-  const auto record = poolPassengerManager->TryGetPassengerDataFromPool();
-  if (!record) return false;
-  PassengerController& cat = SpawnPassenger(*record);
-  cat.UpdateTargetIndex(int(listPassengers.size()));
-  listPassengers.emplace_back(cat);
-  listPassengersCache.emplace_back(cat);
-  return true;
-}
-
-PassengerController& LinePassenger::SpawnPassenger(PassengerData record) {
-  const Ref<Object> object = ObjectPool::Instance().GetObjectFromPool(PassengerPoolName(record));
-  object->SetActive(true);
-  auto& cat = *object->Get<PassengerController>();
-  cat.Init(*this, record);
-  return cat;
+void LinePassenger::AddPassengerCache(PassengerController& cat) {
+  if (!Holds(listPassengersCache, cat)) listPassengersCache.emplace_back(cat);
 }
 
 void LinePassenger::UpdatePassengerIndex() {
@@ -154,7 +134,7 @@ Cats LinePassenger::GetListPassengerExistInLineForVIP(ItemColor color, int amoun
 Cats LinePassenger::GetListPassengerInPoolForVIP(ItemColor color, int amount) {
   Cats taken;
   for (const auto& record : poolPassengerManager->GetPassengerDataInPoolForVIP(color, amount)) {
-    taken.emplace_back(SpawnPassenger(record));
+    taken.emplace_back(passengerSpawner->SpawnPassengerOutLine(record));
     fetched_.push_back(taken.back());
   }
   return taken;
@@ -166,7 +146,7 @@ bool LinePassenger::TrySortLineWithNeededColor(std::vector<ColorDataSort>& needs
   PassengerList standing;
   AppendRecords(listPassengers, standing);
   for (const auto& [data, from] : SortLineWithColorNeed(standing, needs, *poolPassengerManager)) {
-    listPassengersSort.push_back(from ? listPassengers[*from] : Ref(SpawnPassenger(data)));
+    listPassengersSort.push_back(from ? listPassengers[*from] : Ref(passengerSpawner->SpawnPassengerOutLine(data)));
   }
   StartRoutine(ISortLine(std::move(callback)));
   return true;
@@ -195,7 +175,7 @@ void LinePassenger::FinalizeSort() {
   }
   listPassengers = std::exchange(listPassengersSort, {});
   for (std::size_t i = 0; i < listPassengers.size(); ++i) {
-    if (!Holds(listPassengersCache, listPassengers[i])) listPassengersCache.push_back(listPassengers[i]);
+    AddPassengerCache(*listPassengers[i]);
     listPassengers[i]->PlaceInLine(int(i));
   }
 }

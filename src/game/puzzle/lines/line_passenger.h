@@ -9,6 +9,7 @@
 #include "game/puzzle/lines/passenger_pool.h"
 
 class PassengerController;
+class PassengerSpawner;
 
 using Cats = std::vector<Ref<PassengerController>>;
 
@@ -43,6 +44,11 @@ class LinePassenger : public Component {
   void Init(const PassengerLineData& record, const BoardColors& board);
   // Brings in cats until the line is full or the pool empty, then calls the callback that it was given last.
   void StartSpawn(Callback complete);
+  // Ends its refills and sorts, for good.
+  void Stop();
+  void AddPassenger(PassengerController& cat);
+  // Once only.
+  void AddPassengerCache(PassengerController& cat);
   void UpdatePassengerIndex();
   void RemovePassenger(PassengerController& cat);
   // The cat has gone back to the object pool.
@@ -75,6 +81,7 @@ class LinePassenger : public Component {
   int GetTotalPassengerNeedInline() const { return GetTotalSlotInLineCount() - GetCountPassenger(); }
   // A sort has chosen the new order and not yet shown it.
   bool IsSortPending() const { return !listPassengersSort.empty(); }
+  PassengerPool* Pool() const { return poolPassengerManager.get(); }
   // Standing, and in the pool.
   int GetTotalPassengerLeft() const;
   // Those in the pool.
@@ -95,11 +102,10 @@ class LinePassenger : public Component {
   // Cats for the jetpack's car that stand behind this place start from it.
   int SLotForVIP = 0;
   PoolKind poolKind = PoolKind::Group;
+  // Made at the first Init when the scene gives none.
+  Ref<PassengerSpawner> passengerSpawner;
 
  private:
-  Routine ISpawnPassenger();
-  bool TrySpawnPassenger();
-  PassengerController& SpawnPassenger(PassengerData record);
   Routine ISortLine(Callback callback);
   // Every standing cat but a special one shows a random colour for a moment.
   void SimulateSortAnimation();
@@ -113,6 +119,5 @@ class LinePassenger : public Component {
   Cats listPassengersSort;
   // Drawn from the pool for the jetpack's car, and waiting for their turn to board.
   Cats fetched_;
-  Callback completeFirstSpawnAction;
   HeadLineData headLineData;
 };

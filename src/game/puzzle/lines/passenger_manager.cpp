@@ -14,7 +14,7 @@ Routine PassengerManager::Init(std::vector<PassengerLineData> records, BoardColo
 void PassengerManager::Stop() {
   startPlayEmoji = false;
   for (const auto& line : listLinePassenger) {
-    if (line) line->StopAllRoutines();
+    if (line) line->Stop();
   }
 }
 

@@ -1,0 +1,59 @@
+#include "game/puzzle/lines/passenger_spawner.h"
+
+#include "engine/scene/object_pool.h"
+#include "game/config/game_config_manager.h"
+#include "game/config/game_play_config.h"
+#include "game/puzzle/lines/line_passenger.h"
+#include "game/puzzle/lines/passenger_controller.h"
+#include "game/puzzle/lines/passenger_template.h"
+
+void PassengerSpawner::Init(LinePassenger& line) {
+  linePassenger = line;
+  intervalSpawn = GameConfigManager::Instance()->GamePlayConfig->CatSpawnInterval;
+  if (!line.Pool()) Log("---> poolPassenger null");
+}
+
+void PassengerSpawner::StartSpawnPassenger(Callback callback) {
+  completeFirstSpawnAction = std::move(callback);
+  StartRoutine(ISpawnPassenger());
+}
+
+Routine PassengerSpawner::ISpawnPassenger() {
+  StartSpawning();
+  for (;;) {
+    // The new order of a pending sort would leave a newcomer out.
+    co_await Until([this] { return !linePassenger->IsSortPending(); });
+    if (!HasRoom() || !linePassenger->Pool()) break;
+    // The record leaves the pool before its cat is made, so that no two refills bring in the same one.
+    const auto record = linePassenger->Pool()->TryGetPassengerDataFromPool();
+    if (!record) break;
+    TrySpawnPassenger(*record);
+    co_await Seconds(intervalSpawn);
+  }
+  completeFirstSpawnAction();
+  StopSpawning();
+}
+
+bool PassengerSpawner::HasRoom() const {
+  return !linePassenger->IsMaxPassenger() && linePassenger->TryGetLastFreeSlot();
+}
+
+bool PassengerSpawner::TrySpawnPassenger(PassengerData record) {
+  if (!HasRoom()) return false;
+  LinePassenger& line = *linePassenger;
+  PassengerController& cat = SpawnPassenger(record);
+  cat.UpdateTargetIndex(line.GetCountPassenger());
+  line.AddPassenger(cat);
+  line.AddPassengerCache(cat);
+  return true;
+}
+
+PassengerController& PassengerSpawner::SpawnPassengerOutLine(PassengerData record) { return SpawnPassenger(record); }
+
+PassengerController& PassengerSpawner::SpawnPassenger(PassengerData record) {
+  Object& object = *ObjectPool::Instance().GetObjectFromPool(PassengerPoolName(record));
+  object.SetActive(true);
+  auto& cat = *object.Get<PassengerController>();
+  cat.Init(*linePassenger, record);
+  return cat;
+}
