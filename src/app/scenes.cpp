@@ -4,6 +4,7 @@
 #include "framework/audio/audio_controller.h"
 #include "framework/events/message_bus.h"
 #include "framework/storage/config_reader.h"
+#include "game/city/city_building_manager.h"
 #include "game/city/city_scene.h"
 #include "game/config/game_config_manager.h"
 #include "game/config/tuning_assets.h"
@@ -37,6 +38,7 @@ void BuildInitialScene(World& world, const Options& options) {
   AddManager<UserDataService>(world);
   AddScreens(AddManager<GUIManagerBase>(world));
   CollectRewardManager::Create(world);
+  AddManager<CityBuildingManager>(world);
   AddManager<ItemCollectUIAnim>(world);
   AddManager<DailyLoginManager>(world);
 
@@ -60,7 +62,5 @@ void AddScenes(World& world, const Options& options) {
 
   world.AddScene("CityBuilding", [](World& city) { BuildCityBuildingScene(city); });
 
-  world.AddScene("GamePlay", [](World& level) {
-    BuildGamePlayScene(level, PavementLines(GameService::Instance()->CurrentSublevelData().ListLinePassenger.size()));
-  });
+  world.AddScene("GamePlay", [](World& level) { BuildGamePlayScene(level); });
 }

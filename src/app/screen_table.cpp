@@ -1,6 +1,7 @@
 #include "app/screen_table.h"
 
 #include "game/art/screen_styles.h"
+#include "game/city/school/battle_pass_popup.h"
 #include "game/flow/screens/flow_templates.h"
 #include "game/flow/screens/loading_game_screen.h"
 #include "game/flow/screens/main_screen.h"
@@ -101,7 +102,7 @@ void AddScreens(GUIManagerBase& gui) {
 
   gui.AddScreen(GUIName::GUI_ItemUICollectingAnimPopupHandler, BuildItemUICollectingAnimPopup, ui::OverlayStyle(700));
 
-  // PENDING(BattlePassPopup): gui.AddScreen(GUIName::GUI_BattlePassPopupHandler, BuildBattlePassPopup, ui::FadeStyle(380));
+  gui.AddScreen(GUIName::GUI_BattlePassPopupHandler, BuildBattlePassPopup, ui::FadeStyle(380));
 
   // PENDING(LuckyWheelPopup): gui.AddScreen(GUIName::GUI_LuckyWheelPopupHandler, BuildLuckyWheelPopup, ui::FadeStyle(385));
 

@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/art/models/town_layout.h"
 #include "game/art/models/town_models.h"
+#include "game/city/city_templates.h"
 
 namespace {
 
@@ -37,18 +38,6 @@ void BuildCamera(World& world) {
 
 void BuildCityBuildingScene(World& world) {
   world.Create("Town").Add<MeshRenderer>(models::Town());
-  // What has been built of each plot comes with the city's progress; until then the plots wait, cleared.
-  const struct {
-    const char* name;
-    models::Landmark landmark;
-    Vec3 place;
-  } plots[] = {{"School", models::Landmark::School, town::kSchool},
-               {"Market", models::Landmark::Market, town::kMarket},
-               {"Church", models::Landmark::Church, town::kChurch}};
-  for (const auto& plot : plots) {
-    Object& building = world.Create(plot.name);
-    building.SetPosition(plot.place);
-    building.Add<MeshRenderer>(models::Building(plot.landmark, models::Stage::EmptyPlot));
-  }
+  BuildCityBuildings(world);
   BuildCamera(world);
 }

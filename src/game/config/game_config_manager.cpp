@@ -1,6 +1,8 @@
 #include "game/config/game_config_manager.h"
 
 #include "framework/storage/config_reader.h"
+#include "game/city/building_config.h"
+#include "game/city/school/battle_pass_config.h"
 #include "game/config/game_play_config.h"
 #include "game/config/level_config.h"
 #include "game/config/passenger_config.h"
@@ -27,6 +29,8 @@ void GameConfigManager::Awake() {
   Load(RewardIconConfig, "reward_icons");
   Load(EventIconConfig, "event_icons");
   Load(ChestRewardConfigSO, "chests");
+  Load(CityBuildingConfig, "buildings");
+  Load(BattlePassConfig, "battle_pass");
   Load(DailyRewardDataConfig, "daily_rewards");
   Load(PassengerMovementDataConfig, "cats");
   Load(ColorConfig, "colors");

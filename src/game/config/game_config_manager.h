@@ -6,7 +6,9 @@
 
 #include "framework/singleton.h"
 
+struct BattlePassConfig;
 struct ChestRewardConfigSO;
+struct CityBuildingConfig;
 struct DailyRewardDataConfig;
 struct EventIconConfig;
 struct IAP_Package_Config;
@@ -29,6 +31,8 @@ class GameConfigManager : public SingletonMono<GameConfigManager> {
   std::shared_ptr<const ::RewardIconConfig> RewardIconConfig;
   std::shared_ptr<const ::EventIconConfig> EventIconConfig;
   std::shared_ptr<const ::ChestRewardConfigSO> ChestRewardConfigSO;
+  std::shared_ptr<const ::CityBuildingConfig> CityBuildingConfig;
+  std::shared_ptr<const ::BattlePassConfig> BattlePassConfig;
   std::shared_ptr<const ::DailyRewardDataConfig> DailyRewardDataConfig;
   std::shared_ptr<const ::PassengerMovementDataConfig> PassengerMovementDataConfig;
   std::shared_ptr<const ::ColorConfig> ColorConfig;

@@ -10,6 +10,7 @@
 #include "framework/storage/player_prefs_helper.h"
 #include "framework/utils/dates.h"
 #include "game/analytics/fire_event_manager.h"
+#include "game/city/city_building_manager.h"
 #include "game/config/game_config_manager.h"
 #include "game/designer/ui_config.h"
 #include "game/player/user_data_service.h"
@@ -88,7 +89,7 @@ void GameService::ShowGamePlay(bool isReplay) {
   } else {
     FireEventManager::LevelStart();
   }
-  // PENDING(CityBuildingManager): CityBuildingManager::Instance()->SetUpdated();
+  CityBuildingManager::Instance()->SetUpdated();
   player.SetCountPlayCurentLevel(player.CountPlayCurentLevel() + 1);
   StartLoadGamePlay();
 }
@@ -134,7 +135,7 @@ void GameService::UpdateLevel() {
   UpdateCurrentLevelData();
   bonusSlot = 0;
   ShowBannerAds();
-  // PENDING(CityBuildingManager): CityBuildingManager::Instance()->CheckUnlockBuilding();
+  CityBuildingManager::Instance()->CheckUnlockBuilding();
   // PENDING(CardPackByLevelManager): CardPackByLevelManager::Instance()->UpdateData();
 }
 

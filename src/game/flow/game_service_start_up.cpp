@@ -12,6 +12,7 @@
 #include "framework/services/firebase_config.h"
 #include "framework/utils/utils.h"
 #include "game/analytics/fire_event_manager.h"
+#include "game/city/city_building_manager.h"
 #include "game/city/city_events.h"
 #include "game/designer/ui_config.h"
 #include "game/flow/app_version.h"
@@ -60,7 +61,7 @@ Routine GameService::IServiceProcessing() {
   IAPManager::Instance()->Init({});
   InitAdsMax();
   progressMax = 0.8f;
-  // PENDING(CityBuildingManager): CityBuildingManager::Instance()->Init();
+  CityBuildingManager::Instance()->Init();
   // PENDING(CardPackByLevelManager): CardPackByLevelManager::Instance()->Intit();
   DailyLoginManager::Instance()->Init();
   progressMax = 0.9f;

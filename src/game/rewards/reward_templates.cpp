@@ -6,6 +6,7 @@
 #include "game/rewards/daily/daily_reward_popup.h"
 #include "game/rewards/item_collect_ui_anim.h"
 #include "game/rewards/open_chest_screen.h"
+#include "game/rewards/reward_track_template.h"
 
 namespace {
 
@@ -122,58 +123,6 @@ void BuildItemUICollectingAnimPopup(ItemUICollectingAnimPopup& screen) {
                       AddFactory<ShuffleBoosterUIFactory, ItemUIBoosterShuffle>(icons, "icons/shuffle")};
 }
 
-namespace {
-
-constexpr Vec2 kCellSize{330, 150};
-constexpr float kFreeX = -110;
-constexpr float kVipX = 260;
-
-template <class Cell>
-Cell& DayCell(DailyRewardPopup& screen, ui::Node row, bool vip) {
-  const ui::Node cell = ui::RewardCell(row, kCellSize, vip);
-  auto& reward = cell.Add<Cell>();
-  reward.rewardIcon = cell;
-  const ui::Node claim =
-      ui::Button(cell, "Claim", theme::Green, ON_CLICK(reward, OnClaimClicked), {180, 74}).At(anchor::kBottom, 70, 4);
-  reward.claimButton = claim;
-  const ui::Node info = ui::RoundButton(cell, "icons/info", theme::Blue, ON_CLICK(reward, OnInforClicked), 64)
-                            .At(anchor::kTopLeft, 30, -30);
-  reward.showInforButton = info;
-  auto& looks = cell.Add<LookSwitcher>();
-  reward.visualState = looks;
-  (void)screen;
-  return reward;
-}
-
-DailyRewardItemUIController& DayRow(DailyRewardPopup& screen, ui::Node list, int day) {
-  const ui::Node row = ui::Box(list, 860, 176).Named(fmt::format("Day{}", day));
-  auto& controller = row.Add<DailyRewardItemUIController>();
-  const ui::Node today = ui::Image(row, "kit/highlight", 880, 184).Hidden();
-  const ui::Node track = ui::Image(row, {}, 16, 190).At(anchor::kLeft, 70, 0).Tint(theme::Green.base);
-  controller.progress = track;
-
-  const auto medallion = [&](const theme::Tone& tone) {
-    const ui::Node round = ui::Image(row, tone.Sprite("round"), 124, 124).At(anchor::kLeft, 70, 0);
-    ui::Text(round, "Day", 30, tone).At(0, 24);
-    return round;
-  };
-  const ui::Node passed = medallion(theme::Green);
-  const ui::Node selected = medallion(theme::Orange);
-  const ui::Node locked = medallion(theme::Grey);
-  controller.orderTxt = ui::Text(row, "", 52).Size(90, 60).At(anchor::kLeft, 70, -14);
-
-  controller.normalItem =
-      DayCell<DailyRewardItemNormalUI>(screen, ui::Box(row, kCellSize.x, kCellSize.y).At(kFreeX, 0), false);
-  controller.vipItem = DayCell<DailyRewardItemVipUI>(screen, ui::Box(row, kCellSize.x, kCellSize.y).At(kVipX, 0), true);
-
-  auto& looks = row.Add<LookSwitcher>();
-  looks.AddLook({locked});
-  looks.AddLook({selected, today});
-  looks.AddLook({passed, track});
-  controller.visualState = looks;
-  return controller;
-}
-
 void BuildChestTooltip(ui::Node parent) {
   const ui::Node holder = ui::Box(parent, 10, 10).Unarranged();
   auto& tooltip = holder.Add<ChestInforUI>();
@@ -196,23 +145,18 @@ void BuildChestTooltip(ui::Node parent) {
   content.GetObject().SetActive(false);
 }
 
-}  // namespace
-
 void BuildDailyRewardPopup(DailyRewardPopup& screen) {
   const ui::Popup popup(screen, {.title = "Daily Login", .ribbon = theme::Blue, .size = {1040, 1380}, .cat = true});
   screen.CloseButton = popup.CloseButton(ON_CLICK(screen, OnCloseClicked));
 
-  const ui::Node heads = ui::Box(popup, 860, 80).At(anchor::kTop, 0, -200);
-  const ui::Node free = ui::Image(heads, "kit/button_green", 300, 76).At(kFreeX, 0);
-  ui::Text(free, "Free", 44, theme::Green).At(0, 4);
-  const ui::Node vip = ui::Image(heads, "kit/button_purple", 300, 76).At(kVipX, 0);
-  ui::Icon(vip, "icons/crown", 56).At(-70, 6);
-  ui::Text(vip, "VIP", 44, theme::Purple).At(30, 4);
-
+  TrackHeads(ui::Box(popup, 860, 80).At(anchor::kTop, 0, -200));
   const ui::Node window = ui::Box(popup, 900, 840).At(0, 30);
   const ui::Node list = ui::ScrollList(window, 14, 10);
   screen.scrollRect = window.GetObject().GetInChildren<ScrollView>();
-  for (int day = 1; day <= 7; ++day) screen.itemUIControllers.push_back(DayRow(screen, list, day));
+  for (int day = 1; day <= 7; ++day) {
+    screen.itemUIControllers.push_back(
+        TrackRow<DailyRewardItemUIController, DailyRewardItemNormalUI, DailyRewardItemVipUI>(list, "Day"));
+  }
 
   const ui::Node buy =
       ui::IconButton(popup.Footer(), "icons/crown", "", theme::Purple, ON_CLICK(screen, OnBuyVipClicked), {520, 150});

@@ -36,8 +36,7 @@ TEST_F(FlowTest, AFirstRunPlaysTheFirstLevelAndASecondRunStartsAtHome) {
   EXPECT_TRUE(UserDataService::Instance()->IsNewUser());
   EXPECT_FALSE(driver->IsShown("Main_Screen"));
   driver->Wait(2);
-  // Only the tutorial's caption, beside the hand that points at the first car.
-  EXPECT_EQ(driver->Screens(), std::vector<std::string>{"TutorialClickCar"});
+  EXPECT_TRUE(driver->Screens().empty());
 
   driver->Restart();
   ASSERT_TRUE(driver->WaitFor([&] { return IsHomeUncovered(*driver); }, 15));

@@ -25,13 +25,9 @@ void BoosterController::HandleBoosterClicked(ItemID booster, Action<bool> callba
 }
 
 void BoosterController::ReFreshConten() {
-  bool anyShown = false;
   for (const Ref<BoosterUI>& button : boosters) {
-    if (!button) continue;
-    button->Refresh();
-    anyShown = anyShown || button->GetObject().ActiveSelf();
+    if (button) button->Refresh();
   }
-  if (tray) tray->SetActive(anyShown);
 }
 
 void BoosterController::OneSpaceLeftAnim() {

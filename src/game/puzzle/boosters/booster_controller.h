@@ -24,6 +24,4 @@ class BoosterController : public Component {
   void OneSpaceLeftAnim();
 
   std::vector<Ref<BoosterUI>> boosters;
-  // What the buttons stand on; it goes with them.
-  Ref<Object> tray;
 };

@@ -19,8 +19,7 @@ class BoosterJetPack : public Component {
   bool TryPlayBooster(ItemID booster, FinishCallback finish);
   // The player's tap on a car while the flow waits for one.
   void OnCarClicked(CarController& car);
-  // The guide screen's way out; a win cancels the same way.
-  void Cancel();
+  void Cancel() { cancelled = true, waitingChoseCar = false; }
 
   bool IsStartingBooster() const { return isStartingBooster; }
   bool IsWaitingChoseCar() const { return waitingChoseCar; }
@@ -30,6 +29,7 @@ class BoosterJetPack : public Component {
 
  private:
   Routine IStartStep_1();
+  void StartFlight();
   void OnFlightEnd();
   void Finish(bool success);
   void ResetData();

@@ -9,7 +9,6 @@
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
 #include "game/puzzle/level/level_manager.h"
-#include "game/puzzle/lines/line_passenger_ui.h"
 
 void GamePlayLevelUI::PlayAnim(bool isHard) {
   const ClipPtr& clip = isHard ? hardLevelAnim : normalLevelAnim;
@@ -65,17 +64,13 @@ void GamePlay_UI::Refresh() {
 void GamePlay_UI::ShowUI() {
   if (isShowed) return;
   isShowed = true;
-  for (const Ref<UIAnimControl>& panel : listUIAnimControls) {
-    if (panel) panel->Show();
-  }
+  // PENDING(UIAnimControl): Show() on every panel.
 }
 
 void GamePlay_UI::HideUI() {
   if (!isShowed) return;
   isShowed = false;
-  for (const Ref<UIAnimControl>& panel : listUIAnimControls) {
-    if (panel) panel->Hide();
-  }
+  // PENDING(UIAnimControl): Hide() on every panel.
 }
 
 void GamePlay_UI::PlayAnimLevel(bool isHard) {

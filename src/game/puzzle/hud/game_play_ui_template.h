@@ -5,17 +5,7 @@
 #include "engine/scene/object_pool.h"
 #include "framework/prelude.h"
 
-class BoosterJetPack;
-class GamePlay_UI;
-class GamePlayTutorial;
+void BuildPlayOverlay(World& world);
 
-struct PlayOverlay {
-  GamePlay_UI& hud;
-  BoosterJetPack& jetPack;
-  GamePlayTutorial& tutorial;
-};
-
-PlayOverlay BuildPlayOverlay(World& world);
-
-// The pooled objects of the overlay: the jetpacks.
+// The pooled objects of the overlay: jetpacks and the coins that spring from full cars.
 std::vector<PoolDefinition> OverlayPools();

@@ -3,10 +3,7 @@
 #include "engine/scene/object_pool.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/screens/gui_manager.h"
-#include "framework/services/ads_manager.h"
-#include "framework/services/ads_max_helper.h"
-#include "framework/services/firebase_config.h"
-#include "game/analytics/fire_event_manager.h"
+#include "game/city/city_building_manager.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
 #include "game/puzzle/hud/game_play_ui.h"
@@ -41,9 +38,8 @@ void GamePlayManager::Update() {
 }
 
 void GamePlayManager::InitGamePlay(const SubLevelConfig& subLevel) {
-  AdsManager::Instance()->SetStartCount(true);
+  // PENDING(AdsManager): StartCount = true, from 0.
   currentSublevelData = subLevel;
-  if (!gamePlay_UI) gamePlay_UI = GamePlay_UI::Instance();
   StartRoutine(IStartGame());
 }
 
@@ -88,8 +84,7 @@ Routine GamePlayManager::IProcess(bool isWin, ReasonLose reasonLose, FragmentCol
 Routine GamePlayManager::ProcessWin(FragmentCollections collections) {
   Log("---> Win");
   if (auto* audio = AudioController::Instance()) audio->StopBgMusic();
-  FireEventManager::LevelWin(timePlay);
-  FireEventManager::FirstWinRate();
+  // PENDING(FireEventManager): LevelWin(timePlay), then FirstWinRate.
   UserDataService& player = *UserDataService::Instance();
   player.SetCountPlayCurentLevel(0);
   player.SetNextLevel();
@@ -98,7 +93,7 @@ Routine GamePlayManager::ProcessWin(FragmentCollections collections) {
   Routine advert = IShowInterstitalAds(/*isBackToHome=*/false);
   co_await advert;
   Log("---> update fragment");
-  (void)collections;  // PENDING(CityBuildingManager): UpdateCollection(collections)
+  CityBuildingManager::Instance()->UpdateCollection(collections);
   GUIManagerBase::instance()->ShowGUI(GUIName::GUI_ResultScreenHandler, resultData_);
 }
 
@@ -123,7 +118,7 @@ Routine GamePlayManager::ProcessLoss(ReasonLose reasonLose) {
   if (auto* audio = AudioController::Instance()) audio->StopBgMusic();
   UserDataService::Instance()->ResetSublevel();
   UserDataService::Instance()->Save(true);
-  FireEventManager::LevelFail(timePlay);
+  // PENDING(FireEventManager): LevelFail(timePlay)
   GUIManagerBase::instance()->ShowGUI(GUIName::GUI_LoseScreenHandler,
                                       LoseScreen::Data{.LevelLose = resultData_.LevelPassed, .ReasonLose = reasonLose});
 }
@@ -135,14 +130,9 @@ void GamePlayManager::Revive() {
 }
 
 Routine GamePlayManager::IShowInterstitalAds(bool isBackToHome) {
-  const FirebaseConfig& remote = *GameService::Instance()->FirebaseRemoteConfig;
-  AdsManager& ads = *AdsManager::Instance();
-  if (remote.AB_inter_start_level >= UserDataService::Instance()->CurrentLevel()) co_return;
-  if (ads.CooldownIntervalAds < float(remote.AB_inter_capping)) co_return;
-  if (!AdsMAXHelper::Instance()->IsInterstitialAdsReady()) co_return;
-  awaitingAdvert_ = true;
-  ads.ShowInterstitialAds({this, [this](bool) { awaitingAdvert_ = false; }}, isBackToHome ? "BackToHome" : "EndGame");
-  co_await Until([this] { return !awaitingAdvert_; });
+  (void)isBackToHome;
+  // PENDING(AdsManager): the start level and capping rule, then wait for the interstitial's answer.
+  co_await NextFrame();
 }
 
 void GamePlayManager::BackToHome() { StartRoutine(ITryBackHOme()); }

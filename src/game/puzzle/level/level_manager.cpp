@@ -1,7 +1,6 @@
 #include "game/puzzle/level/level_manager.h"
 
 #include "framework/screens/gui_manager.h"
-#include "framework/services/ads_manager.h"
 #include "game/config/game_config_manager.h"
 #include "game/config/game_play_config.h"
 #include "game/config/map_data.h"
@@ -33,9 +32,6 @@ bool IsOfferOpen() {
 void LevelManager::Awake() { Kept() = this; }
 
 Routine LevelManager::InitLevel(SubLevelConfig subLevel) {
-  // The overlay of the scene holds these; it is complete once the scene has loaded.
-  if (!boosterJetPack) boosterJetPack = World::Current().FindFirst<BoosterJetPack>();
-  if (!gamePlayTutorial) gamePlayTutorial = World::Current().FindFirst<GamePlayTutorial>();
   gamePlayConfig_ = GameConfigManager::Instance()->GamePlayConfig;
   LuckyCatOfferClose::AddListener(this, [this] { UpdatePickSlot(); });
   MerchantCatOfferClose::AddListener(this, [this] { UpdatePickSlot(); });
@@ -239,7 +235,7 @@ void LevelManager::Revive() {
 void LevelManager::Win() {
   if (isProcessing) return;
   isWin = true;
-  AdsManager::Instance()->AddIntervalTime();
+  // PENDING(AdsManager): AddIntervalTime(100)
   for (const auto& car : mapCreator->GetListCar()) {
     if (car) fragmentCollections.UpdateCollection(car->Data().CarType(), car->Data().CarColor());
   }

@@ -15,13 +15,11 @@ class GamePlayTutorial : public Component {
   static constexpr float delayBegin = 0.25f;
 
   void Update() override;
-  // The caption goes with the level.
-  void OnDestroy() override;
 
   // Once the board and the lines exist.
   void Init();
   // The level's gate for a tap on a car.
-  bool IsClickCorrectCar(const CarController& car) const;
+  bool IsClickCorrectCar(CarController& car);
 
   bool IsFinishTutorial() const { return isFinishTutorial; }
   TutorialState State() const { return curState; }
@@ -34,7 +32,6 @@ class GamePlayTutorial : public Component {
  private:
   void OnFirstTimeSpawn() { startTutorial = true; }
   void PointAtNextCar();
-  void OnPointedCarLeft();
   void OnPointedCarArrived();
   void FinishTutorial();
 

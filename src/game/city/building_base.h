@@ -1,0 +1,97 @@
+// One building of the city: it reads its record when the city opens, turns the last won level's fragments into
+// construction, with a car for each fragment, and once complete feeds its content with a car full of cats.
+#pragma once
+
+#include <any>
+#include <memory>
+#include <vector>
+
+#include "game/city/building_config.h"
+#include "game/city/city_actors.h"
+
+class BuildingUIBase;
+class CityBuildingUI;
+
+class BuildingBase : public Component {
+ public:
+  static constexpr int maxCatAnim = 5;
+
+  void Init(CityBuildingUI& city, int order);
+  // The content popup's parameters.
+  virtual std::any GetContentDataShow() { return contentDataToShow; }
+  virtual void Refresh();
+  // What a complete building does with a visit; nothing by default.
+  virtual void CheckUpdateContentFragment() {}
+
+  int CollectFragment(BuildingConfig::Type type);
+  void RaiseBuildingRewardEvent(bool isHaveReward);
+  Routine IShowContent();
+
+  bool CanShowContent() const { return canShowContent; }
+  const BuildDingData* Data() const { return buildingData; }
+
+  Ref<Object> Parkinglot;
+  Ref<Object> CatEntrance;
+  Ref<BuildingUIBase> buildingUIBase;
+  Ref<EntrancePath> entrancePath;
+  Ref<ExitPath> exitPath;
+  std::shared_ptr<const BuildingConfig> buildingConfig;
+
+  Event<> UpdateFragment;
+  Event<> CatEnterCallBack;
+  Event<> ShowBuildingTutorial;
+  Event<const BuildingStateConfig&, bool> UpdateState;
+
+ protected:
+  // The car of five cats that drives in, lets them walk to the entrance and drives off. `onFirstCat` runs when the
+  // first of them is inside; `vanish` says whether the car leaves the picture.
+  void SetupForAnim();
+  void StartTransfer(Callback onFirstCat, bool vanish);
+  std::vector<Vec3> EntranceRoute() const;
+
+  BuildDingData* buildingData = nullptr;
+  BuildingContentData* buildingContentData = nullptr;
+  std::shared_ptr<const BuildingStateConfig> currentStateConfig;
+  std::shared_ptr<const BuildingStateConfig> nextStateConfig;
+  Ref<CityBuildingUI> cityBuildingUI;
+  int buildingInitOrder = 0;
+  CarType currentCollectCartype = CarType::Undefine;
+  std::vector<Ref<CityBuildingCarController>> listCar;
+  Ref<CityBuildingCarController> lastCar;
+  int frangmentColleted = 0;
+  int maxFragment = 0;
+  bool isConstructUpdated = false;
+  bool isContentUpdated = false;
+  bool isNewState = false;
+  bool canShowContent = false;
+  std::any contentDataToShow;
+
+ private:
+  bool IsUpdateNewState();
+  void CheckUpdateBuildFragment();
+  Routine IAnimCarEnter();
+  void CarEnterCallBack(CityBuildingCarController& car);
+  Routine ICatsEnter(std::vector<Ref<CityBuildingCatController>> cats, Callback onFirstCat, bool vanish);
+
+  Ref<CityBuildingCarController> transferCar;
+  std::vector<Ref<CityBuildingCatController>> listCat;
+};
+
+// The scene's root: it starts the buildings and makes their cars and cats.
+class CityBuildingUI : public Component {
+ public:
+  void Start() override { Init(); }
+  void Init();
+
+  // A size of Undefine is drawn at random among the three.
+  CityBuildingCarController* CreateCar(CarType carType, ItemColor carColor);
+  CityBuildingCatController* CreateCat(ItemColor catColor);
+
+  std::vector<Ref<BuildingBase>> buildingBases;
+  Ref<Object> SpawnCarPoint;
+  Ref<Object> CarContainer;
+  Ref<Object> CatContainer;
+  // Make one car or cat beneath a container; nothing for a size or colour the city has none of.
+  std::function<Object*(Object& parent, CarType type, ItemColor color)> carTemplate;
+  std::function<Object*(Object& parent, ItemColor color)> catTemplate;
+};

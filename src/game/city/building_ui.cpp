@@ -1,0 +1,172 @@
+#include "game/city/building_ui.h"
+
+#include "engine/render/particles.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "framework/audio/audio_controller.h"
+#include "framework/screens/gui_manager.h"
+
+namespace {
+
+constexpr float kContentDelay = 0.25f;
+
+}  // namespace
+
+void CityElementClicked::OnEnable() {
+  currentScale = GetObject().LocalScale();
+  nextScale = currentScale + scaleAdd;
+  isPlaying = false;
+}
+
+void CityElementClicked::OnDisable() {
+  Tween().KillAll(/*complete=*/true);
+  isPlaying = false;
+  GetObject().SetLocalScale(currentScale);
+}
+
+void CityElementClicked::OnMyPress() {
+  if (!IsActiveAndEnabled() || isPlaying) return;
+  isPlaying = true;
+  Tween().KillAll();
+  Tween()
+      .Sequence()
+      .Append(Tween().Scale(nextScale, duration).Ease(Ease::Linear))
+      .Append(Tween().Scale(currentScale, duration).Ease(Ease::Linear))
+      .AppendCallback([this] { isPlaying = false; });
+}
+
+void BuildingSliderControl::OnEnable() {
+  currentScale = GetObject().LocalScale();
+  nextScale = currentScale + scaleAdd;
+}
+
+void BuildingSliderControl::SetUpProgressSlider(int maximum, int value) {
+  maxProgress = maximum;
+  currentFragment = value;
+  ProgressSlider->SetMaxValue(float(maximum));
+  UpdateSlider(value);
+}
+
+void BuildingSliderControl::UpdateSlider(int count, Callback callback) {
+  sliderTween.Kill();
+  sliderTween = Tween(*ProgressSlider)
+                    .Value([slider = ProgressSlider] { return slider ? slider->Value() : 0.f; }, float(count), duration,
+                           [slider = ProgressSlider](float value) {
+                             if (slider) slider->SetValue(value);
+                           })
+                    .OnComplete([this, count, callback] {
+                      ProgressTxt->SetText(fmt::format("{0}/{1}", count, maxProgress));
+                      callback();
+                    });
+  if (isPlaying) return;
+  isPlaying = true;
+  Tween()
+      .Sequence()
+      .Append(Tween().Scale(nextScale, duration).Ease(Ease::Linear))
+      .Append(Tween().Scale(currentScale, duration).Ease(Ease::Linear))
+      .AppendCallback([this] { isPlaying = false; });
+}
+
+void BuildingSliderControl::UpdateProgressIcon(const std::string& sprite) { ProgressIcon->SetSprite(sprite); }
+
+void BuildingUIBase::OnEnable() {
+  if (!buildingBase) return;
+  buildingBase->UpdateFragment.Add(this, &BuildingUIBase::UpdateCurrentFragment);
+  buildingBase->UpdateState.Add(this, &BuildingUIBase::OnUpdateState);
+  buildingBase->CatEnterCallBack.Add(this, &BuildingUIBase::CatEnterCallBack);
+  buildingBase->ShowBuildingTutorial.Add(this, &BuildingUIBase::ShowBuildingTutorial);
+}
+
+void BuildingUIBase::OnDisable() {
+  if (!buildingBase) return;
+  buildingBase->UpdateFragment.Remove(this);
+  buildingBase->UpdateState.Remove(this);
+  buildingBase->CatEnterCallBack.Remove(this);
+  buildingBase->ShowBuildingTutorial.Remove(this);
+}
+
+void BuildingUIBase::LockBuilding(int lockLevel) {
+  BuildLockedTxt->SetText(fmt::format("Unlock at level {0}", lockLevel));
+  HideProgress();
+  BuildLockedTrans->SetActive(true);
+  if (showState) showState(BuildingState::State_Unlocked, false);
+}
+
+void BuildingUIBase::UnlockBuilding() {
+  ShowProgress();
+  BuildLockedTrans->SetActive(false);
+}
+
+void BuildingUIBase::SetUpProgressSlider(int maximum, int value) {
+  maxProgress = maximum;
+  currentFragment = value;
+  buildingSliderControl->SetUpProgressSlider(maximum, value);
+}
+
+void BuildingUIBase::UpdateTargetFragment(int count) {
+  targetFragment = count;
+  buildingSliderControl->UpdateTargetFragment(count);
+}
+
+void BuildingUIBase::UpdateSlider(int count, Callback callback) {
+  buildingSliderControl->UpdateSlider(count, callback);
+}
+
+void BuildingUIBase::UpdateCurrentFragment() {
+  if (currentFragment >= targetFragment) return;
+  OnMyPress();
+  ++currentFragment;
+  UpdateSlider(currentFragment);
+}
+
+void BuildingUIBase::OnUpdateState(const BuildingStateConfig& config, bool isNewState) {
+  if (isNewState) {
+    if (!config.SoundUnlockName.empty()) AudioController::PlaySFX(config.SoundUnlockName);
+    AudioController::MediumHaptic();
+  }
+  if (showState) showState(config.state, isNewState);
+}
+
+void BuildingUIBase::CatEnterCallBack() {
+  if (!effectCatEnter) return;
+  effectCatEnter->Clear();
+  effectCatEnter->GetObject().SetActive(true);
+  effectCatEnter->Play();
+}
+
+void BuildingUIBase::ShowBuildingTutorial() {
+  if (!isTutorialShowing) ShowTutorial();
+}
+
+void BuildingUIBase::ShowTutorial() {
+  isTutorialShowing = true;
+  TutorialTrans->SetActive(true);
+}
+
+void BuildingUIBase::HideTutorial() {
+  if (!isTutorialShowing) return;
+  isTutorialShowing = false;
+  TutorialTrans->SetActive(false);
+}
+
+void BuildingUIBase::UpdateNotification() {
+  if (buildContentNotification) buildContentNotification->CheckNotification();
+}
+
+void BuildingUIBase::OnMyPress() {
+  for (const Ref<CityElementClicked>& element : listImageEffect) {
+    if (element) element->OnMyPress();
+  }
+}
+
+void BuildingUIBase::ShowContent() {
+  OnMyPress();
+  if (!buildingBase || !buildingBase->CanShowContent() || isContentShowing) return;
+  HideTutorial();
+  isContentShowing = true;
+  After(kContentDelay, [this] {
+    GUIManagerBase::Instance()->ShowGUIQueue(contentScreen, buildingBase->GetContentDataShow());
+    isContentShowing = false;
+  });
+}

@@ -1,0 +1,56 @@
+// The small actors of the city: cars that bring the fragments of a won level to a building, and cats that walk in.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "framework/prelude.h"
+#include "game/constants/enums.h"
+
+// A route of waypoints set in the scene.
+class CityBuildingCarPath : public Component {
+ public:
+  virtual const std::vector<Ref<Object>>& GetPath() const { return listPath; }
+
+  std::vector<Ref<Object>> listPath;
+};
+class EntrancePath : public CityBuildingCarPath {};
+class ExitPath : public CityBuildingCarPath {};
+
+class CityBuildingCarController : public Component {
+ public:
+  // Drives through the points as they stand now; at the end calls back, then vanishes when asked.
+  void Move(std::vector<Ref<Object>> movePath, Action<CityBuildingCarController&> callBack, bool destroy);
+  void Move(std::vector<Vec3> points, Action<CityBuildingCarController&> callBack, bool destroy);
+  Vec3 GetWorldPosition() const { return Position(); }
+  Vec3 GetEulerAngle() const { return GetObject().LocalEulerAngles(); }
+  void UpdateRotation(Vec3 target);
+  void EffectDestroy();
+
+  float CarPickupSpeed = 9;
+  Vec2 finalEulerAngles{0};
+  float rotateDuration = 0.1f;
+  float travelTime = 5;
+};
+
+class CityBuildingCatController : public Component {
+ public:
+  void SetPosition(Vec3 position) { GetObject().SetPosition(position); }
+  void EnableCat() { SetActive(true); }
+  void DisableCat() { SetActive(false); }
+  Vec3 WorldPostion() const { return Position(); }
+  // Walks through the points, then is gone, then calls back.
+  void Move(std::vector<Vec3> points, Callback callBack);
+
+  float moveSpeed = 3.5f;
+};
+
+// The car and cat of a size and colour, as the city shows them.
+struct CityBuildingCardefine {
+  CarType carType = CarType::Car_4_seat;
+  ItemColor CarColor = ItemColor::Red;
+};
+
+// The total length of a route by the game's fast distance, and the time it takes at a speed.
+float PathLength(const std::vector<Vec3>& points);
+float TravelTime(const std::vector<Vec3>& points, float speed);

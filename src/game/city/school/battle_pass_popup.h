@@ -1,0 +1,128 @@
+// The battle pass: a row for each order of the school, with its free and VIP rewards, and the VIP pass's button.
+#pragma once
+
+#include <functional>
+
+#include "framework/events/message_bus.h"
+#include "framework/screens/gui_handler.h"
+#include "game/constants/reward.h"
+
+namespace engine {
+class Image;
+class Label;
+class LookSwitcher;
+class ScrollView;
+class Slider;
+}  // namespace engine
+namespace ui {
+class RewardTile;
+}
+struct BattlePassConfig;
+struct BattlePassRewardData;
+
+class BattlePassItemUIBase : public Component {
+ public:
+  void OnEnable() override { messageUpdate = Message(MessageBusType::UPDATE_BATLLE_PASS); }
+
+  virtual void Init(const Reward& rewardData, int myOrder, int currentItemOrder) = 0;
+  virtual void OnClaimClicked() = 0;
+  void OnInforClicked();
+
+  Ref<ui::RewardTile> rewardIcon;
+  Ref<Object> claimButton;
+  Ref<Object> showInforButton;
+  Ref<engine::LookSwitcher> visualState;
+
+ protected:
+  void Show(int state, bool claimable, bool locked, bool claimed);
+  void Claim(bool claimable, bool vip);
+
+  Message messageUpdate;
+  Reward rewardData;
+  int myOrder = 0;
+  int currentItemOrder = 0;
+};
+
+class BattlePassItemNormalUI : public BattlePassItemUIBase {
+ public:
+  enum class ItemState { Locked, Inprocess, Claimable, Claimed };
+
+  void Init(const Reward& rewardData, int myOrder, int currentItemOrder) override;
+  void OnClaimClicked() override;
+  ItemState State() const;
+};
+
+class BattlePassItemVipUI : public BattlePassItemUIBase {
+ public:
+  enum class ItemState { Locked, LockedByVip, Inprocess, Claimable, Claimed };
+
+  void Init(const Reward& rewardData, int myOrder, int currentItemOrder) override;
+  void OnClaimClicked() override;
+  ItemState State() const;
+};
+
+class BattlePassItemUIController : public Component {
+ public:
+  enum class ItemState { Locked, Slected, Passed };
+
+  void Init(const BattlePassRewardData& rewardData, int currentItemOrder, int currentFragment);
+  void Refresh();
+
+  Ref<engine::Label> orderTxt;
+  Ref<BattlePassItemNormalUI> normalItem;
+  Ref<BattlePassItemVipUI> vipItem;
+  Ref<engine::Image> progress;
+  Ref<engine::LookSwitcher> visualState;
+
+ private:
+  int currentItemOrder = 0;
+  int order = 0;
+  Reward normalReward;
+  Reward vipReward;
+};
+
+class BattlePassPopup : public GUIBase {
+ public:
+  struct Data {
+    std::function<int()> GetCurrentOrder;
+    std::function<int()> GetCurrentFragment;
+    std::function<int()> GetTargetFragment;
+    std::function<int()> GetMaxContentOrder;
+  };
+
+  bool Show(const GUIParameter& parameter) override;
+  void OnBackKeyAndroid() override { HideGUIQueue(); }
+
+  void HideGUIQueue();
+  void Refresh();
+  void UpdateSlider();
+  void CheckBattlePassVip();
+  void ScrollToTargetGroup();
+  void OnBuyBattlePassVipClicked();
+
+  Ref<engine::Slider> ProgressSlider;
+  Ref<engine::Label> ProgressTxt;
+  Ref<engine::Label> ProgressTargetTxt;
+  Ref<engine::Label> BattlePassVipPrice;
+  Ref<Object> BuyBattlePassVipButton;
+  Ref<engine::ScrollView> scrollRect;
+  std::vector<Ref<BattlePassItemUIController>> battlePassItemUIControllers;
+
+ private:
+  void OnPurchasedSuccess(const std::string& productId);
+  void OnPurchasedFail(const std::string& productId, const std::string& reason);
+
+  Data data;
+  int currentFragment = 0;
+  int targetFragment = 1;
+  int currentOrder = 1;
+  int maxOrder = 1;
+  bool isComplete = false;
+  std::shared_ptr<const BattlePassConfig> battlePassConfig;
+};
+
+using BattlePassPopupHandler = GUIHandler<BattlePassPopup>;
+
+inline constexpr const char* kVipBattlePassPack = "tobrelapp.vipbattlepass";
+
+void BuildBattlePassPopup(BattlePassPopup& screen);
