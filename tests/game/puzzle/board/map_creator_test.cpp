@@ -7,7 +7,9 @@
 #include "game/player/user_data_service.h"
 #include "game/puzzle/board/board_layout.h"
 #include "game/puzzle/board/board_scene.h"
+#include "game/puzzle/cars/car_body.h"
 #include "game/puzzle/cars/car_controller.h"
+#include "game/puzzle/lines/passenger_controller.h"
 #include "support/world_test.h"
 
 namespace {
@@ -161,6 +163,52 @@ TEST_F(MapCreatorTest, QueuedCarsGoOutOnceToTheirOwnStorage) {
   EXPECT_EQ(creator.GetCarForGarage("G1", CarType::Car_4_seat, ItemColor::Red), nullptr);
   EXPECT_THAT(std::vector<std::string>(log.end() - 2, log.end()),
               ElementsAre("---> no car left with storageID: G1", "---> no car left with garageId: G1"));
+}
+
+// Cars that have driven into their slots, as the level sends them.
+class SlotMatchTest : public MapCreatorTest {
+ protected:
+  void Drive(int car, int slot) {
+    Slot& target = *parts.pickupSlotManager->ListPickupSlot.at(slot);
+    ASSERT_TRUE(CarAt(car).CheckIsCanMove());
+    target.SetCarPickup(CarAt(car));
+    CarAt(car).SetPickupSlot(target).Move();
+  }
+
+  void Seat(int car, int cats) {
+    auto seats = CarAt(car).GetListSlotInCar();
+    for (int i = 0; i < cats; ++i) seats.at(i)->SetOccupied(&world.Create("Cat").Add<PassengerController>());
+  }
+};
+
+TEST_F(SlotMatchTest, ACatBoardsTheArrivedCarOfItsColourThatHasBegunToFill) {
+  Build({Car(CarType::Car_4_seat, ItemColor::Red, -2, 0), Car(CarType::Car_4_seat, ItemColor::Red, 0, 0),
+         Car(CarType::Car_4_seat, ItemColor::Blue, 2, 0)});
+  parts.pickupSlotManager->Init(8);
+  for (int i = 0; i < 3; ++i) Drive(i, i + 1);
+  Pass(4);
+  ASSERT_TRUE(parts.pickupSlotManager->CheckIsAllCarArrive());
+  EXPECT_EQ(parts.pickupSlotManager->TryGetSlotWithCarColor(ItemColor::Red).car, &CarAt(0));
+  Seat(1, 1);
+  const SlotWithCar match = parts.pickupSlotManager->TryGetSlotWithCarColor(ItemColor::Red);
+  EXPECT_EQ(match.car, &CarAt(1));
+  EXPECT_EQ(match.slot, parts.pickupSlotManager->ListPickupSlot[2].Get());
+  EXPECT_FALSE(parts.pickupSlotManager->TryGetSlotWithCarColor(ItemColor::Green));
+  EXPECT_EQ(parts.pickupSlotManager->GetAllColorInPickupSLot().size(), 3u);
+}
+
+TEST_F(SlotMatchTest, AFullCarThatIsStillTakingCatsInWillFreeItsSlot) {
+  Build({Car(CarType::Car_4_seat, ItemColor::Red, 0, 0)});
+  parts.pickupSlotManager->Init(2);
+  Drive(0, 1);
+  Pass(4);
+  const Slot& slot = *parts.pickupSlotManager->ListPickupSlot[1];
+  EXPECT_TRUE(slot.PredictIsCarCanMatchWithColor(ItemColor::Red));
+  EXPECT_FALSE(slot.PredictIsCarCanMatchWithColor(ItemColor::Blue));
+  Seat(0, 4);
+  CarAt(0).StartPickingup();
+  EXPECT_TRUE(slot.PredictIsCarCanMatchWithColor(ItemColor::Blue));
+  EXPECT_FALSE(parts.pickupSlotManager->TryGetSlotWithCarColor(ItemColor::Red));
 }
 
 }  // namespace
