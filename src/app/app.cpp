@@ -11,6 +11,7 @@
 #include "platform/art/art_library.h"
 #include "platform/disk_files.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/http/curl_http.h"
 #include "platform/local_services/analytics_file.h"
 #include "platform/local_services/local_ad_network.h"
 #include "platform/local_services/local_store.h"
@@ -21,6 +22,7 @@ void AddLocalServices(engine::Platform& ports, const Options& options) {
   ports.analytics = std::make_shared<platform::AnalyticsFile>(options.dataDir, fmt::format("local-{:016x}", random()));
   ports.ads = std::make_shared<platform::LocalAdNetwork>(!options.offline);
   ports.purchases = std::make_shared<platform::LocalStore>(options.dataDir);
+  ports.http = std::make_shared<platform::CurlHttp>();
 }
 
 engine::Platform MakeSharedPorts(const Options& options) {

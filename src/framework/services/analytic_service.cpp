@@ -4,6 +4,8 @@
 
 #include "engine/ports/analytics.h"
 #include "framework/prelude.h"
+#include "framework/storage/player_prefs_helper.h"
+#include "framework/utils/dates.h"
 
 namespace AnalyticService {
 namespace {
@@ -165,6 +167,63 @@ void SetUserProperty(const std::string& name, const std::string& value) {
   }
 }
 
-void SendEvent(const ImpressionData& data) { (void)data; }
+void SendEvent(const ImpressionData& data) {
+  AnalyticParams attribution{{"ad_unit", data.AdUnitIdentifier}, {"country", data.CountryCode},
+                             {"placement", data.Placement},      {"ad_type", data.AdFormat},
+                             {"revenue", data.Revenue},          {"currency", "USD"},
+                             {"network", data.NetworkName}};
+  if (AnalyticSinks sinks = SinksOf(ANALYTIC_MODULE::ATTRIBUTION); sinks.attribution)
+    AttributionSink("af_ad_revenue", attribution);
+  auto impression = [&data](double value) {
+    return AnalyticParams{{"ad_platform", data.AdPlatform},
+                          {"ad_source", data.NetworkName},
+                          {"ad_unit_name", data.AdUnitIdentifier},
+                          {"currency", "USD"},
+                          {"value", value},
+                          {"placement", data.Placement},
+                          {"country_code", data.CountryCode},
+                          {"ad_format", data.AdFormat}};
+  };
+  LogEvent("ad_impression", impression(data.Revenue), ANALYTIC_MODULE::BACKEND_ATTRIBUTION);
+  LogEvent("ad_impression_velmo_max", impression(data.Revenue), ANALYTIC_MODULE::BACKEND);
+
+  const std::string cacheKey = "revenueAd" + data.AdFormat;
+  const std::string timeKey = "time_login_check_rev" + data.AdFormat;
+  const DateTime now = Utils::UtcNow();
+  const float total = PlayerPrefsHelper::GetFloat(cacheKey, 0) + float(data.Revenue);
+  const std::string last = PlayerPrefsHelper::GetString(timeKey, Utils::FormatDateTime(now));
+  const auto lastTime = Utils::ParseDateTime(last);
+  // An unreadable time passes the day test, an empty one fails it.
+  const bool dayPassed = !last.empty() && (!lastTime || now - Utils::StartOfDay(*lastTime) >= std::chrono::days(1));
+  if (total < 1.0f && !dayPassed) {
+    PlayerPrefsHelper::SetFloat(cacheKey, total);
+    PlayerPrefsHelper::Save();
+    return;
+  }
+  LogEvent("ad_impression_threshold", impression(total), ANALYTIC_MODULE::BACKEND_ATTRIBUTION);
+  PlayerPrefsHelper::SetFloat(cacheKey, 0);
+  PlayerPrefsHelper::Save();
+  PlayerPrefsHelper::SetString(timeKey, Utils::FormatDateTime(now));
+  PlayerPrefsHelper::Save();
+}
 
 }  // namespace AnalyticService
+
+namespace AppsFlyerService {
+namespace {
+
+struct State {
+  std::string devKey, appID;
+  bool isDebug = false, getConversionData = false, started = false;
+};
+
+}  // namespace
+
+void Init(const std::string& devKey, const std::string& appId, bool isDebug, bool getConversionData) {
+  State& state = World::Local<State>();
+  state = {devKey, appId, isDebug, getConversionData, true};
+}
+
+bool IsInit() { return World::Local<State>().started; }
+
+}  // namespace AppsFlyerService

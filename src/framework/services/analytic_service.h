@@ -69,3 +69,11 @@ std::string GetAppsFlyerId();
 void SetUserProperty(const std::string& name, const std::string& value);
 
 }  // namespace AnalyticService
+
+// The attribution service. Its events go through AnalyticService; this keeps its start.
+namespace AppsFlyerService {
+
+void Init(const std::string& devKey, const std::string& appId, bool isDebug, bool getConversionData);
+bool IsInit();
+
+}  // namespace AppsFlyerService

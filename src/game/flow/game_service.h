@@ -15,6 +15,8 @@ class GameService : public SingletonMono<GameService> {
  public:
   // How long the transition screen shows before a scene switch goes on.
   static constexpr float delayForTransition = 0.35f;
+  // The longest that start-up waits for the remote values, in real seconds.
+  static constexpr double kRemoteConfigWait = 5;
 
   void PlayGame(bool isReplay);
   // A level start without the counting and reporting of PlayGame.

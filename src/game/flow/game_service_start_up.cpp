@@ -10,6 +10,7 @@
 #include "framework/services/ads_manager.h"
 #include "framework/services/analytic_service.h"
 #include "framework/services/firebase_config.h"
+#include "framework/services/firebase_manager.h"
 #include "framework/utils/utils.h"
 #include "game/analytics/fire_event_manager.h"
 #include "game/city/city_building_manager.h"
@@ -87,13 +88,19 @@ Routine GameService::IServiceProcessing() {
 }
 
 Routine GameService::InitFireBase() {
-  // PENDING(FirebaseManager): Init, then wait until ready, failed or 5 s
+  FirebaseManager::Instance()->Init();
+  co_await Until([] { return FirebaseManager::Instance()->IsInitialized(); });
   co_await NextFrame();
 }
 
 Routine GameService::ICheckRemoteConfig() {
-  FirebaseRemoteConfig = std::make_shared<FirebaseConfig>();
-  co_await NextFrame();
+  const double start = World::Current().RealTime();
+  co_await Until([start] {
+    const FirebaseManager& remote = *FirebaseManager::Instance();
+    return World::Current().RealTime() - start >= kRemoteConfigWait || remote.IsRemoteConfigFetchComplete() ||
+           remote.IsFetchSettled() || !Ports().device->IsOnline();
+  });
+  FirebaseRemoteConfig = std::make_shared<FirebaseConfig>(FirebaseManager::Instance()->ParseConfig());
 }
 
 Routine GameService::ICheckUpdateVersion() {
@@ -128,7 +135,9 @@ Routine GameService::ICheckUpdateVersion() {
 void GameService::InitAppFlyer() {
   // The key itself stays out of the log.
   Log("---> init af with key: ");
-  // PENDING(AppsFlyerService): Init with AppKey and AppId of FirebaseRemoteConfig->AppsFlyerData, IsDebug, false
+  const AppsFlyerData& attribution = FirebaseRemoteConfig->AppsFlyerData;
+  AppsFlyerService::Init(attribution.AppKey.value_or(""), attribution.AppId.value_or(""), IsDebug,
+                         /*getConversionData=*/false);
 }
 
 void GameService::CheckDefaultData() {
