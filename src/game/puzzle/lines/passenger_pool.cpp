@@ -39,12 +39,22 @@ void PassengerPool::ProcessVIPPassengers(const PassengerLineData& line) {
   }
 }
 
-PoolPassengerManager::PoolPassengerManager(const PassengerLineData& line, engine::Random& random) {
-  for (const auto& row : line.ListGroupPassenger) {
+PoolPassengerManager::PoolPassengerManager(const PassengerLineData& line, engine::Random& random)
+    : passengerLineData(line) {
+  CreatePoolColor(random);
+}
+
+void PoolPassengerManager::CreatePoolColor(engine::Random& random) {
+  poolPassengerDatas.clear();
+  ProcessRegularPassengers(random);
+  ProcessVIPPassengers(passengerLineData);
+}
+
+void PoolPassengerManager::ProcessRegularPassengers(engine::Random& random) {
+  for (const auto& row : passengerLineData.ListGroupPassenger) {
     const auto clumps = SortColors(CreateColorList(row, random), CreateGroupSpawnRate(row), random);
     poolPassengerDatas.insert(poolPassengerDatas.end(), clumps.begin(), clumps.end());
   }
-  ProcessVIPPassengers(line);
 }
 
 void PoolPassengerManager::AddOrInsertPassengerDataToPool(PassengerData data, int index) {
@@ -76,9 +86,18 @@ PoolPassengerManagerV2::PoolPassengerManagerV2(const PassengerLineData& line, Bo
   ProcessVIPPassengers(line);
 }
 
+void PoolPassengerManagerV2::GroupPassengerPool::SortPassengerByDifficulty() {
+  if (std::exchange(isSorted, true) || !lineDifficultyStrategy) return;
+  passengersData = lineDifficultyStrategy->SortWithDifficulty(std::move(passengersData), groupPassengerData);
+}
+
+bool PoolPassengerManagerV2::GroupPassengerPool::TryRemovePassengerData(PassengerData data) {
+  return RemoveFirst(passengersData, data);
+}
+
 int PoolPassengerManagerV2::GetTotalPassengerInPool() const {
   int total = 0;
-  for (const auto& group : poolPassengerData) total += int(group.passengersData.size());
+  for (const auto& group : poolPassengerData) total += group.TotalPassenger();
   return total;
 }
 
@@ -103,13 +122,13 @@ void PoolPassengerManagerV2::AddOrInsertPassengerDataToPool(PassengerData data, 
   Log("---> add data to end of pools");
   // What a sort hands back to a used-up pool is in the right order already.
   if (poolPassengerData.empty()) poolPassengerData.emplace_back().isSorted = true;
-  poolPassengerData.back().passengersData.push_back(data);
+  poolPassengerData.back().AddPassengerData(data);
 }
 
 bool PoolPassengerManagerV2::RemovePassengerDataInPool(PassengerData data) {
   for (auto group = poolPassengerData.begin(); group != poolPassengerData.end(); ++group) {
-    if (!RemoveFirst(group->passengersData, data)) continue;
-    if (group->passengersData.empty()) {
+    if (!group->TryRemovePassengerData(data)) continue;
+    if (group->TotalPassenger() == 0) {
       poolPassengerData.erase(group);
       SortDifficultyForNextGroup();
     }
@@ -126,7 +145,5 @@ std::optional<PassengerData> PoolPassengerManagerV2::TryGetPassengerDataFromPool
 }
 
 void PoolPassengerManagerV2::SortDifficultyForNextGroup() {
-  if (poolPassengerData.empty()) return;
-  auto& [row, records, strategy, isSorted] = poolPassengerData.front();
-  if (!std::exchange(isSorted, true) && strategy) records = strategy->SortWithDifficulty(std::move(records), row);
+  if (!poolPassengerData.empty()) poolPassengerData.front().SortPassengerByDifficulty();
 }

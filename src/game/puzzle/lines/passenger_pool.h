@@ -38,6 +38,11 @@ class PoolPassengerManager final : public PassengerPool {
   std::optional<PassengerData> TryGetPassengerDataFromPool() override;
 
  private:
+  void CreatePoolColor(engine::Random& random);
+  // Each row cut into clumps, row after row.
+  void ProcessRegularPassengers(engine::Random& random);
+
+  PassengerLineData passengerLineData;
   PassengerList poolPassengerDatas;
 };
 
@@ -54,8 +59,14 @@ class PoolPassengerManagerV2 final : public PassengerPool {
   std::optional<PassengerData> TryGetPassengerDataFromPool() override;
 
  private:
-  // Never empty, but for a group that a sort has put back into a used-up pool.
+  // One row's cats. A group leaves the pool as soon as it is empty.
   struct GroupPassengerPool {
+    int TotalPassenger() const { return int(passengersData.size()); }
+    // Once, when the group reaches the front.
+    void SortPassengerByDifficulty();
+    bool TryRemovePassengerData(PassengerData data);
+    void AddPassengerData(PassengerData data) { passengersData.push_back(data); }
+
     GroupPassenger groupPassengerData;
     PassengerList passengersData;
     // Null for a difficulty that has none; such a group keeps its order.
