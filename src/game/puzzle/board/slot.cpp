@@ -2,8 +2,11 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "framework/audio/audio_controller.h"
+#include "framework/screens/gui_manager.h"
+#include "game/analytics/fire_event_manager.h"
 #include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/level/level_manager.h"
+#include "game/puzzle/screens/offer_more_slot_popup.h"
 
 void Slot::OnEnable() { StuckEvent::AddListener(this, &Slot::OnCarStuck); }
 
@@ -43,12 +46,12 @@ void Slot::Unlock() {
 }
 
 void Slot::UnlokByAds() {
-  // PENDING(FireEventManager): FireEventManager::UseSpaceAds();
+  FireEventManager::UseSpaceAds();
   Unlock();
 }
 
 void Slot::UnlockbyCoin() {
-  // PENDING(FireEventManager): FireEventManager::UseSpaceCoin();
+  FireEventManager::UseSpaceCoin();
   Unlock();
 }
 
@@ -66,7 +69,9 @@ void Slot::OnClicked() {
     DisableHighLight();
   } else if (isLocked) {
     EffectClick();
-    // PENDING(OfferMoreSlot_Popup): the extra-slot offer with UnlokByAds and UnlockbyCoin
+    const OfferMoreSlot_Popup::Data offer{.UnlockByAds = {this, &Slot::UnlokByAds},
+                                          .UnClockbyCoin = {this, &Slot::UnlockbyCoin}};
+    GUIManagerBase::instance()->ShowGUI(GUIName::GUI_OfferMoreSlot_PopupHandler, offer);
   }
 }
 
