@@ -105,19 +105,22 @@ MapBackGround& BuildBackGround(Object& board) {
 
 Slot& BuildSlot(Object& row, int index) {
   const bool vip = index == 0;
+  // Like a parked car, the slot's length runs along its own x, from the lane to the cats: a car in it takes its turn.
   Object& object = row.AddChild(fmt::format("Slot_{}", index), SlotPosition(index));
-  object.SetLocalEulerAngles({0, kSlotYaw, 0});
+  object.SetLocalEulerAngles({0, kSlotYaw - 90, 0});
   auto& slot = object.Add<Slot>();
   slot.slotType = vip ? SlotType::VIP : SlotType::Normal;
-  slot.openTrans = object.AddChild("Open")
-                       .Add<MeshRenderer>(models::Bay(vip ? models::BayLook::Vip : models::BayLook::Normal))
-                       .GetObject();
-  slot.lockedTrans = object.AddChild("Locked").Add<MeshRenderer>(models::Bay(models::BayLook::Locked)).GetObject();
+  Object& look = object.AddChild("Bay");
+  look.SetLocalEulerAngles({0, 90, 0});
+  const auto show = [&look](const char* name, engine::MeshPtr mesh, Color tint = Color(1)) -> Object& {
+    return look.AddChild(name).Add<MeshRenderer>(std::move(mesh), tint).GetObject();
+  };
+  slot.openTrans = show("Open", models::Bay(vip ? models::BayLook::Vip : models::BayLook::Normal));
+  slot.lockedTrans = show("Locked", models::Bay(models::BayLook::Locked));
   slot.lockedTrans->SetActive(false);
-  // A bay's length runs along its own z, from the lane to the cats.
-  const Vec3 tapBox(kSlotPitch, 1, kSlotLength);
+  const Vec3 tapBox(kSlotLength, 1, kSlotPitch);
   if (vip) {
-    slot.HighLightTrans = object.AddChild("HighLight").Add<MeshRenderer>(models::BayGlow(), Rgb(0xFFE25A)).GetObject();
+    slot.HighLightTrans = show("HighLight", models::BayGlow(), Rgb(0xFFE25A));
     slot.HighLightTrans->SetActive(false);
     slot.vipCollider = object.AddChild("Tap").Add<BoxCollider>(tapBox, Vec3(0, 0.5f, 0));
   } else {
@@ -126,9 +129,9 @@ Slot& BuildSlot(Object& row, int index) {
   }
   // The entrance lies on the top lane, on the bay's axis, so that a car turns in straight.
   const float entrance = (kSlotRowZ - kLaneHalf.y) / std::cos(glm::radians(kSlotYaw));
-  slot.entrancePointTrans = object.AddChild("Entrance", {0, 0, -entrance});
+  slot.entrancePointTrans = object.AddChild("Entrance", {-entrance, 0, 0});
   // The cats leave the head of the line along the walkway, up to the bay's far end.
-  const Vec3 bayEnd = object.TransformPoint({0, 0, kSlotLength / 2});
+  const Vec3 bayEnd = object.TransformPoint({kSlotLength / 2, 0, 0});
   for (Vec3 point : {Vec3(kQueueHead.x, 0, kWalkwayZ), Vec3(bayEnd.x - kOrigin.x, 0, kWalkwayZ)}) {
     slot.pathPickup.emplace_back(row.AddChild(fmt::format("Path_{}", index), point));
   }
