@@ -17,8 +17,8 @@ void FragmentCollections::UpdateCollection(CarType carType, ItemColor carColor) 
   if (car == carFragmentCollections.end()) car = carFragmentCollections.insert(car, {carType, carColor});
   auto cats = std::ranges::find(catFragmentCollections, carColor, &CatFragmentCollection::catColor);
   if (cats == catFragmentCollections.end()) cats = catFragmentCollections.insert(cats, {carColor});
-  car->fragmentCount += 1;
-  cats->fragmentCount += SeatCount(carType);
+  car->UpdateFragment(1);
+  cats->UpdateFragment(SeatCount(carType));
 }
 
 int FragmentCollections::GetFragmentInCarCollection(CarType carType, ItemColor carColor) const {

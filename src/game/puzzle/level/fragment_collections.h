@@ -13,20 +13,33 @@ class FragmentCollections {
 
   int GetFragmentInCarCollection(CarType carType, ItemColor carColor) const;
   int GetFragmentInCatCollection(ItemColor catColor) const;
-  bool IsHaveFragment() const { return !carFragmentCollections.empty(); }
+  bool IsHaveFragment() const { return !carFragmentCollections.empty() && !catFragmentCollections.empty(); }
   std::string ToString() const;
 
- private:
   struct CarFragmentCollection {
-    CarType carType;
+    ::CarType carType;
     ItemColor carColor;
     int fragmentCount = 0;
+
+    ::CarType CarType() const { return carType; }
+    ItemColor CarColor() const { return carColor; }
+    int FragmentCount() const { return fragmentCount; }
+    void UpdateFragment(int count) { fragmentCount += count; }
   };
   struct CatFragmentCollection {
     ItemColor catColor;
     int fragmentCount = 0;
+
+    ItemColor CatColor() const { return catColor; }
+    int FragmentCount() const { return fragmentCount; }
+    void UpdateFragment(int count) { fragmentCount += count; }
   };
 
+  // For the city, which turns them into building progress.
+  const std::vector<CarFragmentCollection>& CarFragments() const { return carFragmentCollections; }
+  const std::vector<CatFragmentCollection>& CatFragments() const { return catFragmentCollections; }
+
+ private:
   std::vector<CarFragmentCollection> carFragmentCollections;
   std::vector<CatFragmentCollection> catFragmentCollections;
 };

@@ -1,6 +1,7 @@
 #include "game/puzzle/level/level_manager.h"
 
 #include "framework/screens/gui_manager.h"
+#include "framework/services/ads_manager.h"
 #include "game/config/game_config_manager.h"
 #include "game/config/game_play_config.h"
 #include "game/config/map_data.h"
@@ -32,7 +33,10 @@ bool IsOfferOpen() {
 void LevelManager::Awake() { Kept() = this; }
 
 Routine LevelManager::InitLevel(SubLevelConfig subLevel) {
-  gamePlayConfig_ = GameConfigManager::Instance()->GamePlayConfig;
+  // The overlay of the scene holds these; it is complete once the scene has loaded.
+  if (!boosterJetPack) boosterJetPack = World::Current().FindFirst<BoosterJetPack>();
+  if (!gamePlayTutorial) gamePlayTutorial = World::Current().FindFirst<GamePlayTutorial>();
+  gamePlayConfig = GameConfigManager::Instance()->GamePlayConfig;
   LuckyCatOfferClose::AddListener(this, [this] { UpdatePickSlot(); });
   MerchantCatOfferClose::AddListener(this, [this] { UpdatePickSlot(); });
   OnBoosterClickedEvent::AddListener(
@@ -235,7 +239,7 @@ void LevelManager::Revive() {
 void LevelManager::Win() {
   if (isProcessing) return;
   isWin = true;
-  // PENDING(AdsManager): AddIntervalTime(100)
+  AdsManager::Instance()->AddIntervalTime();
   for (const auto& car : mapCreator->GetListCar()) {
     if (car) fragmentCollections.UpdateCollection(car->Data().CarType(), car->Data().CarColor());
   }
@@ -245,7 +249,7 @@ void LevelManager::Win() {
 void LevelManager::CarMoveOutPickupSlot(CarController& car) {
   OnCarMoveOutPickUpSlot(car);
   if (car.Data().CarColor() != ItemColor::Black)
-    UpdateCoin(gamePlayConfig_->GetCoinBonusCompleteCar(car.Data().CarType()));
+    UpdateCoin(gamePlayConfig->GetCoinBonusCompleteCar(car.Data().CarType()));
 }
 
 void LevelManager::CarComplete(CarController& car) {

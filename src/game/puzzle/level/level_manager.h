@@ -68,6 +68,7 @@ class LevelManager : public GFramework::SingletonAccess<LevelManager, GFramework
   // Moves the lines up and refills them.
   void SetUpdatePassenger();
   void NotifiLineChange();
+  void PassengerChange() { NotifiLineChange(); }
   void UpdatePickSlot();
   void UpdateCoin(int amount);
   void ResetCoinCount() { coinCount = 0; }
@@ -137,7 +138,7 @@ class LevelManager : public GFramework::SingletonAccess<LevelManager, GFramework
   int coinCount = 0;
   ItemID currentBooster{};
   FragmentCollections fragmentCollections;
-  std::shared_ptr<const GamePlayConfig> gamePlayConfig_;
+  std::shared_ptr<const GamePlayConfig> gamePlayConfig;
   // A booster may pause the level between a boarding and its refill.
   bool refillDue_ = false;
   bool stopped_ = false;

@@ -154,9 +154,9 @@ Routine TransferManager::BoardInTurn(Ref<CarController> car, Ref<Slot> slot, std
 }
 
 bool TransferManager::TrySortLine(Callback callback) {
-  std::vector<ColorDataSort> needs = pickupSlotManager->GetAllColorInPickupSLot();
-  if (needs.empty()) needs = mapCreator->GetListCarColorCanMove();
-  return passengerManager->TrySortAllLine(std::move(needs), std::move(callback));
+  lisColorNeed = pickupSlotManager->GetAllColorInPickupSLot();
+  if (lisColorNeed.empty()) lisColorNeed = mapCreator->GetListCarColorCanMove();
+  return passengerManager->TrySortAllLine(lisColorNeed, std::move(callback));
 }
 
 bool TransferManager::TryShuffleCar(Callback callback) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/prelude.h"
+#include "game/puzzle/level/color_data_sort.h"
 #include "game/puzzle/level/level_state.h"
 
 class CarController;
@@ -38,6 +39,8 @@ class TransferManager : public Component {
   Routine BoardInTurn(Ref<CarController> car, Ref<Slot> slot, std::vector<Ref<PassengerController>> cats,
                       Callback callback);
 
+  // The sort booster's working list.
+  std::vector<ColorDataSort> lisColorNeed;
   Ref<PassengerManager> passengerManager;
   Ref<PickupSlotManager> pickupSlotManager;
   Ref<MapCreator> mapCreator;
