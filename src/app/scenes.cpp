@@ -62,5 +62,7 @@ void AddScenes(World& world, const Options& options) {
 
   world.AddScene("CityBuilding", [](World& city) { BuildCityBuildingScene(city); });
 
-  world.AddScene("GamePlay", [](World& level) { BuildGamePlayScene(level); });
+  world.AddScene("GamePlay", [](World& level) {
+    BuildGamePlayScene(level, PavementLines(GameService::Instance()->CurrentSublevelData().ListLinePassenger.size()));
+  });
 }

@@ -36,7 +36,8 @@ TEST_F(FlowTest, AFirstRunPlaysTheFirstLevelAndASecondRunStartsAtHome) {
   EXPECT_TRUE(UserDataService::Instance()->IsNewUser());
   EXPECT_FALSE(driver->IsShown("Main_Screen"));
   driver->Wait(2);
-  EXPECT_TRUE(driver->Screens().empty());
+  // Only the tutorial's caption, beside the hand that points at the first car.
+  EXPECT_EQ(driver->Screens(), std::vector<std::string>{"TutorialClickCar"});
 
   driver->Restart();
   ASSERT_TRUE(driver->WaitFor([&] { return IsHomeUncovered(*driver); }, 15));

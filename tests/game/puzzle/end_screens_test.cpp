@@ -8,19 +8,17 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/screens/gui_manager.h"
-#include "game/designer/ui_config.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
 #include "game/puzzle/hud/chest_anim_controller.h"
 #include "game/puzzle/screens/screen_templates.h"
+#include "game/services/advert_card.h"
 
 namespace {
 
 class EndScreensTest : public testing::Test {
  protected:
-  EndScreensTest() {
-    // Rewarded choices pay at once, as with the developer's advert switch off; the advert itself is tested apart.
-    UIConfig::SetIsEnableAds(false);
+  explicit EndScreensTest(bool offline = false) : driver(DriveOptions{.game = {.offline = offline}}) {
     // A new player is taken into the first level.
     driver.WaitFor([this] { return driver.GetWorld().SceneName() == "GamePlay"; });
     driver.Wait(1);
@@ -39,6 +37,12 @@ class EndScreensTest : public testing::Test {
     }
     driver.Until(std::string(TypeName<View>()));
     return *GUIManagerBase::Instance()->GetGUI<View>(id);
+  }
+  // Watches the advert that is coming, if one is, to its reward.
+  void WatchAdvert() {
+    if (!driver.WaitFor([this] { return driver.CanPress("Advert.Close"); }, 2)) return;
+    driver.Wait(Advert::kRewardSeconds + 0.2f);
+    driver.Press("Advert.Close");
   }
   // Until the result has flown its coins and gone on home.
   void LeaveResult() {
@@ -84,6 +88,7 @@ TEST_F(EndScreensTest, TheResultPaysOnceAndMovesOnOnceWhateverIsTapped) {
       if (tap == "ClaimReward") result.ClaimReward();
       if (tap == "OnNextClicked") result.OnNextClicked();
     }
+    WatchAdvert();
     LeaveResult();
     // With no level running the reward is 200, and an advert multiplies it.
     const std::string shown = result.FinalRewardTxt->Text();
@@ -217,6 +222,7 @@ TEST_F(EndScreensTest, TheLoseScreenOffersTheExtraSlotOnlyWhenALockedSlotLostThe
   Open<LoseScreen>(GUIName::GUI_LoseScreenHandler, {.LevelLose = 7, .ReasonLose = ReasonLose::OutOfSpace});
   const int slots = GameService::Instance()->BonusSlot();
   driver.Press("LoseScreen.OnTryAgainByAdsClicked");
+  WatchAdvert();
   // A closing screen takes no more taps; and a tap that slips through chooses nothing more.
   EXPECT_FALSE(driver.CanPress("LoseScreen.OnCloseClicked"));
   lose.OnTryAgainClicked();
@@ -295,6 +301,49 @@ TEST_F(EndScreensTest, TheHardLevelBannerShrinksItsIconAwayInTwoSecondsThenLetsT
   EXPECT_NEAR(banner.Icon->GetObject().LocalScale().x, 0.13f, 1e-3f);
   driver.Wait(0.5f);
   EXPECT_FALSE(driver.IsShown("HardLevelScreen"));
+}
+
+class EndScreensOfflineTest : public EndScreensTest {
+ protected:
+  EndScreensOfflineTest() : EndScreensTest(/*offline=*/true) {}
+};
+
+// Without an advert nothing is granted, the player is told, and every screen stays usable.
+TEST_F(EndScreensOfflineTest, AFailedAdvertGrantsNothingAndLeavesTheScreenUsable) {
+  ResultScreen& result = Open<ResultScreen>(GUIName::GUI_ResultScreenHandler, {.LevelPassed = 4});
+  driver.PressWhenReady("ResultScreen.OnClaimX2Clicked", 3);
+  ASSERT_TRUE(driver.WaitFor([this] { return driver.IsShown("MessagePopup"); }, 8));
+  EXPECT_TRUE(driver.Shows("WARNING !"));
+  EXPECT_TRUE(driver.Shows("There is no ads available now !"));
+  driver.Press("MessagePopup.OnCloseClicked");
+  driver.Wait(0.5f);
+  EXPECT_TRUE(driver.CanPress("ResultScreen.OnClaimX2Clicked"));
+  const int before = Player().Ticket_count();
+  driver.Press("ResultScreen.OnClaimClicked");
+  LeaveResult();
+  EXPECT_EQ(result.FinalRewardTxt->Text(), "+200");
+  EXPECT_EQ(Player().Ticket_count() - before, 200);
+
+  int used = 0, closed = 0;
+  const OfferBooster::Data offer{.Booster = ItemID::JETPACK,
+                                 .OnSuccessUseBoosterByAds = {&driver.GetWorld(), [&used] { ++used; }},
+                                 .OnCloseBooster = {&driver.GetWorld(), [&closed] { ++closed; }}};
+  Open<OfferBooster>(GUIName::GUI_OfferBoosterHandler, offer);
+  driver.Press("OfferBooster.OnUseByAdsClicked");
+  ASSERT_TRUE(driver.WaitFor([this] { return driver.IsShown("MessagePopup"); }, 8));
+  EXPECT_EQ(std::tuple(used, closed), std::tuple(0, 1));
+  EXPECT_FALSE(driver.IsShown("OfferBooster"));
+  driver.Press("MessagePopup.OnCloseClicked");
+
+  int unlocked = 0;
+  Open<OfferMoreSlot_Popup>(GUIName::GUI_OfferMoreSlot_PopupHandler,
+                            {.UnlockByAds = {&driver.GetWorld(), [&unlocked] { ++unlocked; }}});
+  driver.Press("OfferMoreSlot_Popup.OnByADsClicked");
+  ASSERT_TRUE(driver.WaitFor([this] { return driver.IsShown("MessagePopup"); }, 8));
+  driver.Press("MessagePopup.OnCloseClicked");
+  driver.Wait(0.5f);
+  EXPECT_EQ(unlocked, 0);
+  EXPECT_TRUE(driver.CanPress("OfferMoreSlot_Popup.OnByCoinClicked"));
 }
 
 }  // namespace

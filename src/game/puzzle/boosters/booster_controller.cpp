@@ -25,9 +25,13 @@ void BoosterController::HandleBoosterClicked(ItemID booster, Action<bool> callba
 }
 
 void BoosterController::ReFreshConten() {
+  bool anyShown = false;
   for (const Ref<BoosterUI>& button : boosters) {
-    if (button) button->Refresh();
+    if (!button) continue;
+    button->Refresh();
+    anyShown = anyShown || button->GetObject().ActiveSelf();
   }
+  if (tray) tray->SetActive(anyShown);
 }
 
 void BoosterController::OneSpaceLeftAnim() {

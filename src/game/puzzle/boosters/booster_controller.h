@@ -24,4 +24,6 @@ class BoosterController : public Component {
   void OneSpaceLeftAnim();
 
   std::vector<Ref<BoosterUI>> boosters;
+  // What the buttons stand on; it goes with them.
+  Ref<Object> tray;
 };

@@ -19,7 +19,8 @@ class BoosterJetPack : public Component {
   bool TryPlayBooster(ItemID booster, FinishCallback finish);
   // The player's tap on a car while the flow waits for one.
   void OnCarClicked(CarController& car);
-  void Cancel() { cancelled = true, waitingChoseCar = false; }
+  // The guide screen's way out; a win cancels the same way.
+  void Cancel();
 
   bool IsStartingBooster() const { return isStartingBooster; }
   bool IsWaitingChoseCar() const { return waitingChoseCar; }
@@ -29,7 +30,6 @@ class BoosterJetPack : public Component {
 
  private:
   Routine IStartStep_1();
-  void StartFlight();
   void OnFlightEnd();
   void Finish(bool success);
   void ResetData();

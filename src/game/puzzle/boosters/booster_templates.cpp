@@ -71,9 +71,10 @@ BoosterUI& BuildBoosterButton(ui::Node row, const BoosterLook& look) {
 }  // namespace
 
 BoosterController& BuildBoosterBar(ui::Node parent) {
-  const ui::Node tray = ui::Image(parent, "kit/panel", 900, 330).Named("BoosterBar");
-  auto& bar = tray.Add<BoosterController>();
-  const ui::Node row = ui::Row(tray, 50).At(0, 4);
+  const ui::Node holder = ui::Box(parent, 900, 330).Named("BoosterBar");
+  auto& bar = holder.Add<BoosterController>();
+  bar.tray = ui::Image(holder, "kit/panel", 900, 330);
+  const ui::Node row = ui::Row(holder, 50).At(0, 4);
   for (const BoosterLook& look :
        {BoosterLook{ItemID::JETPACK, "icons/jetpack", "Jetpack"}, BoosterLook{ItemID::SORT, "icons/sort", "Sort"},
         BoosterLook{ItemID::SHUFFLE, "icons/shuffle", "Shuffle"}}) {

@@ -7,6 +7,7 @@
 #include "framework/screens/gui_manager.h"
 #include "game/config/game_config_manager.h"
 #include "game/player/user_data_service.h"
+#include "game/puzzle/board/booster_need_play_data.h"
 #include "game/puzzle/hud/gameplay_announcement.h"
 
 namespace {
@@ -49,8 +50,9 @@ void BoosterUI::AddListener(BoosterController::BoosterClickedEvent request) {
   ResetAnnounce();
 }
 
-void BoosterUI::OnBoosterNeedPlay([[maybe_unused]] const Message& message) {
-  // PENDING(BOOSTER_NEEDPLAY_DATA): when the payload names this booster, CheckBooster().
+void BoosterUI::OnBoosterNeedPlay(const Message& message) {
+  const auto* needed = std::any_cast<BOOSTER_NEEDPLAY_DATA>(&message.data);
+  if (needed && needed->Booster() == booster) CheckBooster();
 }
 
 void BoosterUI::Refresh() {

@@ -15,8 +15,9 @@ void GuideLineJetPackBooster::OnCloseClicked() {
 
 void BuildGuideLineJetPackBooster(GuideLineJetPackBooster& screen) {
   const ui::Node area = ui::ClearArea(screen);
-  const ui::Node bubble = ui::Tooltip(area, 860, 230).At(anchor::kTop, 0, -330);
-  ui::CreamText(bubble, "Tap any car to fly it to the VIP spot!", 52).Size(760, 150).Wrap().At(0, 14);
-  ui::Icon(bubble, "icons/jetpack", 150).At(anchor::kLeft, -20, 60).Bob(8, 1.4f);
-  ui::CloseButton(area, ON_CLICK(screen, OnCloseClicked)).At(anchor::kTopRight, -100, -330);
+  // Where the booster bar stood: it slides away while the player chooses.
+  const ui::Node bubble = ui::Image(area, "kit/tooltip", 860, 240).At(anchor::kBottom, 0, 230).PopIn();
+  ui::Icon(bubble, "icons/jetpack", 190).At(anchor::kLeft, 30, 40).Bob(8, 1.4f);
+  ui::CreamText(bubble, "Tap any car to fly it to the VIP spot!", 54).Size(560, 170).Wrap().At(50, 0);
+  ui::CloseButton(bubble, ON_CLICK(screen, OnCloseClicked)).At(anchor::kTopRight, -10, -10);
 }

@@ -6,6 +6,8 @@
 #include "engine/scene/object_pool.h"
 #include "game/art/models/car_models.h"
 #include "game/puzzle/board/board_layout.h"
+#include "game/puzzle/board/slot.h"
+#include "game/puzzle/cars/car_controller.h"
 
 void ParticleController::PlayParticle() {
   for (const Ref<ParticleEffect>& particle : listParticle) {
@@ -19,17 +21,119 @@ void ParticleController::StopParticle() {
   }
 }
 
-void JetPackController::StartAnim([[maybe_unused]] CarController& car, [[maybe_unused]] Slot& slot, Object& exit,
-                                  Callback finish) {
+void JetPackController::StartAnim(CarController& car, Slot& target, Object& exit, Callback finish) {
+  carController = car;
+  slot = target;
   endTrans = exit;
-  // PENDING(CarController): the five phases of the flight.
+  StartRoutine(IAnim(std::move(finish)));
+}
+
+Routine JetPackController::IAnim(Callback finish) {
+  for (const JetAnimState phase :
+       {JetAnimState::MoveToCar, JetAnimState::Fly_Up, JetAnimState::FLy, JetAnimState::Fly_Down, JetAnimState::End}) {
+    isWaiting = true;
+    SetJetState(phase, {this, [this] { isWaiting = false; }});
+    while (isWaiting) co_await NextFrame();
+  }
   finish();
   ReturnToPool();
+}
+
+void JetPackController::SetJetState(JetAnimState phase, Callback done) {
+  // A car or slot that has gone ends the flight where it is.
+  if (!carController || !slot || !endTrans) {
+    done();
+    return;
+  }
+  switch (phase) {
+    case JetAnimState::MoveToCar:
+      MoveToCar(std::move(done));
+      break;
+    case JetAnimState::Fly_Up:
+      FlyUp(std::move(done));
+      break;
+    case JetAnimState::FLy:
+      FlyAcross(std::move(done));
+      break;
+    case JetAnimState::Fly_Down:
+      FlyDown(std::move(done));
+      break;
+    case JetAnimState::End:
+      FlyAway(std::move(done));
+      break;
+  }
+}
+
+void JetPackController::MoveToCar(Callback done) {
+  Play(Idle);
+  if (particleController) particleController->PlayParticle();
+  const Vec3 car = carController->GetWorldPosition();
+  const float heading = carController->GetEulerAgnles().y;
+  TurnToward(car);
+  Tween().Move(car, 0.5f).OnComplete([this, heading, done] { TurnTo(heading).OnComplete([done] { done(); }); });
+}
+
+void JetPackController::FlyUp(Callback done) {
+  Play(Fly_Up);
+  carParent = carController->GetObject().Parent();
+  carController->SetParent(&GetObject());
+  const Vec3 above = carController->GetWorldPosition() + Vec3(0, offset, 0);
+  const Vec3 target = slot->GetWorldPostion();
+  Tween().DelayedCall(flyUpDelay, [this, above, target, done] {
+    TurnToward(target);
+    Tween().Move(above, flyUpDuration).OnComplete([done] { done(); });
+  });
+}
+
+void JetPackController::FlyAcross(Callback done) {
+  Play(Fly);
+  const Vec3 slotPoint = slot->GetWorldPostion();
+  const Vec3 over{slotPoint.x, Position().y, slotPoint.z};
+  finalEulerAngles = {0, slot->GetEulerAngle().y + 270, 0};
+  Tween().Move(over, 1.5f).Delay(0.4f).OnComplete([this, done] {
+    TurnTo(finalEulerAngles.y).OnComplete([done] { done(); });
+  });
+}
+
+void JetPackController::FlyDown(Callback done) {
+  Play(Fly_Down);
+  const Vec3 slotPoint = slot->GetWorldPostion();
+  Tween().Move(slotPoint, flyUpDuration).Delay(flyUpDelay).OnComplete([this, done] {
+    if (carController) {
+      carController->SetParent(carParent.Get());
+      carController->PlaceByJetPack();
+    }
+    done();
+  });
+}
+
+void JetPackController::FlyAway(Callback done) {
+  Play(Idle);
+  const Vec3 exit = endTrans->Position();
+  TurnToward(exit);
+  Tween().Move(exit, 0.5f).Ease(Ease::Linear).OnComplete([done] { done(); });
+}
+
+TweenHandle JetPackController::TurnToward(Vec3 target) {
+  Vec3 direction = target - Position();
+  direction.y = 0;
+  direction = glm::length(direction) < 0.00001f ? Vec3(0) : glm::normalize(direction);
+  const float heading = glm::degrees(std::atan2(direction.x, direction.z)) - 90;
+  return Tween().Rotate({0, heading, 0}, 0.35f).Ease(Ease::Linear);
+}
+
+TweenHandle JetPackController::TurnTo(float heading) {
+  return Tween().Rotate({0, heading, 0}, 0.25f).Ease(Ease::Linear);
+}
+
+void JetPackController::Play(const ClipPtr& clip) {
+  if (animator && clip) animator->Play(clip->name);
 }
 
 void JetPackController::ReturnToPool() {
   Tween().KillAll(/*complete=*/true);
   StopAllRoutines();
+  if (particleController) particleController->StopParticle();
   carController = {};
   slot = {};
   ObjectPool::Instance().Return(GetObject());

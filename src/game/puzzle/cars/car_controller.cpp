@@ -265,7 +265,8 @@ void CarController::LoopMoveToPickupSlot() {
   if (CheckIsArriveEntrance()) {
     DoMove(slot->GetWorldPostion(), movementData.CarNormalSpeed, true,
            {this, [this] {
-              GetObject().SetEulerAngles(slot ? slot->GetEulerAngle() : finalEulerAngles);
+              // A bay's +z points at the cats, and so does the nose of the car in it.
+              if (slot) GetObject().SetEulerAngles({0, slot->GetEulerAngle().y - 90, 0});
               isMoving_ = false;
               OnCarMove(false);
               OnCarArrive();
@@ -279,10 +280,14 @@ void CarController::LoopMoveToPickupSlot() {
 void CarController::SpawnByGarage(float startScale, Vec3 target, Callback callback) {
   GetObject().SetLocalScale(startScale);
   SetActive(true);
-  DoMove(target, movementData.CarSpawnFromGarageSpeed, true, {this, [this, callback] {
-                                                                isInPackingLot = true;
-                                                                callback();
-                                                              }});
+  // Until it stands on the lot, neither a tap nor the jetpack can take it.
+  SetCollidersEnabled(false);
+  const auto arrive = [this, callback] {
+    isInPackingLot = true;
+    SetCollidersEnabled(true);
+    callback();
+  };
+  DoMove(target, movementData.CarSpawnFromGarageSpeed, true, {this, arrive});
   Tween().Scale(originScale, 0.2f).Ease(Ease::Linear);
 }
 

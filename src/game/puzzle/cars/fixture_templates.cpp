@@ -72,11 +72,15 @@ void BuildCarrier(Object& object) { object.Add<ConveyorSlot>(); }
 void BuildConveyor(Object& object, bool special) {
   auto& conveyor = object.Add<ConveryorController>();
   object.AddChild("Frame").Add<MeshRenderer>(models::ConveyorFrame(special));
-  Object& belt = object.AddChild("Belt");
+  // The belt's picture is turned as a flat sprite would be: upright by 90 and about by 180.1 or 0.1. The surface
+  // beneath undoes the 90, and points its chevrons along the run.
+  Object& picture = object.AddChild("Picture");
+  Object& belt = picture.AddChild("Belt");
+  belt.SetLocalEulerAngles({90, 0, 180});
   auto& surface = belt.Add<MeshRenderer>(models::ConveyorBelt());
   surface.texture = models::kBeltTexture;
   surface.textureTiling = {models::kBeltRepeats, 1};
-  conveyor.ConveyorMovingSprite = belt;
+  conveyor.ConveyorMovingSprite = picture;
   conveyor.listRender = {object.GetInChildren<MeshRenderer>(), surface};
   auto& scroll = belt.Add<ConveyorMoving>();
   scroll.renderers = surface;

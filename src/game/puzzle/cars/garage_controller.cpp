@@ -90,6 +90,8 @@ void GarageController::SpawnCar() {
   ++countCarHasSpawn;
   CarController& car = *nextCar;
   nextCar = nullptr;
+  // It leaves from inside, through the door, whatever its record's place.
+  car.SetWorldPositionAndRotation(Position(), {0, GetObject().EulerAngles().y, 0});
   car.SpawnByGarage(initScale, GetSpawnCarPosition(), {this, [this] {
                                                          StopSpawning();
                                                          GetNextCar();

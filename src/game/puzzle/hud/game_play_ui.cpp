@@ -9,6 +9,7 @@
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
 #include "game/puzzle/level/level_manager.h"
+#include "game/puzzle/lines/line_passenger_ui.h"
 
 void GamePlayLevelUI::PlayAnim(bool isHard) {
   const ClipPtr& clip = isHard ? hardLevelAnim : normalLevelAnim;
@@ -64,13 +65,17 @@ void GamePlay_UI::Refresh() {
 void GamePlay_UI::ShowUI() {
   if (isShowed) return;
   isShowed = true;
-  // PENDING(UIAnimControl): Show() on every panel.
+  for (const Ref<UIAnimControl>& panel : listUIAnimControls) {
+    if (panel) panel->Show();
+  }
 }
 
 void GamePlay_UI::HideUI() {
   if (!isShowed) return;
   isShowed = false;
-  // PENDING(UIAnimControl): Hide() on every panel.
+  for (const Ref<UIAnimControl>& panel : listUIAnimControls) {
+    if (panel) panel->Hide();
+  }
 }
 
 void GamePlay_UI::PlayAnimLevel(bool isHard) {

@@ -13,6 +13,7 @@
 #include "game/puzzle/hud/level_progress.h"
 #include "game/puzzle/hud/random_cat_sound.h"
 #include "game/puzzle/hud/reward_anims.h"
+#include "game/puzzle/lines/line_passenger_ui.h"
 #include "game/puzzle/tutorial/game_play_tutorial.h"
 
 namespace {
@@ -31,7 +32,7 @@ ClipPtr SlideClip(std::string name, Vec3 away, bool in) {
 }
 
 void BuildPurse(GamePlay_UI& hud, ui::Node top) {
-  const ui::Node purse = ui::CoinPill(top, 340).At(anchor::kTopLeft, 236, -96).Size(340, 88);
+  const ui::Node purse = ui::CoinPill(top, 300).At(anchor::kTopLeft, 196, -96).Size(300, 88);
   auto& coins = purse.Add<CointUI>();
   ui::Tappable(purse, ON_CLICK(coins, OnCoinBarClicked));
   ui::Node(purse.Get<Label>()).Stretch({84, 0, 64, 0});
@@ -53,13 +54,19 @@ void BuildPurse(GamePlay_UI& hud, ui::Node top) {
 }
 
 void BuildLevelBadge(GamePlay_UI& hud, ui::Node top) {
-  const ui::Node badge = ui::Box(top, 520, 160).At(anchor::kTop, 0, -120);
+  constexpr float kWidth = 360;
+  const ui::Node badge = ui::Box(top, kWidth, 130).At(anchor::kTop, 20, -110);
   auto& level = badge.Add<GamePlayLevelUI>();
-  const ui::Node normal = ui::Ribbon(badge, "", theme::Blue, 520).Named("Normal");
-  const ui::Node hard = ui::Ribbon(badge, "HARD", theme::Red, 520).Named("Hard");
-  hud.NormalLevelTxt = normal;
-  hud.NormalLevelGO = normal;
-  level.hardLevelIconTrans = ui::Icon(hard, "icons/warning", 90).At(anchor::kLeft, 60, 14);
+  ui::Ribbon(badge, "", theme::Blue, kWidth).Named("Normal");
+  const ui::Node hard = ui::Ribbon(badge, "", theme::Red, kWidth).Named("Hard");
+  const ui::Node tag = ui::Image(hard, "kit/button_purple", 150, 62).At(anchor::kBottom, 0, -20);
+  ui::Text(tag, "HARD", 36, theme::Purple).At(0, 4);
+  level.hardLevelIconTrans = tag;
+  // One title over both looks.
+  const ui::Node title =
+      ui::Text(badge, "", kWidth * 0.094f, theme::Blue).Size(kWidth * 0.68f, 52).At(0, kWidth * 0.043f);
+  hud.NormalLevelTxt = title;
+  hud.NormalLevelGO = badge;
   const auto look = [](std::string name, bool isHard) {
     return MakeClip({.name = std::move(name),
                      .length = 0.4f,
@@ -70,15 +77,18 @@ void BuildLevelBadge(GamePlay_UI& hud, ui::Node top) {
   level.normalLevelAnim = look("normal", false);
   level.hardLevelAnim = look("hard", true);
   level.animator = badge.Add<Animator>().AddState(level.normalLevelAnim).AddState(level.hardLevelAnim);
+  hard.Hidden();
   hud.gamePlayLevelUI = level;
 }
 
+// A small chest beside the settings, whose bar fills as the cats leave.
 void BuildChestBar(ui::Node top) {
-  const ui::Node bar = ui::ProgressBar(top, theme::Green, 560, 64).At(anchor::kTop, -30, -250);
+  const ui::Node corner = ui::Box(top, 200, 150).At(anchor::kTopRight, -260, -100);
+  const ui::Node bar = ui::ProgressBar(corner, theme::Green, 190, 52).At(0, -40);
   auto& chest = bar.Add<ChestProgressUI>();
   chest.ChestSlider = bar;
   chest.Percent = bar;
-  ui::Icon(bar, "icons/chest_gold", 130).At(anchor::kRight, 30, 6).Sway(4, 2.4f);
+  ui::Icon(corner, "icons/chest_gold", 110).At(0, 26).Sway(4, 2.4f).Behind();
 }
 
 void BuildAnnouncement(ui::Node area) {
@@ -112,7 +122,7 @@ void BuildRewardFlights(ui::Node screen, const BoosterController& bar) {
   boosters.UpdateEffect = ui::Sparkles(root, 260).Hidden();
 }
 
-void BuildHud(Object& canvas) {
+GamePlay_UI& BuildHud(Object& canvas) {
   auto& hud = canvas.Add<GamePlay_UI>();
   hud.myCanvas = canvas.Get<Canvas>();
   const ui::Node area = ui::ClearArea(canvas);
@@ -124,22 +134,23 @@ void BuildHud(Object& canvas) {
   const ui::Node bottom = ui::Layer(area).Named("Bottom");
   const ui::Node tray(BuildBoosterBar(bottom));
   tray.At(anchor::kBottom, 0, 190);
-  const ClipPtr topIn = SlideClip("show", {0, 420, 0}, true);
-  const ClipPtr topOut = SlideClip("hide", {0, 420, 0}, false);
-  top.Add<Animator>().AddState(topIn).AddState(topOut);
-  bottom.Add<Animator>()
-      .AddState(SlideClip("show", {0, -520, 0}, true))
-      .AddState(SlideClip("hide", {0, -520, 0}, false));
-  // PENDING(UIAnimControl): top and bottom are the panels, with their show and hide clips.
+  for (const auto& [panel, away] : {std::pair{top, Vec3(0, 420, 0)}, std::pair{bottom, Vec3(0, -560, 0)}}) {
+    auto& group = panel.Add<UIAnimControl>();
+    group.ShowAnim = SlideClip("show", away, /*in=*/true);
+    group.HideAnim = SlideClip("hide", away, /*in=*/false);
+    group.AddAnimator(panel.Add<Animator>());
+    hud.listUIAnimControls.emplace_back(group);
+  }
 
   BuildAnnouncement(area);
   BuildRewardFlights(canvas, tray.Get<BoosterController>());
   canvas.AddChild("Progress").Add<FireEventLevelPass85Percent>();
   canvas.AddChild("CatSounds").Add<RandomCatSound>();
   canvas.AddChild("CarCoins").Add<EffectCoinCar>();
+  return hud;
 }
 
-void BuildTutorial(World& world) {
+GamePlayTutorial& BuildTutorial(World& world) {
   Object& tutorial = world.Create("GamePlayTutorial");
   auto& teacher = tutorial.Add<GamePlayTutorial>();
   Object& hand = tutorial.AddChild("Hand");
@@ -147,26 +158,24 @@ void BuildTutorial(World& world) {
   hand.Add<WorldCanvas>(1);
   ui::PointingHand(hand);
   teacher.Hand = hand;
+  return teacher;
 }
 
-void BuildJetPackFlow(World& world) {
+BoosterJetPack& BuildJetPackFlow(World& world) {
   Object& flow = world.Create("BoosterJetPack");
   auto& jetpack = flow.Add<BoosterJetPack>();
   // Off the top left of the board, and away over the top right.
   jetpack.SpawnJetTrans = flow.AddChild("Spawn", {-16, 9, 26});
   jetpack.EndJetTrans = flow.AddChild("End", {24, 12, 34});
+  return jetpack;
 }
 
 }  // namespace
 
-void BuildPlayOverlay(World& world) {
+PlayOverlay BuildPlayOverlay(World& world) {
   Object& canvas = world.Create("GamePlay_UI");
   canvas.Add<Canvas>(kHudOrder);
-  BuildHud(canvas);
-  BuildTutorial(world);
-  BuildJetPackFlow(world);
+  return {BuildHud(canvas), BuildJetPackFlow(world), BuildTutorial(world)};
 }
 
-std::vector<PoolDefinition> OverlayPools() {
-  return {JetPackPool(), {.name = EffectCoinCar::kPoolName, .build = [](Object&) {}, .initialSize = 8}};
-}
+std::vector<PoolDefinition> OverlayPools() { return {JetPackPool()}; }

@@ -5,7 +5,17 @@
 #include "engine/scene/object_pool.h"
 #include "framework/prelude.h"
 
-void BuildPlayOverlay(World& world);
+class BoosterJetPack;
+class GamePlay_UI;
+class GamePlayTutorial;
 
-// The pooled objects of the overlay: jetpacks and the coins that spring from full cars.
+struct PlayOverlay {
+  GamePlay_UI& hud;
+  BoosterJetPack& jetPack;
+  GamePlayTutorial& tutorial;
+};
+
+PlayOverlay BuildPlayOverlay(World& world);
+
+// The pooled objects of the overlay: the jetpacks.
 std::vector<PoolDefinition> OverlayPools();

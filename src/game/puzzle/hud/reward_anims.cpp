@@ -7,7 +7,10 @@
 #include "framework/audio/audio_controller.h"
 #include "framework/events/message_bus.h"
 #include "framework/utils/utils.h"
+#include "game/constants/constants.h"
 #include "game/constants/sound_name.h"
+#include "game/puzzle/cars/car_body.h"
+#include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/hud/gameplay_announcement.h"
 #include "game/puzzle/level/level_manager.h"
 
@@ -132,8 +135,14 @@ void EffectCoinCar::Start() {
   }
 }
 
-void EffectCoinCar::OnCarMoveOutPickUpSlot([[maybe_unused]] CarController& car) {
-  // PENDING(CarController): unless black, an "Effect_Coin" from its pool at every seat.
+void EffectCoinCar::OnCarMoveOutPickUpSlot(CarController& car) {
+  if (car.Data().CarColor() == ItemColor::Black) return;
+  for (const Ref<SlotInCar>& seat : car.GetListSlotInCar()) {
+    Object* coin = seat ? ObjectPool::Instance().GetObjectFromPool(EffectName::Effect_Coin) : nullptr;
+    if (!coin) continue;
+    coin->SetPosition(seat->GetWorldPosition());
+    coin->SetActive(true);
+  }
 }
 
 void PiggyUIAnim::Start() {

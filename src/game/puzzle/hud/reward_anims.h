@@ -77,8 +77,6 @@ class CollectBoosterUIAnimLuckyCat : public BoosterUIAnim {
 // Coins spring from every seat of a full car as it backs out of its slot.
 class EffectCoinCar : public Component {
  public:
-  static constexpr const char* kPoolName = "Effect_Coin";
-
   void Start() override;
   void OnCarMoveOutPickUpSlot(CarController& car);
 };

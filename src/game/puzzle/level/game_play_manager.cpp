@@ -3,6 +3,10 @@
 #include "engine/scene/object_pool.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/screens/gui_manager.h"
+#include "framework/services/ads_manager.h"
+#include "framework/services/ads_max_helper.h"
+#include "framework/services/firebase_config.h"
+#include "game/analytics/fire_event_manager.h"
 #include "game/city/city_building_manager.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
@@ -38,8 +42,9 @@ void GamePlayManager::Update() {
 }
 
 void GamePlayManager::InitGamePlay(const SubLevelConfig& subLevel) {
-  // PENDING(AdsManager): StartCount = true, from 0.
+  AdsManager::Instance()->SetStartCount(true);
   currentSublevelData = subLevel;
+  if (!gamePlay_UI) gamePlay_UI = GamePlay_UI::Instance();
   StartRoutine(IStartGame());
 }
 
@@ -84,7 +89,8 @@ Routine GamePlayManager::IProcess(bool isWin, ReasonLose reasonLose, FragmentCol
 Routine GamePlayManager::ProcessWin(FragmentCollections collections) {
   Log("---> Win");
   if (auto* audio = AudioController::Instance()) audio->StopBgMusic();
-  // PENDING(FireEventManager): LevelWin(timePlay), then FirstWinRate.
+  FireEventManager::LevelWin(timePlay);
+  FireEventManager::FirstWinRate();
   UserDataService& player = *UserDataService::Instance();
   player.SetCountPlayCurentLevel(0);
   player.SetNextLevel();
@@ -118,7 +124,7 @@ Routine GamePlayManager::ProcessLoss(ReasonLose reasonLose) {
   if (auto* audio = AudioController::Instance()) audio->StopBgMusic();
   UserDataService::Instance()->ResetSublevel();
   UserDataService::Instance()->Save(true);
-  // PENDING(FireEventManager): LevelFail(timePlay)
+  FireEventManager::LevelFail(timePlay);
   GUIManagerBase::instance()->ShowGUI(GUIName::GUI_LoseScreenHandler,
                                       LoseScreen::Data{.LevelLose = resultData_.LevelPassed, .ReasonLose = reasonLose});
 }
@@ -130,9 +136,14 @@ void GamePlayManager::Revive() {
 }
 
 Routine GamePlayManager::IShowInterstitalAds(bool isBackToHome) {
-  (void)isBackToHome;
-  // PENDING(AdsManager): the start level and capping rule, then wait for the interstitial's answer.
-  co_await NextFrame();
+  const FirebaseConfig& remote = *GameService::Instance()->FirebaseRemoteConfig;
+  AdsManager& ads = *AdsManager::Instance();
+  if (remote.AB_inter_start_level >= UserDataService::Instance()->CurrentLevel()) co_return;
+  if (ads.CooldownIntervalAds < float(remote.AB_inter_capping)) co_return;
+  if (!AdsMAXHelper::Instance()->IsInterstitialAdsReady()) co_return;
+  awaitingAdvert_ = true;
+  ads.ShowInterstitialAds({this, [this](bool) { awaitingAdvert_ = false; }}, isBackToHome ? "BackToHome" : "EndGame");
+  co_await Until([this] { return !awaitingAdvert_; });
 }
 
 void GamePlayManager::BackToHome() { StartRoutine(ITryBackHOme()); }

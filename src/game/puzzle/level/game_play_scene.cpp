@@ -2,15 +2,12 @@
 
 #include "game/puzzle/board/board_layout.h"
 #include "game/puzzle/board/board_scene.h"
-#include "game/puzzle/boosters/booster_jet_pack.h"
-#include "game/puzzle/hud/game_play_ui.h"
 #include "game/puzzle/hud/game_play_ui_template.h"
 #include "game/puzzle/level/game_play_manager.h"
 #include "game/puzzle/level/level_manager.h"
 #include "game/puzzle/level/transfer_manager.h"
 #include "game/puzzle/lines/line_passenger_ui.h"
 #include "game/puzzle/lines/passenger_manager.h"
-#include "game/puzzle/tutorial/game_play_tutorial.h"
 
 namespace {
 
@@ -23,6 +20,7 @@ LinePassenger& BuildLine(Object& parent, const LineLayout& layout, int index) {
   for (std::size_t place = 0; place < layout.places.size(); ++place) {
     Object& slot = object.AddChild(fmt::format("Place_{}", place), layout.places[place]);
     line.ListSlotInLine.emplace_back(slot.Add<SlotInLine>());
+    if (place == 0) BuildHeadMark(slot);
   }
   return line;
 }
@@ -34,6 +32,15 @@ LineLayout PavementLine() {
   LineLayout line{.firstHiddenPlace = 28};
   for (int place = 0; place < kPlaces; ++place) line.places.push_back(board::QueuePlace(place));
   return line;
+}
+
+std::vector<LineLayout> PavementLines(std::size_t count) {
+  constexpr float kLineBehind = 3.4f;
+  std::vector<LineLayout> lines(std::max<std::size_t>(count, 1), PavementLine());
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    for (Vec3& place : lines[i].places) place.z += kLineBehind * float(i);
+  }
+  return lines;
 }
 
 void BuildGamePlayScene(World& world, const std::vector<LineLayout>& lines) {
@@ -54,10 +61,7 @@ void BuildGamePlayScene(World& world, const std::vector<LineLayout>& lines) {
   level.pickupSlotManager = parts.pickupSlotManager;
   level.mapCreator = parts.mapCreator;
   level.transferManager = managers.Add<TransferManager>();
-  level.boosterJetPack = world.FindFirst<BoosterJetPack>();
-  level.gamePlayTutorial = world.FindFirst<GamePlayTutorial>();
 
   auto& run = world.Create("GamePlayManager").Add<GamePlayManager>();
   run.levelManager = level;
-  run.gamePlay_UI = world.FindFirst<GamePlay_UI>();
 }

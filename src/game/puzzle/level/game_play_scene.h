@@ -15,5 +15,7 @@ struct LineLayout {
 
 // The game's one line, which winds along the pavement.
 LineLayout PavementLine();
+// A level may name more lines: those stand behind the first, beyond the fence.
+std::vector<LineLayout> PavementLines(std::size_t count);
 
 void BuildGamePlayScene(World& world, const std::vector<LineLayout>& lines = {PavementLine()});

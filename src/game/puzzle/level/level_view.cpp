@@ -13,6 +13,7 @@
 #include "game/puzzle/level/level_manager.h"
 #include "game/puzzle/lines/passenger_controller.h"
 #include "game/puzzle/lines/passenger_manager.h"
+#include "game/puzzle/tutorial/game_play_tutorial.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ CarPlace PlaceOf(const CarController& car) {
   if (car.IsMoving()) return CarPlace::road;
   if (car.PickupSlot()) return car.IsArrive() ? CarPlace::slot : CarPlace::road;
   if (car.Carrier()) return CarPlace::conveyor;
-  if (car.Data().IsIngarage() && !car.IsAlreadySpawned()) return CarPlace::garage;
+  if (car.Data().IsIngarage() && !car.IsInPackingLot()) return CarPlace::garage;
   return CarPlace::lot;
 }
 
@@ -96,8 +97,10 @@ CarView ViewOf(CarController& car, int id) {
   if (view.where != CarPlace::lot && view.where != CarPlace::conveyor) return view;
   CarIds& ids = IdsFor(*LevelManager::Instance());
   for (CarController* other : CarsInTheWay(car)) view.blockedBy.push_back(ids.Of(*other));
-  view.free =
-      view.color && car.IsInPackingLot() && !car.IsBlockControl() && view.blockedBy.empty() && !car.IsCanNotMove();
+  // On the first level only the car that the hand points at may leave.
+  const GamePlayTutorial* tutorial = LevelManager::Instance()->gamePlayTutorial.Get();
+  view.free = view.color && car.IsInPackingLot() && !car.IsBlockControl() && view.blockedBy.empty() &&
+              !car.IsCanNotMove() && (!tutorial || tutorial->IsClickCorrectCar(car));
   return view;
 }
 

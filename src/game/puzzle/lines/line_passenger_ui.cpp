@@ -1,5 +1,7 @@
 #include "game/puzzle/lines/line_passenger_ui.h"
 
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/puzzle/level/level_manager.h"
@@ -28,6 +30,17 @@ void BuildLinePassengerUI(Object& sign) {
   counter.passengerCount = AddRect(sign, "Count", {0, 10}, {330, 150}).Add<Label>("", style);
   counter.animator = sign.Add<Animator>().AddState(kPunch);
   counter.textAnim = StateHash(kPunch->name);
+}
+
+void BuildHeadMark(Object& place) {
+  static const MeshPtr kMat = MakeMesh([](MeshBuilder& m) {
+    // Above the pavement's tiles.
+    m.Flat(At(0, 0.05f, -0.25f), {1.6f, 1.9f}, 0.55f, Paint::Solid(0xFFC83C).Unlit());
+    m.Frame(At(0, 0.056f, -0.25f), {1.6f, 1.9f}, 0.55f, 0.1f, Paint::Solid(0xDB7C0C).Unlit());
+    m.Stroke(At(0, 0.062f, -0.86f), {{-0.3f, 0.12f}, {0, -0.14f}, {0.3f, 0.12f}}, 0.08f,
+             Paint::Solid(0xFFFFFF).Unlit());
+  });
+  place.AddChild("HeadMark").Add<MeshRenderer>(kMat);
 }
 
 void UIAnimControl::PlayAll(const ClipPtr& clip) {

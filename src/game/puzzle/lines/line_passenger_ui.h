@@ -16,6 +16,8 @@ class LinePassengerUI : public Component {
 };
 
 void BuildLinePassengerUI(Object& sign);
+// A mat on the pavement under the head's place, its chevron toward the bays, so that the next cat to board is plain.
+void BuildHeadMark(Object& place);
 
 // A group of animators that show and hide together, as the play HUD's panels do.
 class UIAnimControl : public Component {

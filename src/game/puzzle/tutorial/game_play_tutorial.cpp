@@ -2,6 +2,8 @@
 
 #include "framework/screens/gui_manager.h"
 #include "game/player/user_data_service.h"
+#include "game/puzzle/board/map_creator.h"
+#include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/level/level_manager.h"
 
 namespace {
@@ -17,11 +19,20 @@ void GamePlayTutorial::Init() {
     GetObject().SetActive(false);
     return;
   }
-  if (LevelManager* level = LevelManager::Instance()) {
-    level->LevelCompleteFirstTimeSpawnEvent.Add(this, &GamePlayTutorial::OnFirstTimeSpawn);
-  }
-  // PENDING(MapCreator): the board's cars in list order, the second one moved to the end.
+  LevelManager* level = LevelManager::Instance();
+  if (level) level->LevelCompleteFirstTimeSpawnEvent.Add(this, &GamePlayTutorial::OnFirstTimeSpawn);
   listCarTutorial.clear();
+  if (level && level->mapCreator) {
+    const std::vector<Ref<CarController>>& cars = level->mapCreator->GetListCar();
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+      if (i != 1) listCarTutorial.push_back(cars[i]);
+    }
+    if (cars.size() > 1) listCarTutorial.push_back(cars[1]);
+    // The tutorial moves on only once the pointed car has really set off.
+    level->OnCarSuccessMove.Add({this, [this](CarController* car) {
+                                   if (car && car == curCar.Get()) OnPointedCarLeft();
+                                 }});
+  }
   tutorialUIData = {};
   isFinishTutorial = false;
   pause = false;
@@ -29,6 +40,10 @@ void GamePlayTutorial::Init() {
   curIndex = 0;
   curState = TutorialState::ClickCar;
   isInited = true;
+}
+
+void GamePlayTutorial::OnDestroy() {
+  if (auto* screens = GUIManagerBase::Instance()) screens->HideGUI(GUIName::GUI_TutorialClickCarHandler);
 }
 
 void GamePlayTutorial::Update() {
@@ -46,17 +61,35 @@ void GamePlayTutorial::PointAtNextCar() {
   if (curIndex >= int(listCarTutorial.size())) return;
   pause = true;
   curCar = listCarTutorial[curIndex++];
-  // PENDING(CarController): the hand at the car, the caption naming its type.
+  if (!curCar) return;
+  if (Hand) Hand->SetPosition(curCar->GetWorldPosition());
+  tutorialUIData.TutorialCarType = curCar->Data().CarType();
+  GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_TutorialClickCarHandler, tutorialUIData);
 }
 
-bool GamePlayTutorial::IsClickCorrectCar([[maybe_unused]] CarController& car) {
+bool GamePlayTutorial::IsClickCorrectCar(const CarController& car) const {
   if (isInited && !startTutorial) return false;
   if (isFinishTutorial) return true;
-  // PENDING(CarController): only curCar, and not while Busy; listen for its arrival.
-  return true;
+  return &car == curCar.Get() && curState != TutorialState::Busy;
+}
+
+void GamePlayTutorial::OnPointedCarLeft() {
+  CarController& car = *curCar;
+  car.OnCarArrive.Remove(this);
+  car.OnCarArrive.Add(this, [this, &car] {
+    car.OnCarArrive.Remove(this);
+    OnPointedCarArrived();
+  });
+  GUIManagerBase::Instance()->HideGUI(GUIName::GUI_TutorialClickCarHandler);
+  if (curIndex == int(listCarTutorial.size())) {
+    FinishTutorial();
+  } else {
+    curState = TutorialState::Busy;
+  }
 }
 
 void GamePlayTutorial::OnPointedCarArrived() {
+  if (isFinishTutorial) return;
   pause = false;
   curState = TutorialState::ClickCar;
 }
@@ -65,6 +98,9 @@ void GamePlayTutorial::FinishTutorial() {
   isFinishTutorial = true;
   curState = TutorialState::Finish;
   Log("---> finish tutorial");
-  if (LevelManager* level = LevelManager::Instance()) level->LevelCompleteFirstTimeSpawnEvent.Remove(this);
+  if (LevelManager* level = LevelManager::Instance()) {
+    level->LevelCompleteFirstTimeSpawnEvent.Remove(this);
+    level->OnCarSuccessMove.Remove(this);
+  }
   GetObject().SetActive(false);
 }

@@ -15,11 +15,13 @@ class GamePlayTutorial : public Component {
   static constexpr float delayBegin = 0.25f;
 
   void Update() override;
+  // The caption goes with the level.
+  void OnDestroy() override;
 
   // Once the board and the lines exist.
   void Init();
   // The level's gate for a tap on a car.
-  bool IsClickCorrectCar(CarController& car);
+  bool IsClickCorrectCar(const CarController& car) const;
 
   bool IsFinishTutorial() const { return isFinishTutorial; }
   TutorialState State() const { return curState; }
@@ -32,6 +34,7 @@ class GamePlayTutorial : public Component {
  private:
   void OnFirstTimeSpawn() { startTutorial = true; }
   void PointAtNextCar();
+  void OnPointedCarLeft();
   void OnPointedCarArrived();
   void FinishTutorial();
 

@@ -49,8 +49,9 @@ void BuildMechanicPage(Screen& screen, std::string_view title, std::string_view 
 
 void BuildTutorialClickCar(TutorialClickCar& screen) {
   const ui::Node area = ui::ClearArea(screen);
-  const ui::Node bubble = ui::Tooltip(area, 900, 220).At(anchor::kTop, 0, -330);
-  screen.Mess = ui::CreamText(bubble, "", 54).Size(800, 150).Wrap().At(0, 12);
+  const ui::Node bubble = ui::Image(area, "kit/tooltip", 900, 220).At(anchor::kBottom, 0, 330).PopIn();
+  ui::Icon(bubble, "mascot/happy", 230).At(anchor::kLeft, 40, 60).Bob(8, 1.6f);
+  screen.Mess = ui::CreamText(bubble, "", 54).Size(660, 160).Wrap().At(80, 0);
 }
 
 void BuildTutorialGarage(TutorialGarage& screen) {

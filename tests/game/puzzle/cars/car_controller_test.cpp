@@ -121,12 +121,19 @@ TEST_F(CarControllerTest, ACarStillDrivingOutOfItsGarageCannotBeTapped) {
   EXPECT_FALSE(car.IsAlreadySpawned());
   bool arrived = false;
   car.SpawnByGarage(0.3f, car.Position() + Vec3(0, 0, 3), {&world, [&arrived] { arrived = true; }});
+  // A touch from above, as the board's input casts it.
+  const auto touched = [&car] {
+    const auto hit = engine::Raycast({car.Position() + Vec3(0, 20, 0), {0, -1, 0}}, 40);
+    return hit && hit->object->Parent() == &car.GetObject();
+  };
   Pass(0.1f);
   EXPECT_FALSE(car.IsInPackingLot());
   EXPECT_FALSE(car.CheckIsCanMove());
+  EXPECT_FALSE(touched());
   Pass(1);
   EXPECT_TRUE(arrived);
   EXPECT_TRUE(car.IsInPackingLot());
+  EXPECT_TRUE(touched());
   EXPECT_NEAR(car.GetObject().LocalScale().x, Contanst::ScaleRatio, 1e-4f);
 }
 

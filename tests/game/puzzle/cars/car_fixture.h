@@ -64,5 +64,27 @@ class CarFixture : public WorldTest {
     return slot;
   }
 
+  // Builds the board of a map record, as a level does.
+  void Build(MapData record) {
+    map.CarContainer = world.Create("Cars");
+    map.StartRoutine(map.Init({}, std::move(record)));
+    Frames(1);
+  }
+  template <class T>
+  T& Only() {
+    T* found = map.CarContainer->GetInChildren<T>();
+    if (!found) found = map.GetObject().GetInChildren<T>();
+    if (!found) throw std::logic_error("not built");
+    return *found;
+  }
+  static std::vector<CarData> Queued(const std::string& storage, bool garage, std::vector<CarTypeWithColor> queue) {
+    std::vector<CarData> cars;
+    for (const auto& entry : queue) {
+      cars.push_back(CarData().WithCarType(entry.CarType).WithColor(entry.CarColor).SetStorageID(storage));
+      garage ? cars.back().SetIsInGarage(true) : cars.back().SetIsInConveyor(true);
+    }
+    return cars;
+  }
+
   MapCreator& map = world.Create("Map").Add<MapCreator>();
 };

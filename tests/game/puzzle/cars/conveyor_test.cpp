@@ -6,6 +6,26 @@ namespace {
 
 class ConveyorTest : public CarFixture {
  protected:
+  static constexpr ItemColor Colors[] = {ItemColor::Red, ItemColor::Blue, ItemColor::Yellow};
+
+  // Running from left to right.
+  ConveryorController& NewBelt(int cars) {
+    std::vector<CarTypeWithColor> queue;
+    for (int i = 0; i < cars; ++i) queue.push_back({CarType::Car_4_seat, Colors[i]});
+    std::vector<CarData> records = Queued("C1", false, queue);
+    records.push_back(
+        CarData().WithCarType(CarType::Car_4_seat).WithColor(ItemColor::Green).AtPositionAndRotation({-8, 0, -8}, 0));
+    Build(MapData().WithCarDatas(records).WithConveyorDatas({ConveyorData()
+                                                                 .SetGarageId("C1")
+                                                                 .WithTotalCarInConveyor(cars)
+                                                                 .WithMovingDirection(1)
+                                                                 .WithListCarColor(queue)
+                                                                 .AtPositionAndRotation({0, 0, 6}, 0)}));
+    return Only<ConveryorController>();
+  }
+
+  LevelManager& level = world.Create("Level").Add<LevelManager>();
+
   ConveyorSlot& NewCarrier(float movingSpeed) {
     Object& start = world.Create("Start");
     Object& end = world.Create("End");
@@ -36,16 +56,44 @@ TEST_F(ConveyorTest, ACarrierCannotOvershootItsEndAtALowFrameRate) {
   EXPECT_EQ(carrier.WorldPosition(), Vec3(0));
 }
 
-TEST_F(ConveyorTest, ACancelledJetpackReportsNoCarAndTheBeltIgnoresIt) {
-  auto& level = world.Create("Level").Add<LevelManager>();
-  Object& object =
-      world.Instantiate("Conveyor", ConveyorPrefabs().GetConveyorPrefabData(ConveyorDefine::Default)->ConveyorPrefab);
-  auto& conveyor = *object.Get<ConveryorController>();
-  conveyor.Initialize(ConveyorData().WithMovingDirection(1), map);
-  Frames(1);
+TEST_F(ConveyorTest, StartsWithItsCarriersSpacedFromTheStartEndTheFirstCarFarthest) {
+  ConveryorController& belt = NewBelt(3);
+  ASSERT_EQ(belt.Carriers().size(), 3u);
+  const Vec3 start = belt.LeftTrans->Position();
+  for (int i = 0; i < 3; ++i) {
+    // They have run for a frame since.
+    EXPECT_NEAR(glm::distance(belt.Carriers()[i]->WorldPosition(), start), 2.6f * float(2 - i), 0.1f) << i;
+    EXPECT_EQ(belt.Carriers()[i]->Car()->Data().CarColor(), Colors[i]);
+  }
+  EXPECT_EQ(belt.TotalCar(), 3);
+}
+
+TEST_F(ConveyorTest, TapsOnItsCarsHoldTheBeltForAMomentEach) {
+  ConveryorController& belt = NewBelt(3);
+  Pass(0.5f);
+  const Vec3 before = belt.Carriers()[0]->WorldPosition();
+  for (int i = 0; i < 3; ++i) level.OnCarClickedEvent(*belt.Carriers()[i]->Car());
+  Pass(0.95f);
+  EXPECT_EQ(belt.Carriers()[0]->WorldPosition(), before);
+  Pass(0.2f);
+  EXPECT_NE(belt.Carriers()[0]->WorldPosition(), before);
+}
+
+TEST_F(ConveyorTest, TakingTheLastCarOffFinishesTheBeltAndACancelledJetpackChangesNothing) {
+  ConveryorController& belt = NewBelt(2);
   level.CarMoveSuccess(nullptr);
-  Frames(1);
-  EXPECT_EQ(conveyor.TotalCar(), 0);
+  EXPECT_EQ(belt.TotalCar(), 2);
+  CarController& first = *belt.Carriers()[0]->Car();
+  CarController& second = *belt.Carriers()[1]->Car();
+  level.CarMoveSuccess(&first);
+  EXPECT_EQ(belt.TotalCar(), 1);
+  EXPECT_FALSE(first.Carrier());
+  EXPECT_EQ(first.GetObject().Parent(), map.CarContainer.Get());
+  EXPECT_FALSE(belt.IsFinished());
+  level.CarMoveSuccess(&second);
+  EXPECT_TRUE(belt.IsFinished());
+  EXPECT_EQ(belt.TotalCar(), 0);
+  EXPECT_EQ(belt.ConveyorUI->carCount->Text(), "0");
 }
 
 }  // namespace

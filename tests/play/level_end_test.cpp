@@ -1,0 +1,88 @@
+// How a level ends, and what may no longer happen once it has or while it is being left.
+#include "framework/screens/gui_manager.h"
+#include "game/flow/game_service.h"
+#include "game/player/user_data_service.h"
+#include "support/puzzle_test.h"
+
+namespace {
+
+using LevelEndTest = PuzzleTest;
+
+bool IsShowed(int screen) { return GUIManagerBase::instance()->IsShowed(screen); }
+
+TEST_F(LevelEndTest, AWinCancelsAWaitingJetpackAndStaysWon) {
+  Start({.cars = "R4", .lines = {"RRRR"}});
+  SendCar(0);
+  ASSERT_TRUE(RunUntil([this] { return View().catsLeft == 0 && !Level().IsSpawning(); }));
+  RequestBooster(ItemID::JETPACK);
+  ASSERT_TRUE(boosterAnswers.empty());
+  ASSERT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_GuideLineJetPackBoosterHandler); }));
+  ASSERT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_ResultScreenHandler); }));
+  EXPECT_EQ(boosterAnswers, std::vector<bool>{false});
+  EXPECT_FALSE(GUIManagerBase::instance()->IsOpen(GUIName::GUI_GuideLineJetPackBoosterHandler));
+  EXPECT_EQ(Level().State(), LevelState::EndGame);
+  // Whatever a booster's end sets, the level stays won.
+  Level().SetState(LevelState::TryFindMatches);
+  EXPECT_EQ(Level().State(), LevelState::EndGame);
+  EXPECT_EQ(CountLogs("---> Win"), 1);
+}
+
+TEST_F(LevelEndTest, BoostersAreRefusedOnceTheLevelHasEnded) {
+  Start({.cars = "R4 B4", .lines = {"BBBBRRRR"}, .unlockSlot = 2});
+  SendCar(0);
+  ASSERT_TRUE(RunUntilEnd());
+  for (ItemID booster : {ItemID::SORT, ItemID::SHUFFLE, ItemID::JETPACK}) RequestBooster(booster);
+  EXPECT_EQ(boosterAnswers, std::vector<bool>(3, false));
+  EXPECT_EQ(Level().State(), LevelState::EndGame);
+}
+
+TEST_F(LevelEndTest, TheEndOfABoosterKeepsTheRefillThatABoardingMadeDue) {
+  Start({.cars = "R4 B4", .lines = {"RRRRBBBB"}});
+  std::vector<LevelState> states;
+  Level().OnLevelStateChangeEvent.Add(&app->GetWorld(), [&states](LevelState state) { states.push_back(state); });
+  SendCar(0);
+  // The frame of the first boarding, before its refill has begun.
+  ASSERT_TRUE(RunUntil([this] { return View().catsLeft == 7; }));
+  ASSERT_EQ(Level().State(), LevelState::SpawAtBegining);
+  RequestBooster(ItemID::SORT);
+  ASSERT_EQ(boosterAnswers, std::vector<bool>{true});
+  states.clear();
+  ASSERT_TRUE(RunUntil([&states] { return !states.empty(); }));
+  EXPECT_EQ(states.front(), LevelState::SpawAtBegining);
+}
+
+TEST_F(LevelEndTest, NoLossIsDeclaredWhileAnOfferIsOpen) {
+  for (int offer : {GUIName::GUI_OfferMoreSlot_PopupHandler, GUIName::GUI_OfferBoosterHandler}) {
+    Start({.cars = "R4 B4", .lines = {"BBBBRRRR"}, .unlockSlot = 2});
+    SendCar(0);
+    GUIManagerBase::instance()->ShowGUI(offer);
+    Pass(5);
+    EXPECT_NE(Level().State(), LevelState::EndGame) << offer;
+    GUIManagerBase::instance()->HideGUI(offer);
+    EXPECT_TRUE(RunUntilEnd()) << offer;
+  }
+}
+
+TEST_F(LevelEndTest, ALevelThatIsLeftNeitherWinsNorLoses) {
+  Start({.cars = "R4", .lines = {"RRRR"}});
+  SendCar(0);
+  ASSERT_TRUE(RunUntil([this] { return View().catsLeft == 0; }));
+  GameService::Instance()->ShowHome();
+  ASSERT_TRUE(RunUntil([] { return World::Current().SceneName() == "CityBuilding"; }));
+  Pass(3);
+  EXPECT_EQ(CountLogs("---> Win"), 0);
+  EXPECT_EQ(UserDataService::Instance()->CurrentFakeLevel(), 2);
+}
+
+TEST_F(LevelEndTest, ASpecialCatStillWalkingToItsHeadKeepsTheLevelAlive) {
+  // The red car takes the only slot, so the blue head cannot board; the second line's head is a lucky cat on its way.
+  Start({.cars = "R4 B4", .lines = {"BBBB", "1RRRR"}, .unlockSlot = 2});
+  SendCar(0);
+  ASSERT_TRUE(RunUntil([this] { return View().catsLeft == 4; }));
+  SendCar(1);
+  ASSERT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_ResultScreenHandler); }));
+  EXPECT_EQ(CountLogs("---> check vip cat"), 1);
+  EXPECT_EQ(CountLogs("---> Lose"), 0);
+}
+
+}  // namespace
