@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/puzzle/level/level_manager.h"
 #include "game/puzzle/lines/passenger_controller.h"
 
 Routine PassengerManager::Init(std::vector<PassengerLineData> records, BoardColors board) {
@@ -16,6 +17,16 @@ void PassengerManager::Stop() {
   for (const auto& line : listLinePassenger) {
     if (line) line->Stop();
   }
+}
+
+void PassengerManager::Start() {
+  delay = delayAtbegin;
+  if (auto* level = LevelManager::Instance())
+    level->OnLevelStateChangeEvent.Add(this, &PassengerManager::OnLevelStateChange);
+}
+
+void PassengerManager::OnDisable() {
+  if (auto* level = LevelManager::Instance()) level->OnLevelStateChangeEvent.Remove(this);
 }
 
 void PassengerManager::OnLevelStateChange(LevelState state) {

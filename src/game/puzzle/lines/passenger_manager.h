@@ -6,6 +6,9 @@
 
 class PassengerManager : public Component {
  public:
+  // The idle bubbles play while the level neither pauses nor has ended.
+  void Start() override;
+  void OnDisable() override;
   void Update() override;
 
   // Record i feeds line i. A line without a record stays empty.

@@ -5,7 +5,9 @@
 #include "engine/scene/object_pool.h"
 #include "game/config/game_config_manager.h"
 #include "game/config/game_play_config.h"
+#include "game/constants/constants.h"
 #include "game/puzzle/cars/car_controller.h"
+#include "game/puzzle/cars/car_templates.h"
 #include "game/puzzle/lines/line_records.h"
 #include "game/puzzle/lines/passenger_controller.h"
 #include "game/puzzle/lines/passenger_manager.h"
@@ -259,6 +261,41 @@ TEST_F(LineTest, ACatFromThePoolRemembersNothingOfItsLastLevel) {
     EXPECT_FALSE(reused->IsInCar());
     EXPECT_EQ(reused->GetObject().LocalScale(), Vec3(1));
   }
+}
+
+}  // namespace
+
+namespace {
+
+class LineEmojiTest : public LineTest {
+ protected:
+  LineEmojiTest() {
+    for (const auto& pool : EffectPools()) ObjectPool::Instance().InitializePool(pool);
+  }
+  int Bubbles() const {
+    int shown = 0;
+    for (const auto& bubble : ObjectPool::Instance().Objects(Contanst::PoolObjectName::Emoji))
+      shown += bubble->ActiveSelf();
+    return shown;
+  }
+};
+
+TEST_F(LineEmojiTest, IdleBubblesStartTenSecondsInAndStopWhileThePlayPauses) {
+  AddLine(4);
+  Init({"RBGY"});
+  Fill();
+  manager->OnLevelStateChange(LevelState::TryFindMatches);
+  Pass(9.8f);
+  EXPECT_EQ(Bubbles(), 0);
+  Pass(0.4f);
+  EXPECT_EQ(Bubbles(), 1);
+  manager->OnLevelStateChange(LevelState::Pause);
+  Pass(8);
+  EXPECT_EQ(Bubbles(), 0);
+  // The wait goes on from where it stopped, at the later interval.
+  manager->OnLevelStateChange(LevelState::TryFindMatches);
+  Pass(3.6f);
+  EXPECT_EQ(Bubbles(), 1);
 }
 
 }  // namespace
