@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -11,6 +12,7 @@
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
 #include "game/puzzle/hud/chest_anim_controller.h"
+#include "game/puzzle/hud/game_play_ui.h"
 #include "game/puzzle/screens/screen_templates.h"
 #include "game/services/advert_card.h"
 
@@ -301,6 +303,19 @@ TEST_F(EndScreensTest, TheHardLevelBannerShrinksItsIconAwayInTwoSecondsThenLetsT
   EXPECT_NEAR(banner.Icon->GetObject().LocalScale().x, 0.13f, 1e-3f);
   driver.Wait(0.5f);
   EXPECT_FALSE(driver.IsShown("HardLevelScreen"));
+}
+
+TEST(HardLevelBannerTest, TheIconLandsOnTheHudsHardLevelMark) {
+  Driver driver;
+  ASSERT_TRUE(
+      driver.WaitFor([] { return GamePlay_UI::Instance() && GamePlay_UI::Instance()->GetHardLevelIconTrans(); }));
+  driver.Wait(1);
+  GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_HardLevelScreenHandler, HardLevelScreen::Data{});
+  auto& banner = *GUIManagerBase::Instance()->GetGUI<HardLevelScreen>(GUIName::GUI_HardLevelScreenHandler);
+  driver.Wait(1.98f);
+  const Vec2 landed = ScreenPointOf(banner.Icon->GetObject());
+  const Vec2 mark = ScreenPointOf(*GamePlay_UI::Instance()->GetHardLevelIconTrans());
+  EXPECT_LT(glm::distance(landed, mark), 2.f) << landed.x << ", " << landed.y << " for " << mark.x << ", " << mark.y;
 }
 
 class EndScreensOfflineTest : public EndScreensTest {

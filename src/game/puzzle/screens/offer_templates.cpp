@@ -23,19 +23,15 @@ ui::Node BoosterContent(ui::Node popup, std::string_view icon, std::string_view 
   return content;
 }
 
-void BuildBoosterContents(OfferBooster& screen, ui::Node popup) {
-  screen.JetPackConten = BoosterContent(popup, "icons/jetpack", "Fly any car straight to the VIP slot.");
-  screen.SortConten = BoosterContent(popup, "icons/sort", "Line the cats up by the colours of the waiting cars.");
-  screen.ShufferConten = BoosterContent(popup, "icons/shuffle", "Mix up the cars in the lot.");
-}
-
 }  // namespace
 
 void BuildOfferBooster(OfferBooster& screen) {
   const ui::Popup popup(screen, {.ribbon = theme::Blue, .size = {940, 1160}, .cat = true});
   screen.Tile = popup.Title();
   popup.CloseButton(ON_CLICK(screen, OnCloseClicked));
-  BuildBoosterContents(screen, popup);
+  screen.JetPackConten = BoosterContent(popup, "icons/jetpack", "Fly any car straight to the VIP slot.");
+  screen.SortConten = BoosterContent(popup, "icons/sort", "Line the cats up by the colours of the waiting cars.");
+  screen.ShufferConten = BoosterContent(popup, "icons/shuffle", "Mix up the cars in the lot.");
   const ui::Node coins = CoinPriceButton(popup.Footer(), ON_CLICK(screen, OnUseByCoinClicked), kHalfButton);
   screen.BoosterPriceTxt = coins;
   screen.buttonCoinInPopup = coins;
