@@ -288,8 +288,10 @@ void CarController::SpawnByGarage(float startScale, Vec3 target, Callback callba
     callback();
   };
   DoMove(target, movementData.CarSpawnFromGarageSpeed, true, {this, arrive});
-  Tween().Scale(originScale, 0.2f).Ease(Ease::Linear);
+  DoScale(originScale, 0.2f);
 }
+
+void CarController::DoScale(Vec3 scale, float seconds) { Tween().Scale(scale, seconds).Ease(Ease::Linear); }
 
 void CarController::VIPCar() {
   isMoving_ = true;

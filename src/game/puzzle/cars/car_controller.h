@@ -156,6 +156,7 @@ class CarController : public Vehicle {
   // Ends a bump at once, with the body back in its place.
   void StopBump();
   void DoMove(Vec3 target, float speed, bool turn, Callback next);
+  void DoScale(Vec3 scale, float seconds);
   void UpdateRotation(Vec3 target);
   void GetOutParkingLot(Vec3 target);
   void LoopMoveToTopRoad();
