@@ -83,6 +83,8 @@ TEST_F(LevelEndTest, ASpecialCatStillWalkingToItsHeadKeepsTheLevelAlive) {
   ASSERT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_ResultScreenHandler); }));
   EXPECT_EQ(CountLogs("---> check vip cat"), 1);
   EXPECT_EQ(CountLogs("---> Lose"), 0);
+  // The black car that took the lucky cat away earns nothing.
+  EXPECT_EQ(Level().CointCount(), 4 + 4);
 }
 
 }  // namespace

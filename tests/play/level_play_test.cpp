@@ -1,5 +1,6 @@
 // Whole levels played by touches, from the first tap to the result, a revive or home. The fixture checks after every
 // frame that each colour has as many cats left as free seats.
+#include "engine/ui/interface.h"
 #include "framework/screens/gui_manager.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
@@ -50,6 +51,8 @@ TEST_P(LevelPlayTest, ALossARevivedAndThenAWin) {
   ASSERT_TRUE(RunUntilShowed(GUIName::GUI_ResultScreenHandler));
   EXPECT_EQ(CountLogs("---> revive"), 1);
   EXPECT_EQ(CountLogs("---> Lose"), 1);
+  // The result names the level just played, not the next one.
+  EXPECT_THAT(VisibleTexts(), testing::Contains("Pass Level 2"));
 }
 
 TEST_P(LevelPlayTest, GivingUpWithCatsSeatedAndTryingAgain) {
@@ -62,11 +65,30 @@ TEST_P(LevelPlayTest, GivingUpWithCatsSeatedAndTryingAgain) {
   Press("ReviveScreen.OnCloseClicked");
   ASSERT_TRUE(RunUntilShowed(GUIName::GUI_LoseScreenHandler));
   EXPECT_EQ(UserDataService::Instance()->CurrentSubLevel(), 0);
+  EXPECT_EQ(CountLogs("EventName: level_lose"), 1);
   Press("LoseScreen.OnTryAgainClicked");
   ASSERT_TRUE(
       RunUntil([] { return LevelView::Read() && LevelView::Read()->takesTaps && LevelView::Read()->coins == 0; }));
   ASSERT_TRUE(RunUntil([this] { return View().catsLeft == 8 && View().lines[0].size() == 8; }));
   EXPECT_EQ(LettersOf(View().lines[0]), "RRBBBBRR");
+}
+
+TEST_P(LevelPlayTest, OneCatBoardsAtATimeAndTheLinesRefillBetween) {
+  Start(At({.cars = "R4 B6", .lines = {"RRRRBBBBBB"}}));
+  SendCar(0);
+  SendCar(1);
+  int catsLeft = View().catsLeft;
+  ASSERT_TRUE(RunUntil([&] {
+    const LevelView view = View();
+    EXPECT_GE(view.catsLeft, catsLeft - 1);
+    if (view.catsLeft < catsLeft) {
+      EXPECT_EQ(view.state, LevelState::SpawAtBegining);
+    }
+    catsLeft = view.catsLeft;
+    return catsLeft == 0;
+  }));
+  // Each full car pays its size's bonus as it backs out.
+  EXPECT_TRUE(RunUntil([this] { return Level().CointCount() == 4 + 6; }));
 }
 
 TEST_P(LevelPlayTest, TheSortBringsTheWantedCatsForward) {
@@ -86,6 +108,27 @@ TEST_P(LevelPlayTest, TheShuffleTradesThePlacesOfCars) {
   EXPECT_EQ(boosterAnswers, std::vector<bool>{true});
   ASSERT_TRUE(RunUntil([this] { return Level().State() != LevelState::Pause; }));
   EXPECT_EQ(View().cars.size(), 4u);
+}
+
+TEST_P(LevelPlayTest, TheJetpackFliesABlockedCarToTheVIPSlot) {
+  Start(At({.cars = "R4 / B4", .lines = {"BBBBRRRR"}}));
+  EXPECT_FALSE(Car(1).free);
+  RequestBooster(ItemID::JETPACK);
+  ASSERT_TRUE(RunUntilShowed(GUIName::GUI_GuideLineJetPackBoosterHandler));
+  TapCar(1);
+  ASSERT_TRUE(RunUntil([this] { return !boosterAnswers.empty(); }));
+  EXPECT_EQ(boosterAnswers, std::vector<bool>{true});
+  EXPECT_EQ(View().catsLeft, 4);
+  SendCar(0);
+  ASSERT_TRUE(RunUntilShowed(GUIName::GUI_ResultScreenHandler));
+}
+
+TEST_P(LevelPlayTest, AGarageLetsOutItsCarsOneByOne) {
+  Start(At({.cars = "R4", .garage = "B4 G4", .lines = {"RRRRBBBBGGGG"}}));
+  SendCar(0);
+  SendCar(1);
+  SendCar(2);
+  ASSERT_TRUE(RunUntilShowed(GUIName::GUI_ResultScreenHandler));
 }
 
 TEST_P(LevelPlayTest, ABeltBringsItsCarsAlong) {
