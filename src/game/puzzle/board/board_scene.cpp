@@ -93,7 +93,7 @@ void BuildCamera(World& world) {
 MapBackGround& BuildBackGround(Object& board) {
   Object& object = board.AddChild("MapBackGround");
   auto& ground = object.Add<MapBackGround>();
-  ground.roadMapConfig = &RoadMaps();
+  ground.roadMapConfig = RoadMaps();
   ground.offset = -2 * kLotMargin;
   // Two corners mark the lot; they draw nothing.
   for (float side : {-1.f, 1.f}) {

@@ -55,11 +55,10 @@ float CameraController::FitOrthographic(Object& map, Bounds mapBounds) {
 
 void CameraController::FitPerspective() {
   Camera& camera = *GPCamera;
-  camera.fieldOfView = defautFOV;
   const Vec2 size = camera.PixelSize();
-  if (int(size.x) == _preWidth && int(size.y) == _preHeight) return;
   _preWidth = int(size.x);
   _preHeight = int(size.y);
+  // A wide screen keeps its wider view on every fit, not only on the first at that size.
   const float ratio = HeightToWidthRatio(camera);
-  if (ratio < 1) camera.fieldOfView = defautFOV / ratio;
+  camera.fieldOfView = ratio < 1 ? defautFOV / ratio : defautFOV;
 }

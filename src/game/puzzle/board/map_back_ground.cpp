@@ -9,10 +9,10 @@ const RoadMap_SO* RoadMapConfig::GetRoadMap_SO(::RoadMapDefine define) const {
 
 void MapBackGround::Init(const SubLevelConfig& subLevel) {
   subLevelConfig = subLevel;
-  const RoadMap_SO* row = roadMapConfig ? roadMapConfig->GetRoadMap_SO(subLevel.RoadMapID) : nullptr;
-  if (!row && roadMapConfig && !roadMapConfig->roadMap_SOs.empty()) {
+  const RoadMap_SO* row = roadMapConfig.GetRoadMap_SO(subLevel.RoadMapID);
+  if (!row && !roadMapConfig.roadMap_SOs.empty()) {
     Log("[Error] No road map {}: the first is used", EnumName(subLevel.RoadMapID));
-    row = &roadMapConfig->roadMap_SOs.front();
+    row = &roadMapConfig.roadMap_SOs.front();
   }
   if (row) {
     Object& layout = GetObject().AddChild("RoadMap", row->RoadMapTrans);

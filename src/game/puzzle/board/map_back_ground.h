@@ -50,7 +50,7 @@ class MapBackGround : public Component {
   // Set in the scene.
   float offset = 0;
   std::vector<Ref<MeshRenderer>> listBorderRender;
-  const RoadMapConfig* roadMapConfig = nullptr;
+  RoadMapConfig roadMapConfig;
 
  private:
   SubLevelConfig subLevelConfig;

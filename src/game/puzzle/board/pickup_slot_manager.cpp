@@ -72,14 +72,14 @@ SlotWithCar PickupSlotManager::TryGetSlotWithCarColor(ItemColor color) const {
   for (const auto& slot : ListPickupSlot) {
     if (slot && !slot->IsLocked() && slot->IsCarArrive() && slot->GetCar()->CountFreeSlot() > 0 &&
         slot->TryGetCarWithColor(color)) {
-      listSlotValid.push_back(slot.Get());
+      listSlotValid.push_back(slot);
     }
   }
   if (listSlotValid.empty()) return {};
   // A car that has begun to fill is finished first.
   const auto started = std::find_if(listSlotValid.begin(), listSlotValid.end(),
-                                    [](const Slot* slot) { return slot->GetCar()->IsHaveCatInCar(); });
-  Slot* chosen = started != listSlotValid.end() ? *started : listSlotValid.front();
+                                    [](const Ref<Slot>& slot) { return slot->GetCar()->IsHaveCatInCar(); });
+  Slot* chosen = (started != listSlotValid.end() ? *started : listSlotValid.front()).Get();
   return {chosen, chosen->GetCar()};
 }
 

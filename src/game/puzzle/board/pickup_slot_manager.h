@@ -54,7 +54,7 @@ class PickupSlotManager : public Component {
 
   int totalPickupSlot = 0;
   int vipSlot = 0;
-  mutable std::vector<Slot*> listSlotValid;
+  mutable std::vector<Ref<Slot>> listSlotValid;
   // The count of the last set-up; none before the first of the level.
   int lastCount_ = -1;
 };

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/camera.h"
+#include "game/config/game_config_manager.h"
+#include "game/config/game_play_config.h"
 #include "game/puzzle/board/board_layout.h"
 #include "game/puzzle/board/camera_controller.h"
 #include "game/puzzle/board/input_manager.h"
@@ -105,6 +107,25 @@ TEST_F(BoardInputTest, AScreenWiderThanAPhoneShowsThePhonesHeightAndMoreWidth) {
   EXPECT_NEAR(wide, tall, 1e-3);
   EXPECT_NEAR(fit({1080, 2340}), (22 + cameras->cameraBuffer) / 2 * 2340 / 1080, 1e-3);
   EXPECT_NEAR(cameras->GetObject().Position().y, cameras->default_y, 1e-3);
+}
+
+TEST_F(BoardInputTest, APerspectiveViewWidensOnAWideScreenOnEveryFit) {
+  auto& deep = cameras->GetObject().AddChild("Perspective").Add<Camera>();
+  deep.orthographic = false;
+  cameras->PespectiveCamera = deep;
+  cameras->defautFOV = 40;
+  auto config = std::make_shared<GamePlayConfig>(*GameConfigManager::Instance()->GamePlayConfig);
+  config->GameplayCameraMode = CameraMode::PespectiveCamera;
+  GameConfigManager::Instance()->GamePlayConfig = config;
+  cameras->OnEnable();
+  static_cast<platform::HeadlessDevice&>(*Ports().device).size = {1536, 2048};
+  Object& map = world.Create("Map");
+  for (int fit = 0; fit < 2; ++fit) {
+    cameras->FitCameraWithMap(map, {});
+    EXPECT_EQ(cameras->GetGPCamera(), &deep);
+    EXPECT_NEAR(deep.fieldOfView, 40 / (2048.f / 1536 / (16.f / 9)), 1e-3) << fit;
+  }
+  EXPECT_FALSE(cameras->OrthographicCamera->GetObject().ActiveSelf());
 }
 
 using RoadTest = WorldTest;
