@@ -66,13 +66,17 @@ void GamePlay_UI::Refresh() {
 void GamePlay_UI::ShowUI() {
   if (isShowed) return;
   isShowed = true;
-  // PENDING(UIAnimControl): Show() on every panel.
+  for (const Ref<UIAnimControl>& panel : listUIAnimControls) {
+    if (panel) panel->Show();
+  }
 }
 
 void GamePlay_UI::HideUI() {
   if (!isShowed) return;
   isShowed = false;
-  // PENDING(UIAnimControl): Hide() on every panel.
+  for (const Ref<UIAnimControl>& panel : listUIAnimControls) {
+    if (panel) panel->Hide();
+  }
 }
 
 void GamePlay_UI::PlayAnimLevel(bool isHard) {
