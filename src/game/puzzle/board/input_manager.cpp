@@ -34,7 +34,10 @@ void InputManager::Tap(Vec2 point) {
       ClickOnObjectEvent(*this, clickOnObjectEventArgs);
       return;
     }
-    if (auto* clickable = object.Get<IClickable>()) {
+    // A tap box of its own, such as the VIP slot's, hangs beneath what it is for.
+    IClickable* clickable = object.Get<IClickable>();
+    if (!clickable && object.Parent()) clickable = object.Parent()->Get<IClickable>();
+    if (clickable) {
       clickable->OnClicked();
       return;
     }

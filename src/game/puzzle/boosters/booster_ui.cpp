@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "framework/events/message_bus.h"
 #include "framework/screens/gui_manager.h"
+#include "game/analytics/fire_event_manager.h"
 #include "game/config/game_config_manager.h"
 #include "game/player/user_data_service.h"
 #include "game/puzzle/board/booster_need_play_data.h"
@@ -107,19 +108,18 @@ void BoosterUI::CheckBooster() {
     offerData.BoosTerPrice = boosterPrice;
     offerData.Booster = booster;
     offerData.OnSuccessUseBoosterByAds = {this, [this] {
-                                            // PENDING(FireEventManager): FireEventManager::UseBooster(booster, ads);
+                                            FireEventManager::UseBooster(booster, HowUseBooster::ads);
                                             Request({this, &BoosterUI::UseByAdCallBack});
                                           }};
     offerData.OnSuccessUseBoosterByCoin = {this, [this] {
-                                             // PENDING(FireEventManager): FireEventManager::UseBooster(booster, coin);
+                                             FireEventManager::UseBooster(booster, HowUseBooster::coin);
                                              Request({this, &BoosterUI::UseByCoinCallBack});
                                            }};
     offerData.OnCloseBooster = {this, [this] { isPlaying = false; }};
-    // PENDING(OfferBooster): GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_OfferBoosterHandler, offerData);
-    offerData.OnCloseBooster();
+    GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_OfferBoosterHandler, offerData);
     return;
   }
-  // PENDING(FireEventManager): FireEventManager::UseBooster(booster, none);
+  FireEventManager::UseBooster(booster, HowUseBooster::none);
   Request({this, &BoosterUI::UseByStorageBoosterCallBack});
 }
 

@@ -6,6 +6,7 @@
 #include "engine/animation/clip.h"
 #include "game/config/game_play_config.h"
 #include "game/puzzle/boosters/booster_controller.h"
+#include "game/puzzle/screens/offer_booster.h"
 
 namespace engine {
 class Animator;
@@ -42,15 +43,6 @@ class IBooster {
   virtual void GetBoosterData() = 0;
   virtual void CheckUnlock() = 0;
   virtual void AnimAnnounce() = 0;
-};
-
-// PENDING(OfferBooster): the offer's own Data record takes the place of this one.
-struct BoosterOfferRequest {
-  ItemID Booster = ItemID::JETPACK;
-  int BoosTerPrice = 0;
-  Callback OnSuccessUseBoosterByAds;
-  Callback OnSuccessUseBoosterByCoin;
-  Callback OnCloseBooster;
 };
 
 class BoosterUI : public Component, public IBooster {
@@ -103,7 +95,7 @@ class BoosterUI : public Component, public IBooster {
   bool isUnlocked = false;
   bool isCheckingUnlock = false;
   bool isAnnounce = false;
-  BoosterOfferRequest offerData;
+  OfferBooster::Data offerData;
   BoosterData boosterData;
   BoosterController::BoosterClickedEvent call;
 };

@@ -10,6 +10,7 @@
 #include "game/player/user_data_service.h"
 #include "game/puzzle/level/level_manager.h"
 #include "game/puzzle/lines/line_passenger_ui.h"
+#include "game/puzzle/screens/hard_level_screen.h"
 
 void GamePlayLevelUI::PlayAnim(bool isHard) {
   const ClipPtr& clip = isHard ? hardLevelAnim : normalLevelAnim;
@@ -33,13 +34,13 @@ void GamePlay_UI::InitGamePlayUI() {
   ShowUI();
 
   PlayAnimLevel(/*isHard=*/false);
+  GUIManagerBase& gui = *GUIManagerBase::Instance();
   const LevelManager* level = LevelManager::Instance();
   if (level && level->CurrentSublevelData().IsHard) {
-    // PENDING(HardLevelScreen): ShowGUIQueue(GUI_HardLevelScreenHandler, {.CompleteAction = PlayAnimLevel(true)}).
-    PlayAnimLevel(/*isHard=*/true);
+    gui.ShowGUIQueue(GUIName::GUI_HardLevelScreenHandler,
+                     HardLevelScreen::Data{.CompleteAction = {this, [this] { PlayAnimLevel(/*isHard=*/true); }}});
   }
 
-  GUIManagerBase& gui = *GUIManagerBase::Instance();
   if (const TutorialMechanicData* tutorial =
           GameConfigManager::Instance()->GamePlayConfig->GetTutorialMechanicData(player.CurrentFakeLevel())) {
     switch (tutorial->Mechanic) {

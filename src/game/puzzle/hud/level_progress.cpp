@@ -2,6 +2,7 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/analytics/fire_event_manager.h"
 #include "game/puzzle/level/level_manager.h"
 
 int PercentGone(int total, int left) { return total > 0 ? (total - left) * 100 / total : 0; }
@@ -47,6 +48,6 @@ void FireEventLevelPass85Percent::OnPassengerLineChange(int catsLeft) {
   current = catsLeft;
   if (isFireEvent || max <= 0 || PercentGone(max, current) < kMark) return;
   isFireEvent = true;
-  // PENDING(FireEventManager): FireEventManager::LevelPass85Percent();
+  FireEventManager::LevelPass85Percent();
   SetActive(false);
 }
