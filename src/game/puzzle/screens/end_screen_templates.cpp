@@ -68,6 +68,11 @@ void BuildMultiplierBar(ResultScreen& screen, ui::Node parent) {
 void BuildChest(ResultScreen& screen, ui::Node parent) {
   const ui::Node chest = ui::Box(parent, 600, 520).At(0, 380).Named("Chest");
   ui::Sparkles(chest, 660);
+  constexpr Vec3 kLooseCoins[] = {{-300, 80, 70}, {305, 20, 80}, {-250, -170, 60}, {260, -190, 66}};
+  for (int i = 0; i < int(std::size(kLooseCoins)); ++i) {
+    const Vec3 coin = kLooseCoins[i];
+    ui::Icon(chest, "icons/coin", coin.z).At(coin.x, coin.y).Rotate(i % 2 ? 14 : -12).Bob(10, 2.2f, i / 4.f);
+  }
   ui::Icon(chest, "icons/chest_gold", 400).At(0, -10).Named("Closed");
   const ui::Node open = ui::Box(chest, 600, 520).Named("Open").Hidden();
   ui::Icon(open, "kit/cat_in_chest", 540);
