@@ -4,6 +4,7 @@
 #include "framework/audio/audio_controller.h"
 #include "framework/events/message_bus.h"
 #include "framework/storage/config_reader.h"
+#include "framework/utils/do_on_main_thread.h"
 #include "game/city/city_building_manager.h"
 #include "game/city/city_scene.h"
 #include "game/config/game_config_manager.h"
@@ -34,6 +35,7 @@ std::vector<PoolDefinition> LevelPools() {
 
 void BuildInitialScene(World& world, const Options& options) {
   AddManager<MessageBus>(world);
+  AddManager<GFramework::Utils::DoOnMainThread>(world);
   AddManager<GameConfigManager>(world);
   AddManager<UserDataService>(world);
   AddScreens(AddManager<GUIManagerBase>(world));

@@ -32,7 +32,16 @@ Outcome Shell(const std::string& command) {
 
 bool Installed(const std::string& program) { return Shell("command -v " + program).exitCode == 0; }
 
-std::string Game() { return (fs::read_symlink("/proc/self/exe").parent_path() / "purrking").string(); }
+// The system's bus library keeps a block for good when a window opens; the leak checker of a sanitizer build is told.
+std::string Game() {
+  static const std::string suppressions = [] {
+    const std::string file = fs::temp_directory_path() / "purrking-window-test.supp";
+    std::ofstream(file) << "leak:libdbus-1.so\n";
+    return file;
+  }();
+  const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "purrking";
+  return fmt::format("LSAN_OPTIONS=suppressions={}:print_suppressions=0 {}", suppressions, program.string());
+}
 
 int CountLines(const std::string& text, std::string_view prefix) {
   int count = 0;

@@ -22,7 +22,7 @@ void MessageBus::Unsubscribe(MessageBusType type, const Tracked* owner) {
 
 void MessageBus::Initialize() {
   normalMSGs.clear();
-  isInit = true;
+  isInitialize = true;
 }
 
 void MessageBus::SendMessage(Message message, bool immidiately) {
@@ -31,7 +31,7 @@ void MessageBus::SendMessage(Message message, bool immidiately) {
 }
 
 void MessageBus::Update() {
-  if (!isInit || normalMSGs.empty()) return;
+  if (!isInitialize || normalMSGs.empty()) return;
   const Clock& clock = *Ports().clock;
   const double lastBreakTime = clock.Stopwatch();
   do {

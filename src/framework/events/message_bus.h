@@ -61,5 +61,5 @@ class MessageBus : public SingletonMono<MessageBus> {
 
   std::map<MessageBusType, std::vector<Action<const Message&>>> listeners;
   std::deque<Message> normalMSGs;
-  bool isInit = false;
+  bool isInitialize = false;
 };

@@ -115,7 +115,12 @@ Routine GameService::IStartLoadGamePlay() {
 }
 
 void GameService::CreatePool() {
-  const auto pools = levelPools();
+  auto pools = levelPools();
+  std::erase_if(pools, [](const PoolDefinition& pool) {
+    if (pool.build) return false;
+    Log("---> something null, recheck here");
+    return true;
+  });
   auto oldNames = std::exchange(CurPoolList, {});
   for (const auto& pool : pools) {
     std::erase(oldNames, pool.name);
