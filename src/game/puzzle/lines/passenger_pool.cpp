@@ -35,6 +35,11 @@ PassengerList PassengerPool::GetPassengerDataInPoolForVIP(ItemColor color, int a
 
 void PassengerPool::ProcessVIPPassengers(const PassengerLineData& line) {
   for (const auto& vip : line.ListVipCatData) {
+    // There is no black cat that is not special.
+    if (vip.vipCatType == CatType::Normal) {
+      Log("A special cat of line {} has no kind, at {}", line.LineID, vip.order);
+      continue;
+    }
     AddOrInsertPassengerDataToPool({ItemColor::Black, vip.vipCatType}, vip.order - 1);
   }
 }

@@ -58,6 +58,13 @@ TEST_F(PoolTest, BothKindsKeepTheRowsInOrderAndPlaceSpecialCats) {
   }
 }
 
+TEST_F(PoolTest, ASpecialCatWithoutAKindIsLeftOut) {
+  for (bool group : {false, true}) {
+    const auto pool = Make(group, Line({Row(2, 0)}, {{CatType::Normal, 1}, {CatType::LuckyCat, 2}}));
+    EXPECT_EQ(Drain(*pool), "R1R");
+  }
+}
+
 TEST_F(PoolTest, DrawsForTheVIPCarTakeOnlyNormalCatsOfTheColour) {
   for (bool group : {false, true}) {
     const auto pool = Make(group, Line({Row(2, 3)}, {{CatType::MerchantCat, 1}}));
