@@ -1,5 +1,6 @@
 // How a level ends, and what may no longer happen once it has or while it is being left.
 #include "framework/screens/gui_manager.h"
+#include "framework/services/firebase_config.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
 #include "support/puzzle_test.h"
@@ -85,6 +86,37 @@ TEST_F(LevelEndTest, ASpecialCatStillWalkingToItsHeadKeepsTheLevelAlive) {
   EXPECT_EQ(CountLogs("---> Lose"), 0);
   // The black car that took the lucky cat away earns nothing.
   EXPECT_EQ(Level().CointCount(), 4 + 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The remote rule, asked once the level has advanced: no interstitial up to the start level, none within the capping.
+TEST_F(LevelEndTest, AnInterstitialFollowsAWinOnlyPastTheStartLevel) {
+  for (int level : {2, 3}) {
+    Start({.cars = "R4", .lines = {"RRRR"}, .level = level});
+    auto remote = std::make_shared<FirebaseConfig>(*GameService::Instance()->FirebaseRemoteConfig);
+    remote->AB_inter_start_level = 3;
+    remote->AB_inter_capping = 0;
+    GameService::Instance()->FirebaseRemoteConfig = remote;
+    SendCar(0);
+    if (level == 3) Press("Advert.Close");
+    ASSERT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_ResultScreenHandler); }));
+    EXPECT_EQ(CountLogs("PARA VALUE: EndGame ||PARA NAME: type - PARA VALUE: intertitial"), level == 3 ? 1 : 0);
+  }
+}
+
+TEST_F(LevelEndTest, LeavingThroughTheSettingsGoesByWayOfAnInterstitial) {
+  Start({.cars = "R4", .lines = {"RRRR"}, .level = 4});
+  auto remote = std::make_shared<FirebaseConfig>(*GameService::Instance()->FirebaseRemoteConfig);
+  remote->AB_inter_capping = 0;
+  GameService::Instance()->FirebaseRemoteConfig = remote;
+  Press("GamePlay_UI.OnSettingsClick");
+  Press("Settings_Popup.OnClickHome");
+  Press("Advert.Close");
+  ASSERT_TRUE(RunUntil([] { return World::Current().SceneName() == "CityBuilding"; }));
+  EXPECT_EQ(CountLogs("PARA VALUE: BackToHome ||PARA NAME: type - PARA VALUE: intertitial"), 1);
 }
 
 }  // namespace

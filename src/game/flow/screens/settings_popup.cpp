@@ -6,6 +6,7 @@
 #include "game/constants/sound_name.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
+#include "game/puzzle/level/game_play_manager.h"
 
 namespace {
 
@@ -55,8 +56,11 @@ void Settings_Popup::OnHapticClicked() {
 void Settings_Popup::OnClickHome() {
   Hide();
   UserDataService::Instance()->Save(/*force=*/true);
-  // PENDING(GamePlayManager): GamePlayManager::Instance()->BackToHome(); in place of the next line
-  GameService::Instance()->ShowHome();
+  if (GamePlayManager::IsInstanceValid()) {
+    GamePlayManager::Instance()->BackToHome();
+  } else {
+    GameService::Instance()->ShowHome();
+  }
 }
 
 void Settings_Popup::OnReplayClicked() {

@@ -146,7 +146,11 @@ Routine GamePlayManager::IShowInterstitalAds(bool isBackToHome) {
   co_await Until([this] { return !awaitingAdvert_; });
 }
 
-void GamePlayManager::BackToHome() { StartRoutine(ITryBackHOme()); }
+void GamePlayManager::BackToHome() {
+  // The player has chosen to leave: nothing of the level may end it meanwhile.
+  Leave();
+  StartRoutine(ITryBackHOme());
+}
 
 Routine GamePlayManager::ITryBackHOme() {
   co_await Seconds(0.1f);
