@@ -86,6 +86,11 @@ void ConveyorUI::Init(int total, float angle) {
     GetObject().SetLocalPosition({-local.x, local.y, local.z});
   }
   GetObject().SetEulerAngles({0, 180, 0});
+  // The twin stands on the other hood, wherever this one ended up.
+  if (Object* far = carCountFar ? carCountFar->GetObject().Parent() : nullptr) {
+    const Vec3 local = GetObject().LocalPosition();
+    far->SetLocalPosition({-local.x, local.y, local.z});
+  }
   UpdateText(total);
 }
 
@@ -94,7 +99,9 @@ void ConveyorUI::UpdateText(int count) {
     animator->Rebind();
     animator->Play(textAnim);
   }
-  if (carCount) carCount->SetText(std::to_string(count));
+  for (const auto& label : {carCount, carCountFar}) {
+    if (label) label->SetText(std::to_string(count));
+  }
 }
 
 // The belt.

@@ -90,6 +90,8 @@ class ConveyorUI : public Component {
   // State hash of the pop.
   int textAnim = 0;
   Ref<Label> carCount;
+  // The same count on the dial of the other hood.
+  Ref<Label> carCountFar;
   Ref<Animator> animator;
 };
 

@@ -105,6 +105,7 @@ void BuildConveyor(Object& object, bool special) {
   Object& dial = object.AddChild("Label", models::kConveyorLabel);
   auto& label = dial.Add<ConveyorUI>();
   label.carCount = AddDial(dial, Vec3(0.05f, 0, 0));
+  label.carCountFar = AddDial(object.AddChild("LabelFar"), Vec3(0));
   label.animator = label.carCount->GetObject().Parent()->Add<Animator>().AddState(kPop);
   label.textAnim = StateHash(kPop->name);
   conveyor.ConveyorUI = label;
