@@ -7,6 +7,7 @@
 #include "game/config/level_config.h"
 #include "game/config/passenger_config.h"
 #include "game/config/tuning_assets.h"
+#include "game/designer/designer_sheets.h"
 #include "game/rewards/chest_reward_config.h"
 #include "game/rewards/daily/daily_login_manager.h"
 #include "game/rewards/reward_icon_config.h"
@@ -38,4 +39,5 @@ void GameConfigManager::Awake() {
   Load(BGMPlayListConfig, "music");
   Load(RandomSoudConfig, "songs");
   Load(IAPPackageConfig, "shop");
+  Load(DEV_Data_Config, "designers");
 }

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "framework/singleton.h"
 
 struct BattlePassConfig;
 struct ChestRewardConfigSO;
 struct CityBuildingConfig;
+struct DEV_Data_Config;
 struct DailyRewardDataConfig;
 struct EventIconConfig;
 struct IAP_Package_Config;
@@ -42,14 +44,23 @@ class GameConfigManager : public SingletonMono<GameConfigManager> {
   std::shared_ptr<const ::RandomSoudConfig> RandomSoudConfig;
 
   // Which of the designers' sheets a reload fetches, when reloads run at all.
-  bool IsUsingOnlineConfig = false;
-  bool EnableLoadLevelData = false;
-  bool EnableLoadMap = false;
-  bool EnableLoadVIPCatData = false;
+  bool IsUsingOnlineConfig = true;
+  bool EnableLoadLevelData = true;
+  bool EnableLoadMap = true;
+  bool EnableLoadVIPCatData = true;
   bool EnableLoadBattlePassConfig = false;
   bool EnableLoadChurchRewardConfig = false;
   bool EnableLoadCardNormalPackByLevelConfig = false;
   bool EnableLoadCardSpecialPackByLevelConfig = false;
-  bool EnableLoadDailyRewardConfig = false;
+  bool EnableLoadDailyRewardConfig = true;
   std::shared_ptr<const IAP_Package_Config> IAPPackageConfig;
+  std::shared_ptr<const ::DEV_Data_Config> DEV_Data_Config;
+  // Tab 1 of the card-pack sheet, and the designers' other sheets.
+  std::string CardPackByLevel_GoogleSheetLink;
+
+  // The designers' reloads (game/designer/designer_reload.cpp). Each calls `done` once, whatever happens.
+  // The sheet of the designer chosen in creative mode, else of the default one.
+  std::string LevelConfig_GoogleSheetLink() const;
+  Routine ReloadLevelConfig(Callback done);
+  Routine ReloadMapDataConfig(Callback done);
 };

@@ -5,6 +5,7 @@
 #include "framework/events/message_bus.h"
 #include "framework/screens/gui_manager.h"
 #include "framework/services/ads_manager.h"
+#include "framework/services/debug_log_service.h"
 #include "framework/services/firebase_config.h"
 #include "framework/storage/player_pref_keys.h"
 #include "framework/storage/player_prefs_helper.h"
@@ -153,18 +154,20 @@ void GameService::ReloadMapDataConig() { StartRoutine(IReloadMapDataConfig()); }
 
 Routine GameService::IReloadLevelDataConfig() {
   GUIManagerBase::instance()->ShowGUI(GUIName::GUI_LoadingAds_ScreenHandler);
-  // PENDING(GameConfigManager.ReloadLevelConfig): wait for the sheets, then hide the overlay.
-  co_await NextFrame();
+  bool finished = false;
+  co_await GameConfigManager::Instance()->ReloadLevelConfig({this, [&finished] { finished = true; }});
+  co_await Until([&finished] { return finished; });
   GUIManagerBase::instance()->HideGUI(GUIName::GUI_LoadingAds_ScreenHandler);
 }
 
 Routine GameService::IReloadMapDataConfig() {
-  // PENDING(DebugLogService): DebugLogService::Instance()->EnableDebugLog();
+  DebugLogService::Instance()->EnableDebugLog();
   GUIManagerBase::instance()->ShowGUI(GUIName::GUI_LoadingAds_ScreenHandler);
-  // PENDING(GameConfigManager.ReloadMapDataConfig): wait for the maps.
-  co_await NextFrame();
+  bool finished = false;
+  co_await GameConfigManager::Instance()->ReloadMapDataConfig({this, [&finished] { finished = true; }});
+  co_await Until([&finished] { return finished; });
   GUIManagerBase::instance()->HideGUI(GUIName::GUI_LoadingAds_ScreenHandler);
-  // PENDING(DebugLogService): DebugLogService::Instance()->DisableDebuLog();
+  DebugLogService::Instance()->DisableDebuLog();
   ShowHome();
 }
 

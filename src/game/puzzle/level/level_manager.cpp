@@ -5,6 +5,9 @@
 #include "game/config/game_config_manager.h"
 #include "game/config/game_play_config.h"
 #include "game/config/map_data.h"
+#include "game/constants/constants.h"
+#include "game/designer/parse_map.h"
+#include "game/designer/ui_config.h"
 #include "game/puzzle/board/input_manager.h"
 #include "game/puzzle/board/map_creator.h"
 #include "game/puzzle/board/pickup_slot_manager.h"
@@ -47,8 +50,14 @@ Routine LevelManager::InitLevel(SubLevelConfig subLevel) {
     });
   }
   currentSublevelData = std::move(subLevel);
-  // PENDING(UIConfig): in the designer's creative mode, with EnableLoadMap, the map text of MapDataID + ".txt".
   MapData map = MapDesign::Load(currentSublevelData.MapDataID).GetMapData();
+  if (UIConfig::IsEnableCreativeMode() && GameConfigManager::Instance()->EnableLoadMap) {
+    if (auto drawn = ParseMap::TryParseMap(currentSublevelData.MapDataID + FileExtension::TXT)) {
+      map = std::move(*drawn);
+    } else {
+      Log("---> false parse map: {}", currentSublevelData.MapDataID);
+    }
+  }
   pickupSlotManager->Init(currentSublevelData.UnlockSlot);
   Routine board = mapCreator->Init(currentSublevelData, std::move(map));
   co_await board;

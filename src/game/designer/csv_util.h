@@ -1,0 +1,103 @@
+// The reader of the designers' sheets, saved as CSV. The header names the columns; they are matched to a record's
+// members without regard to case and with white space removed, and a header cell that starts with "#" is a note.
+// Each record type that a sheet fills lists its members once, in CsvMembers<T>().
+#pragma once
+
+#include <functional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/utils/enum_names.h"
+#include "framework/utils/text.h"
+
+// A cell that does not convert, or a sheet without a header. Its message names the row and the column.
+class CsvError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+template <class T>
+struct CsvMember {
+  std::string_view name;
+  // Throws std::invalid_argument when the cell does not convert.
+  void (*set)(T& record, std::string_view cell);
+  bool isText;
+};
+
+// Specialised for each record that a sheet fills.
+template <class T>
+std::span<const CsvMember<T>> CsvMembers();
+
+namespace CsvUtil {
+
+// The fields of one line, by the sheet's rule: quoted fields keep doubled quotes as they are.
+std::vector<std::string> EnumerateCsvLine(std::string_view line);
+// Lines broken at LF, CR LF or CR.
+std::vector<std::string_view> Lines(std::string_view text);
+// The column of each header cell, with notes and blanks as empty names.
+std::vector<std::string> ParseHeader(std::string_view line);
+
+void Convert(std::string_view cell, std::string& value);
+void Convert(std::string_view cell, int& value);
+void Convert(std::string_view cell, float& value);
+void Convert(std::string_view cell, bool& value);
+template <GFramework::NamedEnum E>
+void Convert(std::string_view cell, E& value) {
+  value = E(GFramework::EnumTable::Of<E>().Parse(cell));
+}
+
+// Warnings go to `warn`. Throws CsvError for a sheet without a header or a cell that does not convert.
+template <class T>
+std::vector<T> LoadObjects(std::string_view text, bool strict, const std::function<void(std::string)>& warn) {
+  const auto lines = Lines(text);
+  if (lines.empty() || lines.front().find_first_not_of(" \t") == std::string_view::npos)
+    throw CsvError("row 1: the sheet has no header");
+  const std::vector<std::string> columns = ParseHeader(lines.front());
+  std::vector<T> records;
+  for (std::size_t row = 1; row < lines.size(); ++row) {
+    const std::vector<std::string> fields = EnumerateCsvLine(lines[row]);
+    T record{};
+    bool set = false;
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+      if (columns[column].empty()) continue;
+      const CsvMember<T>* member = nullptr;
+      for (const CsvMember<T>& candidate : CsvMembers<T>()) {
+        if (GFramework::Utils::EqualsIgnoreCase(candidate.name, columns[column])) member = &candidate;
+      }
+      if (!member) continue;
+      if (column >= fields.size()) {
+        if (strict) warn("CsvUtil: error parsing line '" + std::string(lines[row]) + "': not enough fields");
+        continue;
+      }
+      std::string_view cell = fields[column];
+      if (cell.empty() && !member->isText) {
+        // An empty cell reads as "0", which suits numbers and enumerations but no boolean.
+        warn("----> convert: ");
+        cell = "0";
+      }
+      try {
+        member->set(record, cell);
+      } catch (const std::exception& error) {
+        throw CsvError("row " + std::to_string(row + 1) + ", column " + columns[column] + ": \"" + fields[column] +
+                       "\" " + error.what());
+      }
+      set = true;
+    }
+    if (set) records.push_back(std::move(record));
+  }
+  return records;
+}
+
+}  // namespace CsvUtil
+
+// One row of a members table: CSV_MEMBER(SubLevelConfigParse, Level).
+#define CSV_MEMBER(Record, field)                                                                                      \
+  CsvMember<Record> {                                                                                                  \
+#field,                                                                                                            \
+        [](Record & record,                                                                                            \
+           std::string_view cell) { CsvUtil::Convert(cell, record.field); }, std::is_same_v < decltype(Record::field), \
+                                                                          std::string>                                 \
+  }

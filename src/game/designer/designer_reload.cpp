@@ -1,0 +1,199 @@
+// GameConfigManager's designer side: the two reloads of creative mode.
+#include "engine/ports/files.h"
+#include "engine/ports/http.h"
+#include "engine/ports/platform.h"
+#include "framework/services/debug_log_service.h"
+#include "framework/services/service_settings.h"
+#include "game/config/game_config_manager.h"
+#include "game/config/level_config.h"
+#include "game/constants/constants.h"
+#include "game/designer/csv_util.h"
+#include "game/designer/designer_sheets.h"
+#include "game/designer/ui_config.h"
+#include "game/flow/game_service.h"
+#include "game/rewards/daily/daily_login_manager.h"
+
+namespace {
+
+struct Download {
+  bool done = false;
+  HttpResponse response;
+};
+
+void Fetch(Component& owner, const std::string& url, const std::shared_ptr<Download>& download) {
+  if (url.empty() || !Ports().http) {
+    download->response.error = url.empty() ? "no address" : "no network";
+    download->done = true;
+    return;
+  }
+  Ports().http->Get(url, {&owner, [download](const HttpResponse& response) {
+                            download->response = response;
+                            download->done = true;
+                          }});
+}
+
+void Both(const std::string& line) {
+  Log("{}", line);
+  DebugLogService::Log(line);
+}
+
+void BothError(const std::string& line) {
+  Log("{}", line);
+  DebugLogService::LogError(line);
+}
+
+std::string SaveFile(const std::string& fileName, const std::string& text) {
+  const std::string path = Ports().files->DataFolder() + "/" + fileName;
+  Log("[SaveFile] {}: {}", fileName, path);
+  if (!Ports().files->WriteData(fileName, text)) BothError("[SaveFile] could not write " + fileName);
+  return path;
+}
+
+// The rows of a downloaded sheet; nothing, with the sheet, row and column in the log, when it does not read.
+template <class T>
+std::optional<std::vector<T>> Rows(const std::string& sheet, const Download& download) {
+  if (!download.response.Ok()) {
+    BothError(fmt::format("{}: the download failed: {}", sheet, download.response.error));
+    return std::nullopt;
+  }
+  try {
+    return CsvUtil::LoadObjects<T>(download.response.text, /*strict=*/true,
+                                   [](const std::string& warning) { Log("{}", warning); });
+  } catch (const CsvError& error) {
+    BothError(fmt::format("{}: {}", sheet, error.what()));
+    return std::nullopt;
+  }
+}
+
+std::string SheetHost() { return ServiceSettings::Current().sheetHost; }
+
+}  // namespace
+
+std::string GameConfigManager::LevelConfig_GoogleSheetLink() const {
+  const DEV_Data& designer = UIConfig::IsEnableCreativeMode() ? DEV_Data_Config->GetDevData(UIConfig::DeverloperIndex())
+                                                              : GamePlayConfig->DefaultDeverloperData;
+  Log("LevelConfig_GoogleSheetLink, dev name: {}", designer.dev_Name);
+  return designer.ggLink;
+}
+
+Routine GameConfigManager::ReloadLevelConfig(Callback done) {
+  if (!IsUsingOnlineConfig) {
+    done();
+    co_return;
+  }
+  const std::string host = SheetHost();
+  auto levels = std::make_shared<::LevelConfig>(*LevelConfig);
+  if (EnableLoadLevelData) {
+    const std::string sheet = LevelConfig_GoogleSheetLink();
+    auto download = std::make_shared<Download>();
+    Fetch(*this, host.empty() ? "" : DesignerSheets::SheetLink(host, sheet, "0"), download);
+    co_await Until([d = download.get()] { return d->done; });
+    bool rebuilt = false;
+    if (auto rows = Rows<SubLevelConfigParse>("LevelDataConfig.text", *download)) {
+      try {
+        std::vector<LevelDatasConfig> table = DesignerSheets::BuildLevelTable(*rows);
+        if (table.empty()) throw CsvError("row 2: the sheet has no level");
+        const std::string path = SaveFile("LevelDataConfig.text", download->response.text);
+        levels->LevelDatasConfig = std::move(table);
+        rebuilt = true;
+        Log("Success LevelDataConfig.text, in {}", path);
+      } catch (const CsvError& error) {
+        BothError(fmt::format("LevelDataConfig.text: {}", error.what()));
+      }
+    }
+    Log("Finish load level config");
+
+    for (LevelDatasConfig& level : levels->LevelDatasConfig) {
+      for (std::size_t index = 0; index < level.SubLevelsConfig.size(); ++index) {
+        SubLevelConfig& sub = level.SubLevelsConfig[index];
+        Both(fmt::format("Get passenger data at level: {}", sub.Level));
+        // A rebuilt sub-level starts from the lines it had, so that a failed tab leaves them as they were.
+        if (rebuilt) {
+          const auto& old = LevelConfig->LevelDatasConfig;
+          const auto before = std::ranges::find(old, level.Level, &LevelDatasConfig::Level);
+          if (before != old.end() && index < before->SubLevelsConfig.size())
+            sub.ListLinePassenger = before->SubLevelsConfig[index].ListLinePassenger;
+        }
+        const std::string file = DesignerSheets::PassengerFileName(sub.PassengerID);
+        if (!DesignerSheets::IsSafeFileName(file)) {
+          BothError(fmt::format("Level {}: the passenger id \"{}\" cannot name a file", sub.Level, sub.PassengerID));
+          continue;
+        }
+        auto tab = std::make_shared<Download>();
+        Fetch(*this, host.empty() ? "" : DesignerSheets::SheetLink(host, sheet, sub.PassengerID), tab);
+        co_await Until([d = tab.get()] { return d->done; });
+        if (auto rows = Rows<GroupPassenger>(file, *tab); rows && !rows->empty()) {
+          SaveFile(file, tab->response.text);
+          sub.SetUpLinePassenger(*rows);
+        }
+      }
+    }
+    Log("Finish load passenger config");
+  }
+  if (EnableLoadVIPCatData) {
+    Log("---> start GetVIPCatConfig");
+    auto download = std::make_shared<Download>();
+    const std::string& sheet = levels->VIPCatConfig_GoogleSheetLink;
+    Fetch(*this, host.empty() || sheet.empty() ? "" : DesignerSheets::SheetLink(host, sheet, "0"), download);
+    co_await Until([d = download.get()] { return d->done; });
+    if (auto rows = Rows<VIPCatDataParse>("VipCatConfig.text", *download)) {
+      SaveFile("VipCatConfig.text", download->response.text);
+      for (LevelDatasConfig& level : levels->LevelDatasConfig) {
+        for (SubLevelConfig& sub : level.SubLevelsConfig) {
+          const auto row = std::ranges::find(*rows, sub.Level, &VIPCatDataParse::Level);
+          if (row != rows->end()) sub.SetUpListGoupVIPCatData(*row);
+        }
+      }
+    }
+    Log("----> finish GetVIPCatConfig");
+  }
+  LevelConfig = levels;
+  if (EnableLoadDailyRewardConfig) {
+    auto download = std::make_shared<Download>();
+    const std::string& sheet = DailyRewardDataConfig->DailyrewardConfig_GoogleSheetLink;
+    Fetch(*this, host.empty() || sheet.empty() ? "" : DesignerSheets::SheetLink(host, sheet, "0"), download);
+    co_await Until([d = download.get()] { return d->done; });
+    if (auto rows = Rows<DailyrewardDataParse>("DailyRewardConfig.text", *download)) {
+      SaveFile("DailyRewardConfig.text", download->response.text);
+      auto daily = std::make_shared<::DailyRewardDataConfig>(*DailyRewardDataConfig);
+      daily->TryParseConfig(*rows);
+      DailyRewardDataConfig = daily;
+    }
+  }
+  done();
+}
+
+Routine GameConfigManager::ReloadMapDataConfig(Callback done) {
+  if (!IsUsingOnlineConfig) {
+    done();
+    co_return;
+  }
+  Both("Start get map");
+  const GameService& game = *GameService::Instance();
+  const int maxLevel = game.GetMaxLevelReloadConfig();
+  const int minLevel = game.GetMinLevelReloadConfig();
+  // Copies: the table may be replaced while the maps come in.
+  const std::shared_ptr<const ::LevelConfig> levels = LevelConfig;
+  for (const LevelDatasConfig& level : levels->LevelDatasConfig) {
+    if ((maxLevel != 0 || minLevel != 0) && (level.Level < minLevel || level.Level > maxLevel)) continue;
+    for (const SubLevelConfig& sub : level.SubLevelsConfig) {
+      Both(fmt::format("---> start load level [{}] map [{}]", sub.Level, sub.MapDataID));
+      const std::string file = sub.MapDataID + FileExtension::TXT;
+      if (!DesignerSheets::IsSafeFileName(file)) {
+        BothError(
+            fmt::format("---> Failed load level [{}] map [{}]: the id cannot name a file", sub.Level, sub.MapDataID));
+        continue;
+      }
+      auto download = std::make_shared<Download>();
+      Fetch(*this, sub.MapDataLoadLink, download);
+      co_await Until([d = download.get()] { return d->done; });
+      if (download->response.Ok()) {
+        const std::string path = SaveFile(file, download->response.text);
+        Log("Success load: {}, save in {}", file, path);
+      } else {
+        BothError(fmt::format("---> Failed load level [{}] map [{}]", sub.Level, sub.MapDataID));
+      }
+    }
+  }
+  done();
+}

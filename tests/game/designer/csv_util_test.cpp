@@ -1,0 +1,84 @@
+#include "game/designer/csv_util.h"
+
+#include <gmock/gmock.h>
+
+#include "game/designer/designer_sheets.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<SubLevelConfigParse> Read(std::string_view text, std::vector<std::string>* warnings = nullptr) {
+  return CsvUtil::LoadObjects<SubLevelConfigParse>(text, true, [warnings](std::string warning) {
+    if (warnings) warnings->push_back(std::move(warning));
+  });
+}
+
+TEST(CsvUtilTest, FieldsFollowTheSheetsRule) {
+  struct Case {
+    std::string_view line;
+    std::vector<std::string> fields;
+  };
+  const std::vector<Case> cases = {
+      {"a,,b", {"a", "", "b"}},
+      {",a", {"", "a"}},
+      {"a,b,", {"a", "b"}},
+      {R"("x, y",z)", {"x, y", "z"}},
+      {R"("say ""hi""",z)", {R"(say ""hi"")", "z"}},
+      {R"("",z)", {R"("")", "z"}},
+      {R"("ab"c,d)", {"ab", "c", "d"}},
+      {R"(a "b" c)", {R"(a "b" c)"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CsvUtil::EnumerateCsvLine(c.line), c.fields) << c.line;
+  EXPECT_EQ(CsvUtil::EnumerateCsvLine(std::string(2'000'000, 'x') + ",y").size(), 2u);
+}
+
+TEST(CsvUtilTest, TheHeaderMapsColumnsByNameAndSkipsNotes) {
+  std::vector<std::string> warnings;
+  const auto rows = Read("Level, #note ,Map Data ID,unlockslot\r\n3,,M_12,,\n3\r4,x,M_1,2\n", &warnings);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].Level, 3);
+  EXPECT_EQ(rows[0].MapDataID, "M_12");
+  EXPECT_EQ(rows[0].UnlockSlot, 0);
+  EXPECT_EQ(rows[1].MapDataID, "");
+  EXPECT_EQ(rows[2].UnlockSlot, 2);
+  EXPECT_THAT(warnings, ElementsAre("----> convert: ", "CsvUtil: error parsing line '3': not enough fields",
+                                    "CsvUtil: error parsing line '3': not enough fields"));
+}
+
+TEST(CsvUtilTest, ACellThatDoesNotConvertNamesItsRowAndColumn) {
+  for (const auto& [text, message] :
+       std::vector<std::pair<std::string, std::string>>{{"Level,IsHard\n1,true\n2,,", "row 3, column IsHard"},
+                                                        {"Level\n1\nten", "row 3, column Level"},
+                                                        {"Level,RoadMapID\n1,Road_9", "row 2, column RoadMapID"},
+                                                        {"", "row 1"}}) {
+    try {
+      Read(text);
+      ADD_FAILURE() << text;
+    } catch (const CsvError& error) {
+      EXPECT_THAT(error.what(), testing::StartsWith(message)) << text;
+    }
+  }
+}
+
+TEST(DesignerSheetsTest, LevelRowsBuildRecordsInFileOrder) {
+  const auto table = DesignerSheets::BuildLevelTable(Read("Level,MapDataID\n1,a\n1,b\n2,c\n1,d"));
+  ASSERT_EQ(table.size(), 3u);
+  EXPECT_EQ(table[0].SubLevelsConfig.size(), 2u);
+  EXPECT_FALSE(table[0].SubLevelsConfig[0].IsEnd);
+  EXPECT_TRUE(table[0].SubLevelsConfig[1].IsEnd);
+  EXPECT_TRUE(table[1].SubLevelsConfig[0].IsEnd);
+  EXPECT_EQ(table[2].Level, 1);
+  EXPECT_EQ(table[1].name, "Level: 2");
+  EXPECT_THROW(DesignerSheets::BuildLevelTable(Read("Level\n0")), CsvError);
+}
+
+TEST(DesignerSheetsTest, IdsCannotLeaveTheDataFolderAndAreEscapedInAddresses) {
+  for (const char* bad : {"../prefs.db", "a/b", "", ".hidden", "x\\y", "a b"})
+    EXPECT_FALSE(DesignerSheets::IsSafeFileName(bad)) << bad;
+  EXPECT_TRUE(DesignerSheets::IsSafeFileName("M_12.txt"));
+  EXPECT_EQ(DesignerSheets::SheetLink("http://h", "a b/c", "1&x=2"),
+            "http://h/spreadsheets/d/a%20b%2Fc/export?format=csv&id=a%20b%2Fc&gid=1%26x%3D2");
+}
+
+}  // namespace
