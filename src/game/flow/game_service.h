@@ -11,6 +11,10 @@
 
 struct FirebaseConfig;
 
+enum class UpdateNotice { None, Suggested, Forced };
+// What start-up tells the player of this version, by the remote switches. Nothing while the store reviews the app.
+UpdateNotice CheckUpdateNotice(const FirebaseConfig* remote, const std::string& appVersion);
+
 class GameService : public SingletonMono<GameService> {
  public:
   // How long the transition screen shows before a scene switch goes on.

@@ -103,32 +103,36 @@ Routine GameService::ICheckRemoteConfig() {
   FirebaseRemoteConfig = std::make_shared<FirebaseConfig>(FirebaseManager::Instance()->ParseConfig());
 }
 
+UpdateNotice CheckUpdateNotice(const FirebaseConfig* remote, const std::string& appVersion) {
+  if (!remote || remote->IsReviewing) return UpdateNotice::None;
+  const auto applies = [&appVersion](std::optional<BoolConfigByVersion> rule) {
+    return rule && rule->GetValueGreaterEqualTo(appVersion);
+  };
+  if (applies(remote->UpdateVersion.ForceUpdate)) return UpdateNotice::Forced;
+  return applies(remote->UpdateVersion.NotifyUpdate) ? UpdateNotice::Suggested : UpdateNotice::None;
+}
+
 Routine GameService::ICheckUpdateVersion() {
-  if (!FirebaseRemoteConfig || FirebaseRemoteConfig->IsReviewing) {
+  const UpdateNotice notice = CheckUpdateNotice(FirebaseRemoteConfig.get(), AppVersion());
+  if (notice == UpdateNotice::None) {
     co_await NextFrame();
     co_return;
   }
-  const UpdateVersionConfig& update = FirebaseRemoteConfig->UpdateVersion;
-  const auto applies = [version = AppVersion()](std::optional<BoolConfigByVersion> rule) {
-    return rule && rule->GetValueGreaterEqualTo(version);
-  };
-  MessagePopup::Data popup{
-      .TitleId = "NEW UPDATE",
-      .MessageId = "Update the game now for more conten!",
-      .AutoClose = false,
-      .OnOkAction = {this, [url = update.AndroidUrl.value_or("")] { Ports().device->OpenUrl(url); }}};
-  if (applies(update.ForceUpdate)) {
+  const std::string url = FirebaseRemoteConfig->UpdateVersion.AndroidUrl.value_or("");
+  MessagePopup::Data popup{.TitleId = "NEW UPDATE",
+                           .MessageId = "Update the game now for more conten!",
+                           .AutoClose = false,
+                           .OnOkAction = {this, [url] { Ports().device->OpenUrl(url); }}};
+  if (notice == UpdateNotice::Forced) {
     // Start-up goes no further: closing the popup leaves the loading screen.
     GUIManagerBase::instance()->ShowGUI(GUIName::GUI_MessagePopupHandler, popup);
     co_await Until([] { return false; });
   }
-  if (applies(update.NotifyUpdate)) {
-    updatePopupClosed = false;
-    popup.TitleId = "UPDATE";
-    popup.OnCloseAction = {this, [this] { updatePopupClosed = true; }};
-    GUIManagerBase::instance()->ShowGUI(GUIName::GUI_MessagePopupHandler, popup);
-    co_await Until([this] { return updatePopupClosed; });
-  }
+  updatePopupClosed = false;
+  popup.TitleId = "UPDATE";
+  popup.OnCloseAction = {this, [this] { updatePopupClosed = true; }};
+  GUIManagerBase::instance()->ShowGUI(GUIName::GUI_MessagePopupHandler, popup);
+  co_await Until([this] { return updatePopupClosed; });
   co_await NextFrame();
 }
 

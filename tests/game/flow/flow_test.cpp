@@ -6,6 +6,8 @@
 #include "engine/ports/device.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/screens/gui_manager.h"
+#include "framework/services/firebase_config.h"
+#include "game/flow/game_service.h"
 #include "game/flow/screens/message_popup.h"
 #include "game/player/user_data_service.h"
 
@@ -106,4 +108,32 @@ TEST_F(FlowTest, TheScreensFitPhonesTabletsAndNotches) {
     inside("Settings_Popup");
     driver.reset();
   }
+}
+
+TEST(UpdateNoticeTest, TheSwitchesOfTheAppsVersionDecideAndAReviewSilencesThem) {
+  const auto rule = [](std::vector<std::pair<std::string, bool>> byVersion) {
+    BoolConfigByVersion config;
+    for (const auto& [version, on] : byVersion) config.configs.push_back({version, on});
+    return config;
+  };
+  const auto remote = [](std::optional<BoolConfigByVersion> force, std::optional<BoolConfigByVersion> notify,
+                         bool reviewing = false) {
+    FirebaseConfig config;
+    config.IsReviewing = reviewing;
+    config.UpdateVersion.ForceUpdate = std::move(force);
+    config.UpdateVersion.NotifyUpdate = std::move(notify);
+    return config;
+  };
+  const struct {
+    FirebaseConfig config;
+    UpdateNotice notice;
+  } cases[] = {
+      {remote(std::nullopt, std::nullopt), UpdateNotice::None},
+      {remote(rule({{"1.0", true}}), rule({{"1.0", true}})), UpdateNotice::Forced},
+      {remote(rule({{"1.0", true}}), std::nullopt, /*reviewing=*/true), UpdateNotice::None},
+      {remote(rule({{"1.0", false}, {"9.0", true}}), rule({{"1.0", true}})), UpdateNotice::Suggested},
+      {remote(std::nullopt, rule({{"1.0", false}})), UpdateNotice::None},
+  };
+  for (const auto& [config, notice] : cases) EXPECT_EQ(CheckUpdateNotice(&config, "1.5.0"), notice);
+  EXPECT_EQ(CheckUpdateNotice(nullptr, "1.5.0"), UpdateNotice::None);
 }
