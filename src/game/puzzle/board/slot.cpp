@@ -17,6 +17,8 @@ void Slot::OnDisable() {
 
 void Slot::Init(bool locked) {
   isLocked = locked && !IsVIP();
+  // A set-up during a tap's bounce takes the scale that the bounce returns to.
+  Tween().KillAll(/*complete=*/true);
   currentScale = GetObject().LocalScale();
   RefreshLocked();
   DisableHighLight();
