@@ -30,9 +30,15 @@ struct CarIds {
   }
 };
 
+// Cars that the level lists for the first time get the next ids.
 CarIds& IdsFor(LevelManager& level) {
   CarIds& ids = World::Local<CarIds>();
   if (ids.level.Get() != &level) ids = {&level, {}};
+  if (level.mapCreator) {
+    for (const auto& car : level.mapCreator->GetListCar()) {
+      if (car) ids.Of(*car);
+    }
+  }
   return ids;
 }
 
@@ -121,9 +127,6 @@ std::optional<LevelView> LevelView::Read() {
     for (const auto& cat : line->Passengers()) cats.push_back(cat->Data());
   }
   CarIds& ids = IdsFor(*level);
-  for (const auto& car : level->mapCreator->GetListCar()) {
-    if (car) ids.Of(*car);
-  }
   for (std::size_t id = 0; id < ids.cars.size(); ++id) {
     if (ids.cars[id] && ids.cars[id]->GetObject().ActiveInHierarchy())
       view.cars.push_back(ViewOf(*ids.cars[id], int(id)));
