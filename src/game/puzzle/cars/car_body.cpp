@@ -94,7 +94,7 @@ void SlotInCar::ReturnPassengerTopool() {
   cat.ReturnToPool();
 }
 
-void SlotInCarController::Start() {
+void SlotInCarController::Awake() {
   maxPassenger = int(listSlotIncar.size());
   countPassenger = 0;
 }

@@ -68,7 +68,8 @@ class SlotInCar : public Component {
 // A seat counts as taken once a cat is sent to it; the car is full once the last of them has jumped in.
 class SlotInCarController : public Component {
  public:
-  void Start() override;
+  // Before anything can board, even a car made during play.
+  void Awake() override;
 
   SlotInCar* TryGetSlotIncar() const;
   int CountFreeSlot() const;
