@@ -12,8 +12,10 @@ using GFramework::Utils::CalculateABDistance;
 using GFramework::Utils::CalculateTravelTime;
 
 void PassengerController::Init(LinePassenger& line, PassengerData record) {
-  // An object from the pool may still know the car and the line of an earlier level.
-  step_.Kill();
+  // An object from the pool may still know the car and the line of an earlier level, and still be shrinking into a
+  // seat.
+  Tween().KillAll();
+  isMovingInLine = false;
   carController = nullptr;
   isInCar = false;
   path.clear();
@@ -27,7 +29,6 @@ void PassengerController::Init(LinePassenger& line, PassengerData record) {
   const int entry = line.GetTotalSlotInLineCount() - 1;
   spawnIndexInLine = currentIndexInline = targetIndexInLine = entry;
   currentSlotInLine = line.GetSlotInLineByIndex(entry);
-  isMovingInLine = false;
   passengerBody->Init();
   SetPosition(line.GetSlotInLineByIndex(entry)->GetWordPosition());
   passengerState = PassengerState::Idle;
@@ -156,7 +157,8 @@ void PassengerController::SetPassengerState(PassengerState next) {
 void PassengerController::ReturnToPool() {
   if (!GetObject().ActiveSelf()) return;
   if (linePassenger) linePassenger->ReturnToPool(*this);
-  StopStep();
+  Tween().KillAll();
+  isMovingInLine = false;
   ClearSlot();
   isInCar = false;
   carController = nullptr;
