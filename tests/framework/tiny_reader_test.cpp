@@ -16,7 +16,7 @@ struct Row {
   std::vector<int> Levels;
   std::vector<std::string> Tags;
   static auto TinyFields() {
-    return std::tuple{TinyField{"Name", &Row::Name},     TinyField{"Count", &Row::Count, "Amount"},
+    return std::tuple{TinyField{"Name", &Row::Name},     TinyField{"Count", &Row::Count, TinyName{"Amount"}},
                       TinyField{"Weight", &Row::Weight}, TinyField{"Rare", &Row::Rare},
                       TinyField{"Place", &Row::Place},   TinyField{"Look", &Row::Look},
                       TinyField{"Levels", &Row::Levels}, TinyField{"Tags", &Row::Tags}};

@@ -50,8 +50,7 @@ float HardwareInfo::DeviceWeight() const {
 
 float HardwareInfo::Lacking(bool SimpleHardwareInfo::*feature, float penalty, const char* warning) {
   if (userConfiguration.*feature || !(referenceConfiguration.*feature)) return 1;
-  compatibilityWarnings +=
-      fmt::format("WARNING: The reference configuration supports {}, but the user configuration does not!\n", warning);
+  compatibilityWarnings += warning;
   return 1 - penalty;
 }
 
@@ -72,14 +71,20 @@ void HardwareInfo::CalculateHardwareScore() {
         "incompatibility or rendering issues.\n";
   }
 
-  const float gpu = ratio(&Info::gpuMemory) * ratio(&Info::gpuShaderLevel) * ratio(&Info::maxTextureSize) *
-                    Lacking(&Info::gpuMultiThread, comparisonWeights.gpuMultithreadPenalty, "GPU multithreading") *
-                    ratio(&Info::SLIScalar);
+  const float gpu =
+      ratio(&Info::gpuMemory) * ratio(&Info::gpuShaderLevel) * ratio(&Info::maxTextureSize) *
+      Lacking(
+          &Info::gpuMultiThread, comparisonWeights.gpuMultithreadPenalty,
+          "WARNING: The reference configuration supports GPU multithreading, but the user configuration does not!\n") *
+      ratio(&Info::SLIScalar);
   const float cores = user.processorCount <= comparisonWeights.ignoreCoresAbove ? ratio(&Info::processorCount) : 1;
   const float cpu = cores * ratio(&Info::processorFrequency);
   float overall = (gpu + cpu + ratio(&Info::systemMemory)) / 3;
-  overall *= Lacking(&Info::supportsShadows, comparisonWeights.shadowPenalty, "shadows");
-  overall *= Lacking(&Info::supportsComputeShaders, comparisonWeights.computePenalty, "Compute Shaders");
+  overall *= Lacking(&Info::supportsShadows, comparisonWeights.shadowPenalty,
+                     "WARNING: The reference configuration supports shadows, but the user configuration does not!\n");
+  overall *= Lacking(&Info::supportsComputeShaders, comparisonWeights.computePenalty,
+                     "WARNING: The reference configuration supports Compute Shaders, but the user configuration does "
+                     "not!\n");
 
   userGPUScore = gpu * 100;
   userCPUScore = cpu * 100;

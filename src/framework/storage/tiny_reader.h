@@ -25,12 +25,18 @@
 
 namespace GFramework {
 
-// One field of a record; `tinyName` is the other column name it answers to.
+// The other column name that a field answers to.
+struct TinyName {
+  std::string_view name;
+  std::string_view Name() const { return name; }
+};
+
+// One field of a record.
 template <class T, class V>
 struct TinyField {
   std::string_view name;
   V T::*member;
-  std::string_view tinyName = {};
+  TinyName tinyName = {};
 };
 
 class TinyReader {
@@ -75,7 +81,7 @@ class TinyReader {
     Setter<T> setter = [member = field.member](T& record, std::string_view value) {
       return ParseValue(record.*member, value);
     };
-    if (!field.tinyName.empty()) custom.insert_or_assign(std::string(Trimmed(field.tinyName)), setter);
+    if (!field.tinyName.Name().empty()) custom.insert_or_assign(std::string(Trimmed(field.tinyName.Name())), setter);
     fields.insert_or_assign(std::string(Trimmed(field.name)), std::move(setter));
   }
 
@@ -170,7 +176,7 @@ std::optional<V> TinyReader::GetValue(std::string_view text) {
   V value{};
   if constexpr (std::is_same_v<V, int> || std::is_same_v<V, float>) {
     const auto number = ParseNumber<V>(text);
-    if (!number) engine::Log("Parse {} fail: val {}", std::is_same_v<V, int> ? "int" : "float", text);
+    if (!number) engine::Log("{}{}", std::is_same_v<V, int> ? "Parse int fail: val " : "Parse float fail: val ", text);
     return number.value_or(V{});
   } else if constexpr (std::is_same_v<V, engine::Vec3>) {
     return GetVector3(text);
@@ -190,4 +196,5 @@ std::optional<float> TinyReader::ParseNumber<float>(std::string_view text);
 }  // namespace GFramework
 
 using GFramework::TinyField;
+using GFramework::TinyName;
 using GFramework::TinyReader;

@@ -5,7 +5,7 @@
 #include "framework/storage/player_prefs_helper.h"
 #include "framework/storage/storage_data_base.h"
 
-namespace GFramework {
+namespace GFramework::GameData {
 
 template <class Record>
 using UserDataBase = StorageDataBase<Record>;
@@ -86,4 +86,4 @@ class UserDataServiceBase : public SingletonMono<Service> {
   float timer = 0;
 };
 
-}  // namespace GFramework
+}  // namespace GFramework::GameData

@@ -7,7 +7,7 @@
 #include "framework/storage/user_data_service_base.h"
 #include "game/player/user_data.h"
 
-class UserDataService : public GFramework::UserDataServiceBase<UserDataService, UserData> {
+class UserDataService : public GFramework::GameData::UserDataServiceBase<UserDataService, UserData> {
  public:
   // Levels.
   int CurrentLevel() const { return userData.CurrentLevel; }
