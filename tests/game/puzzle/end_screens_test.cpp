@@ -307,9 +307,9 @@ TEST_F(EndScreensTest, TheHardLevelBannerShrinksItsIconAwayInTwoSecondsThenLetsT
 
 TEST(HardLevelBannerTest, TheIconLandsOnTheHudsHardLevelMark) {
   Driver driver;
+  // As the level opens, in the HUD's first frame.
   ASSERT_TRUE(
       driver.WaitFor([] { return GamePlay_UI::Instance() && GamePlay_UI::Instance()->GetHardLevelIconTrans(); }));
-  driver.Wait(1);
   GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_HardLevelScreenHandler, HardLevelScreen::Data{});
   auto& banner = *GUIManagerBase::Instance()->GetGUI<HardLevelScreen>(GUIName::GUI_HardLevelScreenHandler);
   driver.Wait(1.98f);

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/screens/gui_manager.h"
 #include "game/constants/sound_name.h"
@@ -48,6 +49,8 @@ Vec3 HardLevelScreen::TargetPosition() const {
   const Object* mark = hud ? hud->GetHardLevelIconTrans() : nullptr;
   const Object* parent = Icon->GetObject().Parent();
   if (!mark || !parent) return origionPos;
+  // The banner may open in the HUD's first frame, before anything has been laid out.
+  UpdateLayout();
   return Vec3(ScreenToLocalPoint(*parent, ScreenPointOf(*mark)), 0);
 }
 
