@@ -8,6 +8,8 @@
 #include "game/config/passenger_config.h"
 #include "game/config/tuning_assets.h"
 #include "game/designer/designer_sheets.h"
+#include "game/puzzle/cars/car_controller.h"
+#include "game/puzzle/cars/conveyor_controller.h"
 #include "game/rewards/chest_reward_config.h"
 #include "game/rewards/daily/daily_login_manager.h"
 #include "game/rewards/reward_icon_config.h"
@@ -38,6 +40,8 @@ void GameConfigManager::Awake() {
   MaterialTextureConfig = std::make_shared<const ::MaterialTextureConfig>();
   Load(BGMPlayListConfig, "music");
   Load(RandomSoudConfig, "songs");
+  Load(CarMovementDataConfig, "cars");
+  Load(ConveyorDataConfig, "conveyors");
   Load(IAPPackageConfig, "shop");
   Load(DEV_Data_Config, "designers");
 }

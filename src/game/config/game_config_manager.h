@@ -22,6 +22,8 @@ struct ColorConfig;
 struct MaterialTextureConfig;
 struct BGMPlayListConfig;
 struct RandomSoudConfig;
+struct CarMovementDataConfig;
+struct ConveyorDataConfig;
 
 class GameConfigManager : public SingletonMono<GameConfigManager> {
  public:
@@ -53,6 +55,8 @@ class GameConfigManager : public SingletonMono<GameConfigManager> {
   bool EnableLoadCardNormalPackByLevelConfig = false;
   bool EnableLoadCardSpecialPackByLevelConfig = false;
   bool EnableLoadDailyRewardConfig = true;
+  std::shared_ptr<const ::CarMovementDataConfig> CarMovementDataConfig;
+  std::shared_ptr<const ::ConveyorDataConfig> ConveyorDataConfig;
   std::shared_ptr<const IAP_Package_Config> IAPPackageConfig;
   std::shared_ptr<const ::DEV_Data_Config> DEV_Data_Config;
   // Tab 1 of the card-pack sheet, and the designers' other sheets.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object_pool.h"
 #include "framework/audio/audio_controller.h"
+#include "framework/storage/config_reader.h"
 #include "framework/utils/utils.h"
 #include "game/constants/constants.h"
 #include "game/constants/sound_name.h"
@@ -20,6 +21,11 @@ constexpr float kBumpHalf = 0.15f;
 bool IsNear(Vec3 a, Vec3 b) { return Utils::CalculateABDistance(a, b) <= kArriveTolerance; }
 
 }  // namespace
+
+void CarMovementDataConfig::Read(const GFramework::ConfigReader& in) {
+  READ_FIELDS(in, CarNormalSpeed, CarPickupSpeed, CarHitSpeed, CarSpawnFromGarageSpeed);
+  in.Check(CarNormalSpeed > 0 && CarPickupSpeed > 0 && CarSpawnFromGarageSpeed > 0, "the cars' speeds must be above 0");
+}
 
 // Set-up and the flags.
 

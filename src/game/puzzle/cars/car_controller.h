@@ -13,6 +13,10 @@
 #include "game/puzzle/board/board_layout.h"
 #include "game/puzzle/level/color_data_sort.h"
 
+namespace GFramework {
+class ConfigReader;
+}
+
 class CarBody;
 class ConveyorSlot;
 class MapCreator;
@@ -46,6 +50,8 @@ struct CarMovementDataConfig {
   float CarSpawnFromGarageSpeed = 6;
   LayerMask roadlayerMask = MaskOf(board::kRoadLayer);
   LayerMask obstacleLayerMask = MaskOf(board::kObstacleLayer);
+
+  void Read(const GFramework::ConfigReader& in);
 };
 
 class Vehicle : public Component, public IInteractable, public IMoveable {

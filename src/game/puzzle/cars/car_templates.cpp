@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "game/art/models/car_models.h"
 #include "game/art/models/palette.h"
+#include "game/config/game_config_manager.h"
 #include "game/constants/constants.h"
 #include "game/puzzle/board/board_layout.h"
 #include "game/puzzle/cars/car_body.h"
@@ -72,7 +73,7 @@ void BuildCar(Object& object, CarType type, ItemColor color) {
   const Color tint = models::TintOf(color);
 
   auto& car = object.Add<CarNormalController>();
-  car.movementData = CarMovementData();
+  car.movementData = *GameConfigManager::Instance()->CarMovementDataConfig;
 
   Object& tap = Unscaled(object, "Collider");
   tap.tag = board::kClickableTag;
@@ -254,11 +255,6 @@ const EffectAssetConfig& Effects() {
 
 const EmojiConfig& Emojis() {
   static const EmojiConfig config = MakeEmojis();
-  return config;
-}
-
-const CarMovementDataConfig& CarMovementData() {
-  static const CarMovementDataConfig config;
   return config;
 }
 

@@ -14,7 +14,6 @@ const Template& GarageTemplate();
 const ConveyorPrefabConfig& ConveyorPrefabs();
 const EffectAssetConfig& Effects();
 const EmojiConfig& Emojis();
-const CarMovementDataConfig& CarMovementData();
 
 // A pool for each effect, and the "Emoji" bubbles.
 std::vector<PoolDefinition> EffectPools();

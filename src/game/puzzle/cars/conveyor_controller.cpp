@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/storage/config_reader.h"
 #include "game/puzzle/board/map_creator.h"
 #include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/level/level_manager.h"
@@ -16,6 +17,12 @@ Vec3 UnitOrZero(Vec3 vector) {
 }
 
 }  // namespace
+
+void ConveyorDataConfig::Read(const GFramework::ConfigReader& in) {
+  READ_FIELDS(in, MovingSpeed, Spacing, NumberSlotSetup);
+  in.Check(MovingSpeed < 0, "a belt runs toward its far end with a MovingSpeed below 0");
+  in.Check(Spacing > 0 && NumberSlotSetup >= 0, "a belt needs a Spacing above 0");
+}
 
 const ConveyorPrefabData* ConveyorPrefabConfig::GetConveyorPrefabData(ConveyorDefine type) const {
   for (const auto& row : conveyorPrefabDatas) {

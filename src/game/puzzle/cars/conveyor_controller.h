@@ -12,6 +12,10 @@
 #include "game/config/map_data.h"
 #include "game/puzzle/level/level_state.h"
 
+namespace GFramework {
+class ConfigReader;
+}
+
 class CarController;
 class MapCreator;
 
@@ -24,6 +28,8 @@ struct ConveyorDataConfig {
   float Spacing = 2;
   // Carriers already on the belt when the level starts.
   int NumberSlotSetup = 5;
+
+  void Read(const GFramework::ConfigReader& in);
 };
 
 struct ConveyorPrefabData {

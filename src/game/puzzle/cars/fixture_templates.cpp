@@ -1,6 +1,7 @@
 // The garage and the two belts.
 #include "engine/ui/canvas.h"
 #include "game/art/models/board_models.h"
+#include "game/config/game_config_manager.h"
 #include "game/constants/constants.h"
 #include "game/puzzle/board/board_layout.h"
 #include "game/puzzle/cars/car_templates.h"
@@ -71,6 +72,7 @@ void BuildCarrier(Object& object) { object.Add<ConveyorSlot>(); }
 
 void BuildConveyor(Object& object, bool special) {
   auto& conveyor = object.Add<ConveryorController>();
+  conveyor.ConveyorConfig = *GameConfigManager::Instance()->ConveyorDataConfig;
   object.AddChild("Frame").Add<MeshRenderer>(models::ConveyorFrame(special));
   // The belt's picture is turned as a flat sprite would be: upright by 90 and about by 180.1 or 0.1. The surface
   // beneath undoes the 90, and points its chevrons along the run.
