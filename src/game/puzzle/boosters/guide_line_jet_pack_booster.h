@@ -1,7 +1,7 @@
 // Shown while the player chooses the car for the jetpack: a hint, and a way to change their mind.
 #pragma once
 
-#include "framework/screens/gui_base.h"
+#include "framework/screens/gui_handler.h"
 
 class GuideLineJetPackBooster : public GUIBase {
  public:
@@ -17,5 +17,7 @@ class GuideLineJetPackBooster : public GUIBase {
   Data data;
   bool hasData = false;
 };
+
+using GuideLineJetPackBoosterHandler = GUIHandler<GuideLineJetPackBooster>;
 
 void BuildGuideLineJetPackBooster(GuideLineJetPackBooster& screen);

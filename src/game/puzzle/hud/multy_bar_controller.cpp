@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace {
 
@@ -31,8 +32,10 @@ void MultybarSlot::RebindAnim() {
 }
 
 bool MultybarSlot::IsArrowInSlot(Vec2 position) const {
+  if (!thisRec) return false;
   const float centre = GetObject().LocalPosition().x;
-  return position.x >= centre - width / 2 && position.x <= centre + width / 2;
+  const float half = thisRec->Size().x / 2;
+  return position.x >= centre - half && position.x <= centre + half;
 }
 
 void MultyBarController::OnEnable() {

@@ -11,6 +11,7 @@ namespace engine {
 class Animator;
 class Canvas;
 class Label;
+class RectTransform;
 }  // namespace engine
 
 class MultybarSlot : public Component {
@@ -27,8 +28,7 @@ class MultybarSlot : public Component {
   ClipPtr slectedAnimSO;
   ClipPtr idleAnimSO;
   Ref<Canvas> canvas;
-  // Its rectangle's width.
-  float width = 100;
+  Ref<RectTransform> thisRec;
 };
 
 class MultyBarController : public Component {

@@ -14,9 +14,9 @@
 #include "game/puzzle/hud/gameplay_announcement.h"
 #include "game/puzzle/level/level_manager.h"
 
-void CoinUIAnim::Start() { ClaimCoinAnimEvent::AddListener(this, &CoinUIAnim::ClaimCoinAnim); }
+void CoinUIAnim::Start() { claimCoinAnimEvent.AddListener(this, &CoinUIAnim::ClaimCoinAnim); }
 
-void CoinUIAnim::OnDestroy() { ClaimCoinAnimEvent::RemoveListener(this); }
+void CoinUIAnim::OnDestroy() { claimCoinAnimEvent.RemoveListener(this); }
 
 void CoinUIAnim::ClaimCoinAnim(Object* from, Object* target, Callback firstCoin, Callback finish) {
   if (!from || !target) {
@@ -70,10 +70,10 @@ Routine CoinUIAnim::IClaimCoinAnim(Vec3 from, Ref<Object> target, Callback first
 }
 
 void BoosterUIAnim::Start() {
-  if (ListensToEvent()) ClaimBoosterAnimEvent::AddListener(this, &BoosterUIAnim::Anim);
+  if (ListensToEvent()) claimBoosterAnimEvent.AddListener(this, &BoosterUIAnim::Anim);
 }
 
-void BoosterUIAnim::OnDestroy() { ClaimBoosterAnimEvent::RemoveListener(this); }
+void BoosterUIAnim::OnDestroy() { claimBoosterAnimEvent.RemoveListener(this); }
 
 Object* BoosterUIAnim::GetTargetTrans() const {
   switch (currentBooster) {

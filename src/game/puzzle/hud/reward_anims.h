@@ -33,6 +33,7 @@ class CoinUIAnim : public Component {
 
   // The coin image that is copied.
   Template coinTemplate;
+  ClaimCoinAnimEvent claimCoinAnimEvent;
   std::vector<Ref<Object>> listCointUI;
 
  private:
@@ -54,6 +55,7 @@ class BoosterUIAnim : public Component {
   Ref<Object> ShuffleOriginPos;
   Ref<Object> JetpackOriginPos;
   Ref<Object> UpdateEffect;
+  ClaimBoosterAnimEvent claimBoosterAnimEvent;
   BoosterUIConfig boosterUIConfig;
   ItemID currentBooster = ItemID::TICKET;
 

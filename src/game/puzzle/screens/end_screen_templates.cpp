@@ -52,7 +52,7 @@ void BuildMultiplierBar(ResultScreen& screen, ui::Node parent) {
     auto& slot = cell.Add<MultybarSlot>();
     slot.Multyble = multiplier.times;
     slot.MultybleSpeed = multiplier.speed;
-    slot.width = kSlot.x + 4;
+    slot.thisRec = cell;
     slot.MultybleTxt = ui::Text(cell, fmt::format("x{}", multiplier.times), 62, *multiplier.tone).At(0, 4);
     slot.idleAnimSO = ScaleClip("idle", {{0, 1}});
     slot.slectedAnimSO = ScaleClip("selected", {{0, 1}, {0.25f, 1.18f, Ease::OutBack}, {0.6f, 1.1f}});

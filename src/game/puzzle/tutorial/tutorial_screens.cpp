@@ -5,16 +5,13 @@
 #include "game/art/kit.h"
 
 std::string TutorialCaption(CarType type) {
-  const auto caption = [](std::string_view vehicle, int seats) {
-    return fmt::format("Cat <color=#FBDE02>{}</color> carry {} cats of the same color", vehicle, seats);
-  };
   switch (type) {
     case CarType::Car_4_seat:
-      return caption("TAXI", 4);
+      return "Cat <color=#FBDE02>TAXI</color> carry 4 cats of the same color";
     case CarType::Car_6_seat:
-      return caption("TRUCK", 6);
+      return "Cat <color=#FBDE02>TRUCK</color> carry 6 cats of the same color";
     case CarType::Car_10_seat:
-      return caption("COACH", 10);
+      return "Cat <color=#FBDE02>COACH</color> carry 10 cats of the same color";
     default:
       return {};
   }

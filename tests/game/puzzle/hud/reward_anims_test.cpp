@@ -2,6 +2,7 @@
 #include "game/puzzle/hud/reward_anims.h"
 
 #include "engine/animation/animator.h"
+#include "engine/ui/rect_transform.h"
 #include "game/puzzle/hud/multy_bar_controller.h"
 #include "support/world_test.h"
 
@@ -77,8 +78,9 @@ TEST_F(RewardAnimsTest, TheMultiplierArrowBouncesAndKeepsItsSlotAcrossAGap) {
   auto& controller = bar.Add<MultyBarController>();
   controller.ArowTrans = bar.AddChild("Arrow");
   for (int i = 0; i < 5; ++i) {
-    auto& slot = bar.AddChild(fmt::format("Slot{}", i), {150.f * float(i - 2), 0, 0}).Add<MultybarSlot>();
-    slot.width = i == 2 ? 10 : 100;
+    Object& place = AddRect(bar, fmt::format("Slot{}", i), {150.f * float(i - 2), 0}, {i == 2 ? 10.f : 100.f, 80});
+    auto& slot = place.Add<MultybarSlot>();
+    slot.thisRec = RectTransform::Of(place);
     slot.Multyble = i + 2;
     controller.multybarSlots.emplace_back(slot);
   }
