@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kArriveTolerance = 0.1f;
 constexpr float kBumpHalf = 0.15f;
+constexpr float kTurnSeconds = 0.12f;
 
 bool IsNear(Vec3 a, Vec3 b) { return Utils::CalculateABDistance(a, b) <= kArriveTolerance; }
 
@@ -80,6 +81,7 @@ void CarController::SetParent(Object* parent) {
 }
 
 void CarController::SetWorldPositionAndRotation(Vec3 position, Vec3 eulerAngles) {
+  turn_.Kill();
   GetObject().SetPosition(position);
   GetObject().SetEulerAngles(eulerAngles);
 }
@@ -216,9 +218,12 @@ void CarController::UpdateRotation(Vec3 target) {
   Vec3 direction = target - Position();
   direction.y = 0;
   const float length = glm::length(direction);
-  direction = length < 0.00001f ? Vec3(0) : direction / length;
-  finalEulerAngles = {0, Utils::GetAngleIndegreeFromVector3(direction) - 90, 0};
-  GetObject().SetEulerAngles(finalEulerAngles);
+  // A car told to drive to where it stands keeps its heading.
+  if (length < 0.00001f) return;
+  finalEulerAngles = {0, Utils::GetAngleIndegreeFromVector3(direction / length) - 90, 0};
+  // Swung round quickly rather than snapped, so that corners read as turns.
+  turn_.Kill();
+  turn_ = Tween().Rotate(finalEulerAngles, kTurnSeconds).Ease(Ease::OutQuad);
 }
 
 void CarController::DoMove(Vec3 target, float speed, bool turn, Callback next) {
@@ -272,6 +277,7 @@ void CarController::LoopMoveToPickupSlot() {
     DoMove(slot->GetWorldPostion(), movementData.CarNormalSpeed, true,
            {this, [this] {
               // A bay's +z points at the cats, and so does the nose of the car in it.
+              turn_.Kill();
               if (slot) GetObject().SetEulerAngles({0, slot->GetEulerAngle().y - 90, 0});
               isMoving_ = false;
               OnCarMove(false);

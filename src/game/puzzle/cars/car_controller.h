@@ -202,6 +202,7 @@ class CarController : public Vehicle {
   bool isLeaving_ = false;
   TweenHandle move_;
   TweenHandle bump_;
+  TweenHandle turn_;
   Vec3 restOfRoot_{0};
 };
 

@@ -40,6 +40,14 @@ TEST_F(SlotInCarTest, ASeatIsTakenWhenACatIsSentAndTheCarIsFullWhenTheLastHasJum
   EXPECT_EQ(car.ColorDataSort().Count(), 2);
 }
 
+// The black car of a special cat is made during play and may be boarded before the next frame.
+TEST_F(SlotInCarTest, ACarMadeDuringPlayIsNotFullBeforeItsLastCat) {
+  Object& object = world.Instantiate("Car", *AssetOf(CarType::Car_10_seat).GetCarAssetByColor(ItemColor::Black));
+  auto& seats = *object.Get<SlotInCarController>();
+  EXPECT_EQ(seats.MaxPassenger(), 10);
+  EXPECT_FALSE(seats.CheckIsFullPassenger(1));
+}
+
 // The special cat holds all ten seats of the black car.
 TEST_F(SlotInCarTest, ASpecialCatThatHoldsEverySeatGoesBackToItsPoolOnce) {
   CarController& car = NewCar(CarType::Car_10_seat, ItemColor::Black);
