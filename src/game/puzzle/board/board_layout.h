@@ -92,8 +92,8 @@ inline constexpr float kBeltEndX = (kBeltLength - kBeltHoodLength) / 2;
 // lane to the cats' heads, lies between the top bar and the booster bar.
 inline constexpr float kCameraPitch = 60;
 inline constexpr float kCameraHeight = 66;
-inline constexpr Vec3 kCameraFocus{0, 0, 3};
-inline constexpr float kViewWidth = 29;
+inline constexpr Vec3 kCameraFocus{0, 0, 1.2f};
+inline constexpr float kViewWidth = 30.5f;
 // The scenery's detail covers this much around the focus, which is all that a tall phone or a tablet shows.
 inline constexpr Vec2 kSceneryHalf{21, 40};
 

@@ -120,7 +120,7 @@ Slot& BuildSlot(Object& row, int index) {
   slot.lockedTrans->SetActive(false);
   const Vec3 tapBox(kSlotLength, 1, kSlotPitch);
   if (vip) {
-    slot.HighLightTrans = show("HighLight", models::BayGlow(), Rgb(0xFFE25A));
+    slot.HighLightTrans = show("HighLight", models::BayGlow(), Rgb(0xFFF7C2));
     slot.HighLightTrans->SetActive(false);
     slot.vipCollider = object.AddChild("Tap").Add<BoxCollider>(tapBox, Vec3(0, 0.5f, 0));
   } else {

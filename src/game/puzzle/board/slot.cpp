@@ -108,8 +108,13 @@ void Slot::EnableHighLight() {
   if (!HighLightTrans) return;
   HighLightTrans->SetActive(true);
   if (auto* glow = HighLightTrans->Get<MeshRenderer>()) {
+    // The rim breathes: it swells a little as it fades.
     glow_ = Tween(*HighLightTrans)
-                .Value([glow] { return glow->tint.a; }, 0.25f, 0.5f, [glow](float alpha) { glow->tint.a = alpha; })
+                .Value([glow] { return glow->tint.a; }, 0.35f, 0.45f,
+                       [glow, rim = HighLightTrans](float alpha) {
+                         glow->tint.a = alpha;
+                         rim->SetLocalScale(Vec3(1.f + (1.f - alpha) * 0.12f, 1, 1.f + (1.f - alpha) * 0.12f));
+                       })
                 .Ease(Ease::InOutSine)
                 .Loops(TweenHandle::kForever, LoopType::Yoyo);
   }
@@ -121,5 +126,6 @@ void Slot::DisableHighLight() {
   glow_.Kill();
   if (!HighLightTrans) return;
   if (auto* glow = HighLightTrans->Get<MeshRenderer>()) glow->tint.a = 1;
+  HighLightTrans->SetLocalScale(1);
   HighLightTrans->SetActive(false);
 }
