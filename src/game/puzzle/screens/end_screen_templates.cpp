@@ -1,6 +1,7 @@
 // The screens that end a level: the win over a sunburst, the loss in red.
 #include "engine/animation/animator.h"
 #include "engine/render/particles.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/art/kit.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int kCoinImages = 10;
+constexpr int kCoinsSortingOrder = 20;
 
 struct Multiplier {
   int times;
@@ -57,6 +59,8 @@ void BuildMultiplierBar(ResultScreen& screen, ui::Node parent) {
     slot.idleAnimSO = ScaleClip("idle", {{0, 1}});
     slot.slectedAnimSO = ScaleClip("selected", {{0, 1}, {0.25f, 1.18f, Ease::OutBack}, {0.6f, 1.1f}});
     slot.anim = cell.Add<Animator>().AddState(slot.idleAnimSO).AddState(slot.slectedAnimSO);
+    // Its own canvas, so that the chosen slot, grown, stands over its neighbours.
+    slot.canvas = cell.Add<Canvas>();
     bar.multybarSlots.push_back(slot);
   }
   const ui::Node arrow = ui::Box(row, 0, 0).Unarranged();
@@ -76,7 +80,7 @@ void BuildChest(ResultScreen& screen, ui::Node parent) {
   ui::Icon(chest, "icons/chest_gold", 400).At(0, -10).Named("Closed");
   const ui::Node open = ui::Box(chest, 600, 520).Named("Open").Hidden();
   ui::Icon(open, "kit/cat_in_chest", 540);
-  screen.FinalRewardTxt = ui::Text(open, "", 120, theme::Gold).Size(560, 150).At(0, -190).Pulse(0.05f, 0.8f);
+  screen.FinalRewardTxt = ui::Text(open, "", 110, theme::Gold).Size(560, 130).At(0, -125).Pulse(0.05f, 0.8f);
   screen.StarAnimTrans = ui::Box(chest, 0, 0).At(0, 0).Named("CoinBurst");
 
   auto& controller = chest.Add<ChestAnimController>();
@@ -167,8 +171,11 @@ void BuildResultScreen(ResultScreen& screen) {
   BuildMultiplierBar(screen, screen);
   BuildClaimButtons(screen, screen);
   BuildPackProgress(screen, screen);
+  // Over the multiplier slots, which have canvases of their own.
+  const ui::Node coins = ui::Layer(screen).Named("Coins");
+  coins.Add<Canvas>(kCoinsSortingOrder);
   for (int i = 0; i < kCoinImages; ++i) {
-    screen.ListCoinAnim.push_back(ui::Icon(screen, "icons/coin", 72).Hidden());
+    screen.ListCoinAnim.push_back(ui::Icon(coins, "icons/coin", 72).Hidden());
   }
 }
 
