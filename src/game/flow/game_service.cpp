@@ -157,6 +157,8 @@ Routine GameService::IReloadLevelDataConfig() {
   bool finished = false;
   co_await GameConfigManager::Instance()->ReloadLevelConfig({this, [&finished] { finished = true; }});
   co_await Until([&finished] { return finished; });
+  // The next level plays what the designer has just loaded.
+  UpdateCurrentLevelData();
   GUIManagerBase::instance()->HideGUI(GUIName::GUI_LoadingAds_ScreenHandler);
 }
 

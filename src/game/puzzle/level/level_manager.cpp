@@ -6,6 +6,7 @@
 #include "game/config/game_play_config.h"
 #include "game/config/map_data.h"
 #include "game/constants/constants.h"
+#include "game/designer/check_map.h"
 #include "game/designer/parse_map.h"
 #include "game/designer/ui_config.h"
 #include "game/puzzle/board/input_manager.h"
@@ -63,6 +64,13 @@ Routine LevelManager::InitLevel(SubLevelConfig subLevel) {
   co_await board;
   Routine lines = passengerManager->Init(currentSublevelData.ListLinePassenger, SeeBoard(*mapCreator));
   co_await lines;
+  if (UIConfig::IsEnableCreativeMode()) {
+    CheckMap* check = GetObject().Get<CheckMap>();
+    if (!check) check = &GetObject().Add<CheckMap>();
+    check->mapCreator = mapCreator;
+    check->passengerManager = passengerManager;
+    check->StartCheck();
+  }
   transferManager->Init(*passengerManager, *pickupSlotManager, *mapCreator);
   if (gamePlayTutorial) gamePlayTutorial->Init();
   inited = true;
