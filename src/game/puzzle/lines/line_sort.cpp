@@ -17,7 +17,7 @@ int Gather(ItemColor color, int wanted, std::vector<SortedCat>& rest, PassengerP
     if (standing != rest.end()) {
       result.push_back(*standing);
       rest.erase(standing);
-    } else if (pool.RemovePassengerDataInPool({color})) {
+    } else if (pool.TryTakePassengerData({color})) {
       result.push_back({{color}, std::nullopt});
     } else {
       Log("----> can not get color from pool : {}", EnumName(color));
@@ -31,7 +31,7 @@ void BringOpenNeedsForward(const std::vector<ColorDataSort>& needs, PassengerPoo
   for (const auto& need : needs) {
     if (need.GetTotalRemain() <= 0) continue;
     Log("---> need color {}, {}", EnumName(need.Color()), need.GetTotalRemain());
-    for (int i = 0; i < need.GetTotalRemain() && pool.RemovePassengerDataInPool({need.Color()}); ++i) {
+    for (int i = 0; i < need.GetTotalRemain() && pool.TryTakePassengerData({need.Color()}); ++i) {
       collected.push_back({need.Color()});
     }
   }

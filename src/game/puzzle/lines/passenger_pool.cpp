@@ -24,13 +24,18 @@ bool RemoveFirst(PassengerList& records, PassengerData data) {
 PassengerList PassengerPool::GetPassengerDataInPoolForVIP(ItemColor color, int amount) {
   PassengerList taken;
   while (std::ssize(taken) < amount) {
-    if (!RemovePassengerDataInPool({color})) {
+    if (!TryTakePassengerData({color})) {
       Log("{}", ERROR_NO_MORE_COLOR);
       break;
     }
     taken.push_back({color});
   }
   return taken;
+}
+
+bool PassengerPool::TryTakePassengerData(PassengerData data) {
+  const PassengerList all = GetAllPassenger();
+  return std::ranges::find(all, data) != all.end() && RemovePassengerDataInPool(data);
 }
 
 void PassengerPool::ProcessVIPPassengers(const PassengerLineData& line) {
@@ -139,6 +144,7 @@ bool PoolPassengerManagerV2::RemovePassengerDataInPool(PassengerData data) {
     }
     return true;
   }
+  Log("Failed to remove passenger data: {}_{}", EnumName(data.ItemColor), EnumName(data.CatType));
   return false;
 }
 

@@ -19,6 +19,8 @@ class PassengerPool {
   virtual std::optional<PassengerData> TryGetPassengerDataFromPool() = 0;
 
   bool IsPoolDataEmpty() const { return GetTotalPassengerInPool() == 0; }
+  // Takes out the first record like that one when there is one, quietly otherwise.
+  bool TryTakePassengerData(PassengerData data);
   // Takes out up to `amount` normal cats of that colour.
   PassengerList GetPassengerDataInPoolForVIP(ItemColor color, int amount);
 

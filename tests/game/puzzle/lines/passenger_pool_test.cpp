@@ -127,6 +127,9 @@ TEST_F(PoolTest, RemovingTakesOneRecordLikeTheGivenOne) {
     EXPECT_FALSE(pool->RemovePassengerDataInPool(Record('B')));
     EXPECT_FALSE(pool->RemovePassengerDataInPool(Record('2')));
     EXPECT_EQ(Drain(*pool), "RR");
+    // Only the group pool tells of a record that it did not hold.
+    EXPECT_EQ(Logged("Failed to remove passenger data: Black_MerchantCat"), group ? 1 : 0);
+    log.clear();
   }
 }
 
