@@ -1,6 +1,8 @@
 #include "app/screen_table.h"
 
 #include "game/art/screen_styles.h"
+#include "game/city/church/church_building.h"
+#include "game/city/market/lucky_wheel_popup.h"
 #include "game/city/school/battle_pass_popup.h"
 #include "game/flow/screens/flow_templates.h"
 #include "game/flow/screens/loading_game_screen.h"
@@ -104,13 +106,13 @@ void AddScreens(GUIManagerBase& gui) {
 
   gui.AddScreen(GUIName::GUI_BattlePassPopupHandler, BuildBattlePassPopup, ui::FadeStyle(380));
 
-  // PENDING(LuckyWheelPopup): gui.AddScreen(GUIName::GUI_LuckyWheelPopupHandler, BuildLuckyWheelPopup, ui::FadeStyle(385));
+  gui.AddScreen(GUIName::GUI_LuckyWheelPopupHandler, BuildLuckyWheelPopup, ui::FadeStyle(385));
 
   gui.AddScreen(GUIName::GUI_OpenChestScreenHandler, BuildOpenChestScreen, OpenChestStyle());
 
   // PENDING(OpenPackEndGameByLevel): gui.AddScreen(GUIName::GUI_OpenPackEndGameByLevelHandler, BuildOpenPackEndGameByLevel, ui::FadeStyle(240));
 
-  // PENDING(ChurchRewardPopup): gui.AddScreen(GUIName::GUI_ChurchRewardPopupHandler, BuildChurchRewardPopup, ui::FadeStyle(390));
+  gui.AddScreen(GUIName::GUI_ChurchRewardPopupHandler, BuildChurchRewardPopup, ui::FadeStyle(390));
 
   gui.AddScreen(GUIName::GUI_DailyRewardPopupHandler, BuildDailyRewardPopup, ui::FadeStyle(395));
 

@@ -2,9 +2,13 @@
 
 #include "drive/driver.h"
 #include "engine/ports/files.h"
+#include "framework/screens/gui_manager.h"
 #include "framework/storage/config_reader.h"
 #include "game/city/building_config.h"
+#include "game/city/building_ui.h"
+#include "game/city/church/church_building.h"
 #include "game/city/city_building_manager.h"
+#include "game/city/market/lucky_wheel_config.h"
 #include "game/city/school/battle_pass_config.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
@@ -77,9 +81,13 @@ class CityTest : public testing::Test {
     for (int i = 0; i < cars; ++i) tally.UpdateCollection(CarType::Car_4_seat, ItemColor::Red);
     return tally;
   }
+  // The calendar of a new day comes first.
   void VisitCity() {
     GameService::Instance()->ShowHome();
     driver.Until("Main_Screen");
+    if (Player().CurrentFakeLevel() <= 3) return;
+    driver.Until("DailyRewardPopup");
+    driver.Press("DailyRewardPopup.OnCloseClicked");
   }
 
   Driver driver;
@@ -117,6 +125,85 @@ TEST_F(CityTest, ATallyWithoutFragmentsIsNotKept) {
   city.SetUpdated();
   EXPECT_FALSE(city.GetFragmentCollections());
   EXPECT_FALSE(city.IsNewUpdate());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CityTest, AFullTargetLightsItsBuildingsDot) {
+  ReachLevel(8);
+  for (const char* name : {"Market", "Church"}) {
+    BuildDingData& building = *Player().GetBuildingDataByName(name);
+    building.buildingState = building.buildingPreState = BuildingState::State_Complete;
+    building.buildingCurrentFrangment = 18;
+    building.contentData.contentFragment = 10;
+  }
+  VisitCity();
+  driver.Wait(1);
+  int lit = 0;
+  for (const auto& root : driver.GetWorld().Roots()) {
+    root->ForEachInChildren<BuildContentNotification>(
+        [&](BuildContentNotification& dot) { lit += dot.icon->ActiveSelf(); });
+  }
+  EXPECT_EQ(lit, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LuckyWheelTest, PiecesAreDrawnByWeightAndLandInTheMiddleOfTheirWedge) {
+  std::vector<MarketLuckyWheelItemSO> pieces(3);
+  pieces[2].Chance = 200;
+  const std::vector<float> weights = AccumulatedWeights(pieces);
+  std::array<int, 3> landed{};
+  constexpr int kDraws = 4000;
+  for (int i = 0; i < kDraws; ++i) ++landed[PieceForDraw(weights, (i + 0.5) / kDraws)];
+  EXPECT_NEAR(landed[2], kDraws / 2, 2);
+  EXPECT_NEAR(landed[0], kDraws / 4, 2);
+  EXPECT_EQ(PieceForDraw(AccumulatedWeights(std::vector<MarketLuckyWheelItemSO>(3, {.Chance = 0})), 0.7), 0);
+
+  EXPECT_FLOAT_EQ(LandingAngle(2, 8, 0), -73.125f);
+  EXPECT_FLOAT_EQ(LandingAngle(2, 8, 1), -106.875f);
+}
+
+TEST_F(CityTest, TheMarketsTargetTakesWhatFitsAndAFullOneOpensTheWheel) {
+  ReachLevel(8);
+  Player().SetIsLuckySpinShowed(true);
+  BuildDingData& market = *Player().GetBuildingDataByName("Market");
+  market.buildingState = market.buildingPreState = BuildingState::State_Complete;
+  market.buildingCurrentFrangment = 15;
+  market.contentData.contentFragment = 3;
+  FragmentCollections tally;
+  tally.UpdateCollection(CarType::Car_10_seat, ItemColor::Blue);
+  CityBuildingManager::Instance()->UpdateCollection(tally);
+  VisitCity();
+  EXPECT_EQ(market.contentData.contentFragment, 10);
+  EXPECT_TRUE(
+      driver.WaitFor([] { return GUIManagerBase::Instance()->IsOpen(GUIName::GUI_LuckyWheelPopupHandler); }, 20));
+  driver.Press("LuckyWheelPopup.SpinNormal");
+  EXPECT_EQ(market.contentData.contentOrder, 2);
+  EXPECT_EQ(market.contentData.contentFragment, 0);
+}
+
+TEST_F(CityTest, AFullChurchOrderIsClaimedOnceAndTheNextOrderStarts) {
+  ReachLevel(8);
+  BuildDingData& church = *Player().GetBuildingDataByName("Church");
+  church.buildingState = church.buildingPreState = BuildingState::State_Complete;
+  church.buildingCurrentFrangment = 18;
+  church.contentData.contentFragment = 10;
+  VisitCity();
+  driver.Wait(1);
+  driver.Press("BuildingUIBase.ShowContent", 2);
+  driver.Until("ChurchRewardPopup");
+  const int coins = Player().Ticket_count();
+  auto& popup = *GUIManagerBase::Instance()->GetGUI<ChurchRewardPopup>(GUIName::GUI_ChurchRewardPopupHandler);
+  popup.OnClaimClicked();
+  popup.OnClaimClicked();
+  EXPECT_EQ(Player().Ticket_count(), coins + 150);
+  EXPECT_EQ(church.contentData.contentOrder, 2);
+  EXPECT_EQ(church.contentData.contentFragment, 0);
 }
 
 }  // namespace

@@ -161,36 +161,37 @@ void BuildingBase::SetupForAnim() {
   transferCar = car ? Ref<CityBuildingCarController>(*car) : Ref<CityBuildingCarController>();
 }
 
-void BuildingBase::StartTransfer(Callback onFirstCat, bool vanish) {
+void BuildingBase::StartTransfer(Callback next, bool vanish, bool whenAllStarted) {
   if (!transferCar) {
     canShowContent = true;
-    return onFirstCat();
+    return next();
   }
   transferCar->Move(EntranceRoute(),
                     {this,
-                     [this, onFirstCat, vanish](CityBuildingCarController&) {
+                     [this, next, vanish, whenAllStarted](CityBuildingCarController&) {
                        AudioController::PlaySFX(SoundName::car_bip_bip);
-                       StartRoutine(ICatsEnter(listCat, onFirstCat, vanish));
+                       StartRoutine(ICatsEnter(listCat, next, vanish, whenAllStarted));
                      }},
                     /*destroy=*/false);
 }
 
-Routine BuildingBase::ICatsEnter(std::vector<Ref<CityBuildingCatController>> cats, Callback onFirstCat, bool vanish) {
-  auto first = std::make_shared<bool>(true);
+Routine BuildingBase::ICatsEnter(std::vector<Ref<CityBuildingCatController>> cats, Callback next, bool vanish,
+                                 bool whenAllStarted) {
+  auto first = std::make_shared<bool>(!whenAllStarted);
   for (const Ref<CityBuildingCatController>& cat : cats) {
     if (!cat || !transferCar) continue;
     cat->SetPosition(transferCar->GetWorldPosition());
     cat->EnableCat();
-    cat->Move({transferCar->GetWorldPosition(), CatEntrance->Position()}, {this, [this, first, onFirstCat] {
-                                                                             CatEnterCallBack();
-                                                                             if (std::exchange(*first, false))
-                                                                               onFirstCat();
-                                                                           }});
+    const Callback arrived{this, [this, first, next] {
+                             CatEnterCallBack();
+                             if (std::exchange(*first, false)) next();
+                           }};
+    cat->Move({transferCar->GetWorldPosition(), CatEntrance->Position()}, arrived);
     co_await Seconds(kCatInterval);
   }
   if (transferCar) transferCar->Move(exitPath->GetPath(), {this, [](CityBuildingCarController&) {}}, vanish);
   canShowContent = true;
-  if (cats.empty()) onFirstCat();
+  if (whenAllStarted || cats.empty()) next();
 }
 
 void CityBuildingUI::Init() {

@@ -43,10 +43,10 @@ class BuildingBase : public Component {
   Event<const BuildingStateConfig&, bool> UpdateState;
 
  protected:
-  // The car of five cats that drives in, lets them walk to the entrance and drives off. `onFirstCat` runs when the
-  // first of them is inside; `vanish` says whether the car leaves the picture.
+  // The car of five cats that drives in, lets them walk to the entrance and drives off. `next` runs when the first of
+  // them is inside, or `whenAllStarted` once the last has set off; `vanish` says whether the car leaves the picture.
   void SetupForAnim();
-  void StartTransfer(Callback onFirstCat, bool vanish);
+  void StartTransfer(Callback next, bool vanish, bool whenAllStarted = false);
   std::vector<Vec3> EntranceRoute() const;
 
   BuildDingData* buildingData = nullptr;
@@ -71,7 +71,7 @@ class BuildingBase : public Component {
   void CheckUpdateBuildFragment();
   Routine IAnimCarEnter();
   void CarEnterCallBack(CityBuildingCarController& car);
-  Routine ICatsEnter(std::vector<Ref<CityBuildingCatController>> cats, Callback onFirstCat, bool vanish);
+  Routine ICatsEnter(std::vector<Ref<CityBuildingCatController>> cats, Callback next, bool vanish, bool whenAllStarted);
 
   Ref<CityBuildingCarController> transferCar;
   std::vector<Ref<CityBuildingCatController>> listCat;

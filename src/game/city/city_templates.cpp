@@ -10,7 +10,9 @@
 #include "game/art/models/town_layout.h"
 #include "game/art/models/town_models.h"
 #include "game/city/building_ui.h"
+#include "game/city/church/church_building.h"
 #include "game/city/city_building_manager.h"
+#include "game/city/market/market_building.h"
 #include "game/city/school/school_building.h"
 #include "game/config/game_config_manager.h"
 
@@ -193,7 +195,7 @@ void BuildCityBuildings(World& world) {
        models::Landmark::Market,
        town::kMarket,
        GUIName::GUI_LuckyWheelPopupHandler,
-       nullptr,
+       [](Object& at) -> BuildContentNotification& { return at.Add<BuildingMarketNotification>(); },
        {{town::kMarket.x, 0, kInboundZ}},
        out(town::kMarket.x + 0.7f)},
       {"Church",
@@ -201,10 +203,10 @@ void BuildCityBuildings(World& world) {
        models::Landmark::Church,
        town::kChurch,
        GUIName::GUI_ChurchRewardPopupHandler,
-       nullptr,
+       [](Object& at) -> BuildContentNotification& { return at.Add<ChurchNotification>(); },
        {{-town::kLane, 0, kInboundZ}, {-town::kLane, 0, town::kFarStreetZ}, {-town::kLane, 0, town::kChurch.z - 5}},
        {{town::kLane, 0, town::kFarStreetZ}, {town::kLane, 0, kOutboundZ}, {town::kOutOfSightX, 0, kOutboundZ}}},
   };
-  city.buildingBases = {BuildBuilding<SchoolBuilding>(world, plots[0]), BuildBuilding<BuildingBase>(world, plots[1]),
-                        BuildBuilding<BuildingBase>(world, plots[2])};
+  city.buildingBases = {BuildBuilding<SchoolBuilding>(world, plots[0]), BuildBuilding<MarketBuilding>(world, plots[1]),
+                        BuildBuilding<ChurchBuilding>(world, plots[2])};
 }

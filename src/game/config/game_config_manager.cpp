@@ -2,6 +2,8 @@
 
 #include "framework/storage/config_reader.h"
 #include "game/city/building_config.h"
+#include "game/city/church/church_reward_config.h"
+#include "game/city/market/lucky_wheel_config.h"
 #include "game/city/school/battle_pass_config.h"
 #include "game/config/game_play_config.h"
 #include "game/config/level_config.h"
@@ -34,6 +36,8 @@ void GameConfigManager::Awake() {
   Load(ChestRewardConfigSO, "chests");
   Load(CityBuildingConfig, "buildings");
   Load(BattlePassConfig, "battle_pass");
+  Load(LuckyWheelTargetConfig, "lucky_wheel");
+  Load(ChurchRewardConfig, "church_rewards");
   Load(DailyRewardDataConfig, "daily_rewards");
   Load(PassengerMovementDataConfig, "cats");
   Load(ColorConfig, "colors");

@@ -9,8 +9,10 @@
 
 struct BattlePassConfig;
 struct ChestRewardConfigSO;
+struct ChurchRewardConfig;
 struct CityBuildingConfig;
 struct DEV_Data_Config;
+struct LuckyWheelTargetConfig;
 struct DailyRewardDataConfig;
 struct EventIconConfig;
 struct IAP_Package_Config;
@@ -37,6 +39,8 @@ class GameConfigManager : public SingletonMono<GameConfigManager> {
   std::shared_ptr<const ::ChestRewardConfigSO> ChestRewardConfigSO;
   std::shared_ptr<const ::CityBuildingConfig> CityBuildingConfig;
   std::shared_ptr<const ::BattlePassConfig> BattlePassConfig;
+  std::shared_ptr<const ::LuckyWheelTargetConfig> LuckyWheelTargetConfig;
+  std::shared_ptr<const ::ChurchRewardConfig> ChurchRewardConfig;
   std::shared_ptr<const ::DailyRewardDataConfig> DailyRewardDataConfig;
   std::shared_ptr<const ::PassengerMovementDataConfig> PassengerMovementDataConfig;
   std::shared_ptr<const ::ColorConfig> ColorConfig;

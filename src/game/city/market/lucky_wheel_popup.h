@@ -1,0 +1,108 @@
+// The lucky wheel: weighted pieces that turn for eight seconds and land on a reward, and the popup with its free and
+// advert spins.
+#pragma once
+
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "framework/events/message_bus.h"
+#include "framework/screens/gui_handler.h"
+#include "game/city/market/lucky_wheel_config.h"
+
+namespace engine {
+class Label;
+class Slider;
+}  // namespace engine
+
+class MarketLuckyWheelItem : public Component {
+ public:
+  void PlayIdleAnim();
+  void PlaySlectedAnim();
+  void ResetAnim();
+
+  Ref<Object> glow;
+};
+
+class MarketLuckyWheel : public Component {
+ public:
+  void Start() override { CalculateWeightsAndIndices(); }
+  void Update() override;
+
+  void Spin();
+  int GetRandomPieceIndex();
+  void CalculateWeightsAndIndices();
+  void ResetItemStatus();
+  bool IsSpinning() const { return isSpinning; }
+
+  Ref<Object> wheelTrans;
+  float spinDuration = 8;
+  std::vector<MarketLuckyWheelItemSO> marketLuckyWheelItemSOs;
+  std::vector<Ref<MarketLuckyWheelItem>> listItem;
+  Callback OnStartSpin;
+  Action<const MarketLuckyWheelItemSO&> OnEndSpin;
+
+ private:
+  float PieceAngle() const;
+  void EndSpin(int index);
+
+  std::vector<float> weights;
+  float accumulatedWeight = 0;
+  bool isSpinning = false;
+  std::mt19937 rand{std::random_device{}()};
+  // The turn's ticks: one each time the pointer passes from a piece to the next.
+  float previousAngle = 0;
+  float currentAngle = 0;
+  bool isIndicatorOnTheLine = false;
+};
+
+class LuckyWheelPopup : public GUIBase {
+ public:
+  struct Data {
+    std::function<int()> CurrentOrder;
+    Callback OnSpinCallBack;
+    std::function<int()> GetMaxFragment;
+    std::function<int()> GetCurrentFragment;
+  };
+
+  bool Show(const GUIParameter& parameter) override;
+  void OnBackKeyAndroid() override;
+
+  void HideGUIQueue();
+  void OnCloseClicked() { HideGUIQueue(); }
+  void SpinNormal();
+  void SpinAds();
+  void Spin();
+  void RefreshSpinButton();
+  void UnlockButton(bool unlocked);
+  void UpdateSlider();
+  void UpdateData();
+  bool CheckIsFirstTimeOpen() const;
+  bool CheckIsFree() const { return isFree; }
+  void OnSuccesVideoAdsReward(bool isSuccess);
+
+  Ref<engine::Slider> ProgressSlider;
+  Ref<engine::Label> ProgressTxt;
+  Ref<Object> SpinNormalButton;
+  Ref<Object> SpinAdsButton;
+  Ref<Object> ButtonGroup;
+  Ref<Object> ButtonClose;
+  Ref<MarketLuckyWheel> marketLuckyWheel;
+
+ private:
+  void EndSpinCallBack(const MarketLuckyWheelItemSO& piece);
+  void ClaimReward(const MarketLuckyWheelItemSO& piece);
+  // An advert closed before its reward never answers: the buttons come back once it has gone.
+  Routine IWaitAdvert();
+
+  Message messageUpdate{MessageBusType::UPDATE_LUCKY_WHEEL};
+  bool isFree = false;
+  bool waitingAdvert = false;
+  int maxFragment = 1;
+  int currentFragment = 0;
+  Data data;
+};
+
+using LuckyWheelPopupHandler = GUIHandler<LuckyWheelPopup>;
+
+void BuildLuckyWheelPopup(LuckyWheelPopup& screen);

@@ -1,0 +1,36 @@
+// The market, whose content is the lucky wheel: a full target of fragments gives a free spin, and an advert gives one
+// at any time. The first spin is free, and until it is taken the wheel opens by itself on every visit.
+#pragma once
+
+#include <memory>
+
+#include "game/city/market/lucky_wheel_config.h"
+#include "game/city/target_building.h"
+
+class LuckyWheelPopup;
+
+class MarketBuilding : public TargetBuilding {
+ public:
+  std::any GetContentDataShow() override;
+
+ protected:
+  void CheckData() override;
+  int MaxOrder() const override { return luckyWheelTargetConfig->GetMaxOrder(); }
+  void BeforeCollecting() override;
+  void ShowContent(bool force) override;
+  const char* Label() const override { return "MarketBuilding"; }
+
+ private:
+  std::shared_ptr<const LuckyWheelTargetConfig> luckyWheelTargetConfig;
+};
+
+// The market's red dot: a full target.
+class BuildingMarketNotification : public BuildContentNotification {
+ public:
+  void Start() override;
+  void OnDisable() override;
+  void CheckNotification() override;
+
+ private:
+  BuildDingData* buildingData = nullptr;
+};
