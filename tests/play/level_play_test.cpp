@@ -55,6 +55,26 @@ TEST_P(LevelPlayTest, ALossARevivedAndThenAWin) {
   EXPECT_THAT(VisibleTexts(), testing::Contains("Pass Level 2"));
 }
 
+TEST_P(LevelPlayTest, ALevelLostTwiceIsRevivedTwice) {
+  Start(At({.cars = "R4 B4 G4 Y4", .lines = {"BBBBGGGGYYYYRRRR"}, .unlockSlot = 2}));
+  SendCar(0);
+  ASSERT_TRUE(RunUntilShowed(GUIName::GUI_OutOfSpaceScreenHandler));
+  Press("OutOfSpaceScreen.OnCloseClicked");
+  Press("ReviveScreen.OnReviveFreeClicked");
+  // The free sort brought the reds forward for the red car, which has left.
+  ASSERT_TRUE(RunUntil([this] { return View().catsLeft == 12 && !Car(0).color; }));
+  SendCar(2);
+  SendCar(3);
+  ASSERT_TRUE(RunUntilShowed(GUIName::GUI_OutOfSpaceScreenHandler));
+  Press("OutOfSpaceScreen.OnCloseClicked");
+  Press("ReviveScreen.OnReviveFreeClicked");
+  ASSERT_TRUE(RunUntil([this] { return View().catsLeft == 4; }));
+  SendCar(1);
+  ASSERT_TRUE(RunUntilShowed(GUIName::GUI_ResultScreenHandler));
+  EXPECT_EQ(CountLogs("---> Lose"), 2);
+  EXPECT_EQ(CountLogs("---> revive"), 2);
+}
+
 TEST_P(LevelPlayTest, GivingUpWithCatsSeatedAndTryingAgain) {
   // Level 7 has no free revive, so the revive screen can be closed.
   Start(At({.cars = "R4 B4", .lines = {"RRBBBBRR"}, .unlockSlot = 2, .level = 7}));

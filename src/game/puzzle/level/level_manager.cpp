@@ -94,6 +94,7 @@ void LevelManager::Stop() {
   stopped_ = true;
   StopAllRoutines();
   if (passengerManager) passengerManager->Stop();
+  if (transferManager) transferManager->StopAllRoutines();
 }
 
 void LevelManager::Update() {

@@ -89,7 +89,8 @@ void TransferManager::CheckVIPCat(PassengerController& cat) {
   const Ref<PassengerController> special = &cat;
   GUIParameter offer;
   const Callback closed{this, [this, vipCar, special] {
-                          if (vipCar && special) SendVIPCar(*vipCar, *special);
+                          if (vipCar && special && !LevelManager::Instance()->IsStopped())
+                            SendVIPCar(*vipCar, *special);
                         }};
   // PENDING(LuckyCatOffer_Popup, MerchantCatOffer_Popup, MuscleCatOffer_Popup): their Data with the close callback,
   // and ContentIndex -1 for the merchant.
@@ -112,7 +113,7 @@ void TransferManager::SendVIPCar(CarController& car, PassengerController& cat) {
   const Ref<PassengerController> special = &cat;
   const Ref<CarController> vipCar = &car;
   car.OnCarArrive.Add(this, [this, vipCar, special] {
-    if (!vipCar) return;
+    if (!vipCar || LevelManager::Instance()->IsStopped()) return;
     vipCar->OnCarArrive.Remove(this);
     if (special) BoardVIPCat(*vipCar, *special);
   });
