@@ -2,6 +2,7 @@
 #include "game/art/kit.h"
 #include "game/flow/screens/flow_templates.h"
 #include "game/flow/screens/main_screen.h"
+#include "game/puzzle/hud/coint_ui.h"
 
 namespace {
 
@@ -18,9 +19,12 @@ void BuildTopBar(Main_Screen& screen, ui::Node area) {
   const ui::Node purse = ui::Tappable(ui::CoinPill(area, 340), ON_CLICK(screen, OnShopClicked));
   purse.At(anchor::kTopLeft, 236, -96).Size(340, 88);
   ui::Node(purse.Get<Label>()).Stretch({84, 0, 64, 0});
-  ui::Icon(purse, "icons/plus", 124).At(anchor::kRight, -14, -2);
-  // PENDING(CointUI): the play HUD's coin counter takes the place of this purse.
-  screen.CoinTrans = purse.GetObject().Find("Icon");
+  // The play HUD's counter, which counts up to each new balance.
+  auto& coins = purse.Add<CointUI>();
+  coins.ItemCount = purse;
+  coins.CoinIcon = purse.GetObject().Find("Icon");
+  coins.PlusIcon = ui::Icon(purse, "icons/plus", 124).At(anchor::kRight, -14, -2);
+  screen.CoinTrans = coins.CoinIcon;
   ui::RoundButton(area, "icons/gear", theme::Blue, ON_CLICK(screen, OnSettingsClicked))
       .At(anchor::kTopRight, -100, -100);
 }

@@ -32,14 +32,18 @@ namespace {
 
 // A mechanic's page: a picture of it, what it does, and the button that lets the player try.
 template <class Screen>
-void BuildMechanicPage(Screen& screen, std::string_view title, std::string_view icon, std::string_view text) {
+ui::Node BuildMechanicPage(Screen& screen, std::string_view title, std::string_view text) {
   const ui::Popup popup(screen, {.title = title, .ribbon = theme::Orange, .size = {920, 1140}, .cat = true});
   popup.CloseButton(ON_CLICK(screen, OnCloseClicked));
   const ui::Node picture = ui::Image(popup, "kit/inset", 700, 480).At(0, 190);
   ui::Shine(picture, 560).Alpha(0.7f);
-  ui::Icon(picture, icon, 360).Bob(8, 2.2f);
   ui::CreamText(popup, text, 52).Size(740, 220).Wrap().At(0, -190);
   popup.Button("Got it!", theme::Green, ON_CLICK(screen, OnCloseClicked)).Pulse();
+  return picture;
+}
+
+ui::Node Car(ui::Node parent, std::string_view icon, Color tint, float size) {
+  return ui::Icon(parent, icon, size).Tint(tint);
 }
 
 }  // namespace
@@ -51,17 +55,32 @@ void BuildTutorialClickCar(TutorialClickCar& screen) {
   screen.Mess = ui::CreamText(bubble, "", 54).Size(660, 160).Wrap().At(80, 0);
 }
 
+// The queue waiting inside, and the one that drives out.
 void BuildTutorialGarage(TutorialGarage& screen) {
-  BuildMechanicPage(screen, "Garage", "icons/car_6",
-                    "A garage keeps more cars inside. Each time its door is clear, the next car drives out.");
+  const ui::Node picture = BuildMechanicPage(
+      screen, "Garage", "A garage keeps more cars inside. Each time its door is clear, the next car drives out.");
+  Car(picture, "icons/car_4", theme::Blue.base, 170).At(-210, 40).Alpha(0.6f);
+  Car(picture, "icons/car_4", theme::Green.base, 170).At(-120, 40).Alpha(0.8f);
+  ui::Icon(picture, "icons/next", 110).At(20, 40).Tint(theme::Orange.base).Bob(6, 1);
+  Car(picture, "icons/car_6", theme::Red.base, 250).At(190, 40).Bob(8, 2.2f);
 }
 
+// Cars ride by on a belt.
 void BuildTutorialConveyor(TutorialConveyor& screen) {
-  BuildMechanicPage(screen, "Conveyor", "icons/car_4",
-                    "Cars ride in on the belt. Tap one as it passes the open stretch to send it out.");
+  const ui::Node picture = BuildMechanicPage(
+      screen, "Conveyor", "Cars ride in on the belt. Tap one as it passes the open stretch to send it out.");
+  const ui::Node belt = ui::Image(picture, "kit/rounded", 620, 170).At(0, 10).Tint(theme::Grey.lip);
+  const ui::Node row = ui::Row(belt, 30);
+  for (const Color& tint : {theme::Purple.base, theme::Gold.base, theme::Blue.base}) {
+    Car(row, "icons/car_4", tint, 160);
+  }
+  ui::Icon(picture, "icons/next", 100).At(0, -130).Tint(theme::Orange.base).Sway(6, 1.4f);
 }
 
+// A grey car with a question mark, whose colour shows once its way is clear.
 void BuildTutorialMysteryCar(TutorialMysteryCar& screen) {
-  BuildMechanicPage(screen, "Mystery car", "icons/question",
-                    "A mystery car hides its colour. Clear the way in front of it to see which cats it takes.");
+  const ui::Node picture =
+      BuildMechanicPage(screen, "Mystery car", "A mystery car hides its colour until the way in front of it is clear.");
+  const ui::Node car = Car(picture, "icons/car_6", theme::Grey.base, 330).At(0, 20).Bob(8, 2.2f);
+  ui::Icon(car, "icons/question", 150).At(0, 20).Tint(theme::Purple.base).Pulse(0.08f, 1.2f);
 }
