@@ -318,6 +318,9 @@ void CarController::PlaceByJetPack() {
   StopBump();
   isInPackingLot = false;
   SetCollidersEnabled(false);
+  // A car lifted off a belt is set down on its carrier again: it stays linked, for the belt's count, but no longer
+  // rides it.
+  if (conveyorSlot && mapCreator && mapCreator->CarContainer) SetParent(mapCreator->CarContainer.Get());
   OnPickupPassengerEvent();
 }
 

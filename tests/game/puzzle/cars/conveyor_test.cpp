@@ -79,6 +79,18 @@ TEST_F(ConveyorTest, TapsOnItsCarsHoldTheBeltForAMomentEach) {
   EXPECT_NE(belt.Carriers()[0]->WorldPosition(), before);
 }
 
+TEST_F(ConveyorTest, ACarThatTheJetpackSetsDownNoLongerRidesTheBelt) {
+  ConveryorController& belt = NewBelt(2);
+  CarController& car = *belt.Carriers()[0]->Car();
+  car.SetWorldPositionAndRotation({0, 0, 30}, Vec3(0));
+  car.PlaceByJetPack();
+  Pass(1);
+  EXPECT_LT(glm::distance(car.Position(), Vec3(0, 0, 30)), 1e-3f);
+  level.CarMoveSuccess(&car);
+  EXPECT_EQ(belt.TotalCar(), 1);
+  EXPECT_FALSE(car.Carrier());
+}
+
 TEST_F(ConveyorTest, TakingTheLastCarOffFinishesTheBeltAndACancelledJetpackChangesNothing) {
   ConveryorController& belt = NewBelt(2);
   level.CarMoveSuccess(nullptr);
