@@ -57,10 +57,14 @@ void BuildHardLevelScreen(HardLevelScreen& screen) {
   screen.canvasGroup = banner.Add<CanvasGroup>();
   ui::Backdrop(banner, 0.55f);
   const ui::Node area = ui::ClearArea(banner);
-  ui::Shine(area, 1100, theme::Red.light).At(0, 120).Alpha(0.7f);
-  ui::Ribbon(area, "Hard Level", theme::Red, 900).At(0, -200);
-  ui::Text(area, "A tricky one. Think before you tap!", 50).Size(900, 70).At(0, -360);
-  const ui::Node icon = ui::Icon(ui::ClearArea(screen), "icons/warning", 380).At(0, 140);
-  screen.Icon = icon;
-  screen.origionPos = icon.GetObject().LocalPosition();
+  ui::Shine(area, 1200, theme::Red.light).At(0, 140).Alpha(0.8f);
+  ui::Sparkles(area, 900).At(0, 140);
+  ui::Text(area, "A tricky one. Think before you tap!", 54).Size(900, 80).At(0, -150);
+  // At its landing scale it is the size of the HUD's own tag, on which it lands.
+  constexpr Vec2 kTag{1000, 413};
+  const ui::Node tag = ui::Image(ui::ClearArea(screen), "kit/button_purple", kTag.x, kTag.y).At(0, 140);
+  tag.Get<Image>().spriteScale = kTag.y / 62;
+  ui::Text(tag, "HARD", 240, theme::Purple).At(0, 26);
+  screen.Icon = tag;
+  screen.origionPos = tag.GetObject().LocalPosition();
 }
