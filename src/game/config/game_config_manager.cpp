@@ -1,6 +1,7 @@
 #include "game/config/game_config_manager.h"
 
 #include "framework/storage/config_reader.h"
+#include "framework/storage/file_utilities.h"
 #include "game/city/building_config.h"
 #include "game/city/church/church_reward_config.h"
 #include "game/city/market/lucky_wheel_config.h"
@@ -47,5 +48,7 @@ void GameConfigManager::Awake() {
   Load(CarMovementDataConfig, "cars");
   Load(ConveyorDataConfig, "conveyors");
   Load(IAPPackageConfig, "shop");
+  // The save cipher's pass phrase is checked with the rest, though only the framework's file helpers use it.
+  GFramework::Utils::FileUtilities::ENCYPT_GAME_KEY();
   Load(DEV_Data_Config, "designers");
 }
