@@ -8,6 +8,12 @@ namespace GFramework::GUI {
 
 using enum GUIAnimType;
 
+namespace {
+
+constexpr float kStepSeconds = 0.02f;
+
+}  // namespace
+
 float* GUIAnimation::AmountOf(GUIAnimType type) {
   if (type == MoveHorizontal || type == MoveVertical) return &moveDistance;
   if (type == RotateX || type == RotateY || type == RotateZ) return &rotAngle;
@@ -39,8 +45,36 @@ void GUIAnimation::PlayGUIAnimation(GUIAnimOptions options) {
   oEulerAngles = GetObject().LocalEulerAngles();
   oScale = GetObject().LocalScale();
   move = MoveOffset();
-  animCoroutine.Stop();
-  animCoroutine = StartRoutine(RunPasses());
+  if (isPlayCoroutine) {
+    animCoroutine.Stop();
+    animCoroutine = StartRoutine(RunPasses());
+    return;
+  }
+  // Frame mode: this frame shows the start, and LateUpdate steps it after everything else has moved.
+  AnimationBeginEvent();
+  if (animType == Gradient) return;
+  auPlayCount = playType == GUIAnimPlayType::Several ? loopCount : 1;
+  auStartTime = World::Current().Time();
+  auRunTime = 0;
+  updateAnim = true;
+  Apply(0);
+}
+
+void GUIAnimation::LateUpdate() {
+  if (!updateAnim) return;
+  auRunTime = float(World::Current().Time() - auStartTime);
+  if (auRunTime < Duration()) return Apply(auRunTime);
+  ApplyPassEnd();
+  if (playType != GUIAnimPlayType::Loop) --auPlayCount;
+  auRunTime = 0;
+  auStartTime = World::Current().Time();
+  AnimationEndEvent();
+  if (auPlayCount > 0) {
+    AnimationBeginEvent();
+    return;
+  }
+  updateAnim = false;
+  FinishPasses();
 }
 
 Vec3 GUIAnimation::MoveOffset() const {
@@ -52,20 +86,24 @@ Vec3 GUIAnimation::MoveOffset() const {
 float GUIAnimation::Duration() const { return animCurve.back().time - (isPlayCoroutine ? animCurve.front().time : 0); }
 
 Routine GUIAnimation::RunPasses() {
-  for (int playCount = playType == GUIAnimPlayType::Several ? loopCount : 1; playCount > 0;) {
+  for (playCount = playType == GUIAnimPlayType::Several ? loopCount : 1; playCount > 0;) {
     AnimationBeginEvent();
     if (animType == Gradient) co_return;
     const double start = World::Current().Time();
     float runTime = 0;
     do {
       Apply(runTime);
-      co_await Seconds(isPlayCoroutine ? 0.02f : 0);
+      co_await Seconds(kStepSeconds);
       runTime = float(World::Current().Time() - start);
     } while (runTime < Duration());
     ApplyPassEnd();
     if (playType != GUIAnimPlayType::Loop) --playCount;
     AnimationEndEvent();
   }
+  FinishPasses();
+}
+
+void GUIAnimation::FinishPasses() {
   if (isResetPos || animType == Blink) {
     if (animType >= MoveHorizontal && animType <= MoveToLocalPos) GetObject().SetLocalPosition(oPosition);
     GetObject().SetLocalEulerAngles(oEulerAngles);
@@ -74,7 +112,8 @@ Routine GUIAnimation::RunPasses() {
 }
 
 void GUIAnimation::Apply(float runTime) {
-  const float value = Evaluate(animCurve, isReverseAnim ? Duration() - runTime : runTime);
+  auCurveTime = isReverseAnim ? Duration() - runTime : runTime;
+  const float value = Evaluate(animCurve, auCurveTime);
   Object& element = GetObject();
   switch (animType) {
     case MoveHorizontal:
@@ -91,7 +130,8 @@ void GUIAnimation::Apply(float runTime) {
     case Zoom:
       return element.SetLocalScale(oScale * zoomScale * (1 + value));
     case Blink:
-      return element.SetLocalScale((runTime < Duration() * showingPercent) != isReverseAnim ? oScale : Vec3(0));
+      blinkScale = runTime < Duration() * showingPercent ? 1.f : 0.f;
+      return element.SetLocalScale(oScale * (isReverseAnim ? 1 - blinkScale : blinkScale));
     default:
       return Scroll(value);
   }
@@ -112,8 +152,14 @@ void GUIAnimation::Scroll(float value) {
 }
 
 void GUIAnimation::ForceEndAnim() {
-  if (!animCoroutine.IsRunning()) return;
-  animCoroutine.Stop();
+  if (animCoroutine.IsRunning()) {
+    animCoroutine.Stop();
+    playCount = 0;
+  } else if (std::exchange(updateAnim, false)) {
+    auPlayCount = 0;
+  } else {
+    return;
+  }
   AnimationEndEvent();
   ApplyPassEnd();
   if (animType == Blink) GetObject().SetLocalScale(oScale);

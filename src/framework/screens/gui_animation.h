@@ -46,6 +46,8 @@ class GUIAnimation : public Component {
   // Jumps to the end of a pass.
   void ForceEndAnim();
 
+  void LateUpdate() override;
+
   // Started by the show transition of its screen.
   bool autoPlay = false;
   GUIAnimType animType = GUIAnimType::None;
@@ -76,6 +78,7 @@ class GUIAnimation : public Component {
   Vec3 MoveOffset() const;
   float Duration() const;
   Routine RunPasses();
+  void FinishPasses();
   void Apply(float runTime);
   void ApplyPassEnd();
   void Scroll(float value);
@@ -85,6 +88,14 @@ class GUIAnimation : public Component {
   Vec3 oEulerAngles{0};
   Vec3 oScale{1};
   Vec3 move{0};
+  int playCount = 0;
+  float blinkScale = 1;
+  // Frame mode: stepped after every other update, on the time of the curve's last key.
+  bool updateAnim = false;
+  int auPlayCount = 0;
+  double auStartTime = 0;
+  float auRunTime = 0;
+  float auCurveTime = 0;
 };
 
 }  // namespace GFramework::GUI
