@@ -27,6 +27,14 @@ class LevelPlayTest : public PuzzleTest, public testing::WithParamInterface<int>
 
 TEST_P(LevelPlayTest, TheTutorialLeadsToTheResultAndHome) {
   Start(At({.cars = "R4 B4", .lines = {"BBBBRRRR"}, .level = 1}));
+  int taps = 0;
+  Level().OnCarClickedEvent.Add(&app->GetWorld(), [&taps](CarController&) { ++taps; });
+  // The hand points at the first car: a tap on the other is heard, and refused.
+  Pass(3);
+  TapCar(1);
+  Pass(1);
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(Car(1).where, CarPlace::lot);
   SendCar(0);
   SendCar(1);
   ASSERT_TRUE(RunUntilShowed(GUIName::GUI_ResultScreenHandler));

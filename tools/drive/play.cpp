@@ -7,6 +7,7 @@ namespace {
 
 constexpr float kStuckSeconds = 60;
 constexpr float kLook = 0.1f;
+constexpr const char* kCloseAdvert = "Advert.Close";
 
 // What changes while a level goes on; equal twice a minute apart means it does not.
 struct Progress {
@@ -19,6 +20,25 @@ struct Progress {
 bool IsOver(const Driver& driver) {
   return driver.IsShown("ResultScreen") || driver.IsShown("ReviveScreen") || driver.IsShown("OutOfSpaceScreen") ||
          driver.IsShown("LoseScreen");
+}
+
+// An interstitial may come between the last car and the result: it is closed the free way.
+std::string AwaitResult(Driver& driver) {
+  const bool shown = driver.WaitFor(
+      [&driver] {
+        if (driver.CanPress(kCloseAdvert)) driver.Press(kCloseAdvert);
+        return driver.IsShown("ResultScreen");
+      },
+      kStuckSeconds);
+  if (!shown) throw DriveError("the result was not shown after the level was won");
+  return "won";
+}
+
+// A popup lies over the board. The tutorial's caption and the banner's strip leave it free.
+bool IsCovered(const Driver& driver) {
+  static const std::set<std::string, std::less<>> kBeside{"BannerAdsBackGround", "TutorialClickCar",
+                                                          "Transition_Screen"};
+  return std::ranges::any_of(driver.Screens(), [](const std::string& screen) { return !kBeside.contains(screen); });
 }
 
 }  // namespace
@@ -35,17 +55,14 @@ std::string Play(Driver& driver, Bot bot) {
   float still = 0;
   while (still < kStuckSeconds) {
     if (IsOver(driver)) return driver.IsShown("ResultScreen") ? "won" : "lost";
-    if (const LevelManager* level = LevelManager::Instance(); level && level->IsWin()) {
-      driver.Until("ResultScreen");
-      return "won";
-    }
+    if (const LevelManager* level = LevelManager::Instance(); level && level->IsWin()) return AwaitResult(driver);
     const auto view = LevelView::Read();
     if (!view) throw DriveError("no level is running");
     const Progress now{view->catsLeft, view->cars.size(), view->state};
     still = now == last ? still : 0;
     last = now;
-    if (view->state == LevelState::Pause && GUIManagerBase::instance()->HasGUIShowed()) {
-      // A special cat's offer: turned down the free way.
+    if (IsCovered(driver)) {
+      // A special cat's offer or a mechanic's guide: turned down, or read, the free way.
       driver.Back();
     } else if (const auto car = view->takesTaps ? ChooseCar(bot, *view, random) : std::nullopt;
                car && TouchPointOfCar(*car)) {
