@@ -49,4 +49,19 @@ TEST_F(SeeBoardTest, TheStuckCarsAreThoseThatCouldNotLeaveAndAreStillOnTheLot) {
   }
 }
 
+// The front group is ordered once the lot is built, so a hard row leads with the cars that can leave.
+TEST_F(SeeBoardTest, AHardRowAtTheFrontDealsTheColoursOfTheFreeCarsFirst) {
+  GroupPassenger row{.Difficulty = LineDifficulty::Hard, .Red = 4, .Blue = 4, .Green = 4, .Yellow = 4};
+  Start({.cars = "R4 G4 / B4 Y4", .rows = {row}});
+  ASSERT_TRUE(RunUntil([this] { return View().lines[0].size() == 16; }));
+  std::string runs;
+  for (char letter : LettersOf(View().lines[0])) {
+    if (runs.empty() || runs.back() != letter) runs += letter;
+  }
+  // The blocked colours follow in the order in which they were drawn, and the four take turns.
+  ASSERT_EQ(runs.size(), 8u) << runs;
+  EXPECT_EQ(runs.substr(0, 2), "RG");
+  EXPECT_EQ(runs.substr(4), runs.substr(0, 4));
+}
+
 }  // namespace
