@@ -4,6 +4,7 @@
 #include "game/city/church/church_building.h"
 #include "game/city/market/lucky_wheel_popup.h"
 #include "game/city/school/battle_pass_popup.h"
+#include "game/designer/ui_config.h"
 #include "game/flow/screens/flow_templates.h"
 #include "game/flow/screens/loading_game_screen.h"
 #include "game/flow/screens/main_screen.h"
@@ -40,7 +41,7 @@ void AddScreens(GUIManagerBase& gui) {
 
   gui.AddScreen(GUIName::GUI_Settings_PopupHandler, BuildSettingsPopup, ui::FadeStyle(300));
 
-  // PENDING(UIConfig): gui.AddScreen(GUIName::GUI_UIConfigHandler, BuildUIConfig, ui::FadeStyle(750));
+  gui.AddScreen(GUIName::GUI_UIConfigHandler, BuildUIConfig, ui::FadeStyle(750));
 
   gui.AddScreen(GUIName::GUI_LoadingAds_ScreenHandler, BuildLoadingAdsScreen, ui::FadeStyle(880));
 

@@ -33,6 +33,8 @@ class UserDataServiceBase : public SingletonMono<Service> {
     if (!isDirty) Log("-----> save! {}", json);
   }
   void SetDirty() { isDirty = true; }
+  // After the store has been wiped: nothing of this run's record is written again, not even on the way out.
+  void StopSaving() { isLoaded_ = false; }
 
   const Record& UserData() const { return userData; }
   bool IsInited() const { return isInited_; }

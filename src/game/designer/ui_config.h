@@ -28,4 +28,30 @@ class UIConfig : public GUIBase {
   static void SetIsEnableRemoteConfig(bool value);
   static int DeverloperIndex();
   static void SetDeverloperIndex(int value);
+
+  bool Show(const GUIParameter& parameter) override;
+  void OnBackKeyAndroid() override { OnCloseClicked(); }
+
+  void OnPasswordOkClicked();
+  void OnCloseClicked();
+  void OnClearCacheClicked();
+  void OnReloadConfigClicked() {}
+
+  Ref<Object> PasswordGo;
+  Ref<Object> ContentGo;
+  Ref<InputField> PasswordInputField;
+  Ref<Object> ReloadConfigButton;
+  Ref<Toggle> EnableCheatToggle;
+  Ref<Toggle> EnableAdsToggle;
+  Ref<Toggle> EnableUIToggle;
+  Ref<Toggle> EnableDebugToggle;
+  Ref<Toggle> EnableCreativeToggle;
+  Ref<Dropdown> DevNameDropDown;
+
+ private:
+  void BindToggle(Toggle& toggle, bool stored, void (*store)(bool), std::function<void(bool)> apply = {});
+
+  bool isInited = false;
 };
+
+void BuildUIConfig(UIConfig& screen);
