@@ -9,9 +9,11 @@
 #include "game/city/church/church_building.h"
 #include "game/city/city_building_manager.h"
 #include "game/city/market/lucky_wheel_config.h"
+#include "game/city/market/lucky_wheel_popup.h"
 #include "game/city/school/battle_pass_config.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
+#include "game/services/advert_card.h"
 
 namespace {
 
@@ -204,6 +206,52 @@ TEST_F(CityTest, AFullChurchOrderIsClaimedOnceAndTheNextOrderStarts) {
   EXPECT_EQ(Player().Ticket_count(), coins + 150);
   EXPECT_EQ(church.contentData.contentOrder, 2);
   EXPECT_EQ(church.contentData.contentFragment, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class WheelTest : public CityTest {
+ protected:
+  LuckyWheelPopup& OpenWheel() {
+    ReachLevel(8);
+    Player().SetIsLuckySpinShowed(true);
+    BuildDingData& market = *Player().GetBuildingDataByName("Market");
+    market.buildingState = market.buildingPreState = BuildingState::State_Complete;
+    market.buildingCurrentFrangment = 15;
+    VisitCity();
+    driver.Wait(1);
+    driver.Press("BuildingUIBase.ShowContent", 1);
+    driver.Until("LuckyWheelPopup");
+    return *GUIManagerBase::Instance()->GetGUI<LuckyWheelPopup>(GUIName::GUI_LuckyWheelPopupHandler);
+  }
+};
+
+TEST_F(WheelTest, AnAdvertClosedBeforeItsRewardGivesTheButtonsBack) {
+  LuckyWheelPopup& wheel = OpenWheel();
+  driver.Press("LuckyWheelPopup.SpinAds");
+  driver.PressWhenReady("Advert.Close", 10);
+  ASSERT_TRUE(driver.WaitFor([&] { return driver.CanPress("LuckyWheelPopup.SpinAds"); }, 5));
+  EXPECT_FALSE(wheel.marketLuckyWheel->IsSpinning());
+}
+
+TEST_F(WheelTest, ASpinUnderWayStillPaysWhenTheCityIsLeft) {
+  LuckyWheelPopup& wheel = OpenWheel();
+  for (MarketLuckyWheelItemSO& piece : wheel.marketLuckyWheel->marketLuckyWheelItemSOs) {
+    piece.ItemID = RewardType::Coin;
+    piece.RewardAmount = 70;
+  }
+  const int coins = Player().Ticket_count();
+  driver.Press("LuckyWheelPopup.SpinAds");
+  ASSERT_TRUE(driver.WaitFor([&] { return driver.CanPress("Advert.Close"); }, 10));
+  driver.Wait(Advert::kRewardSeconds + 0.5f);
+  driver.Press("Advert.Close");
+  ASSERT_TRUE(driver.WaitFor([&] { return wheel.marketLuckyWheel->IsSpinning(); }, 5));
+  driver.Wait(2);
+  GameService::Instance()->PlayGame(/*isReplay=*/false);
+  driver.Wait(2);
+  EXPECT_EQ(Player().Ticket_count(), coins + 70);
 }
 
 }  // namespace

@@ -12,16 +12,22 @@ constexpr float kCameraDistance = 80;
 // The plots sit a little above the middle of the picture, clear of the play button.
 constexpr Vec3 kCameraFocus{0, 0, -1.5f};
 
-// The town's width fills a phone's picture; a wider screen sees more of the streets around it.
-class CityCameraFit : public Component {
+// The town's width fills a phone's picture; a wider screen sees more of the streets around it. When the city opens,
+// the camera settles onto the town with a small bounce.
+class CityBuildingCamera : public Component {
  public:
+  void Start() override {
+    Tween().Value(kOpeningZoom, 1, 0.25f, [this](float value) { zoom = value; }).Ease(Ease::OutBack);
+  }
   void LateUpdate() override {
     Camera& camera = *GetObject().Get<Camera>();
-    camera.orthographicSize = town::kViewWidth / 2 / std::min(camera.Aspect(), kTallestPhone);
+    camera.orthographicSize = zoom * town::kViewWidth / 2 / std::min(camera.Aspect(), kTallestPhone);
   }
 
  private:
   static constexpr float kTallestPhone = 9.f / 16;
+  static constexpr float kOpeningZoom = 1.12f;
+  float zoom = kOpeningZoom;
 };
 
 void BuildCamera(World& world) {
@@ -31,7 +37,7 @@ void BuildCamera(World& world) {
   auto& camera = rig.Add<Camera>();
   camera.orthographic = true;
   camera.clearColor = Rgb(0x7CC95A);
-  rig.Add<CityCameraFit>().LateUpdate();
+  rig.Add<CityBuildingCamera>().LateUpdate();
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include "drive/driver.h"
 #include "framework/screens/gui_manager.h"
+#include "game/config/game_config_manager.h"
 #include "game/player/user_data_service.h"
 #include "game/rewards/collect_reward_manager.h"
 #include "game/rewards/daily/daily_reward_popup.h"
 #include "game/rewards/item_collect_ui_anim.h"
+#include "game/rewards/open_chest_screen.h"
 
 namespace {
 
@@ -124,6 +126,86 @@ TEST_F(RewardsTest, OnlyAReachedRewardNotYetTakenCanBeClaimedAndAClaimClosesTheC
   popup.itemUIControllers[0]->normalItem->OnClaimClicked();
   EXPECT_EQ(Coins(), before + 100);
   EXPECT_TRUE(driver.WaitFor([] { return !Screens().IsOpen(GUIName::GUI_DailyRewardPopupHandler); }, 2));
+}
+
+}  // namespace
+
+namespace {
+
+// What a grant adds to coins and the three boosters, chests opened all the way down.
+struct Haul {
+  int coins = 0, jetpacks = 0, sorts = 0, shuffles = 0;
+  bool operator==(const Haul&) const = default;
+};
+
+void Add(Haul& haul, RewardType type, int amount) {
+  switch (type) {
+    case RewardType::Coin:
+      haul.coins += amount;
+      return;
+    case RewardType::Jetpack:
+      haul.jetpacks += amount;
+      return;
+    case RewardType::Sort:
+      haul.sorts += amount;
+      return;
+    case RewardType::Shuffle:
+      haul.shuffles += amount;
+      return;
+    default:
+      break;
+  }
+  if (!IsChest(type)) return;
+  for (const ChestRewardData& line :
+       GameConfigManager::Instance()->ChestRewardConfigSO->GetChestByType(type)->chestRewardDatas) {
+    Add(haul, line.RewardType(), line.RewardValue());
+  }
+}
+
+Haul Holding() {
+  return {Coins(), Player().GetBoosterCount(ItemID::JETPACK), Player().GetBoosterCount(ItemID::SORT),
+          Player().GetBoosterCount(ItemID::SHUFFLE)};
+}
+
+Haul Minus(Haul a, const Haul& b) {
+  return {a.coins - b.coins, a.jetpacks - b.jetpacks, a.sorts - b.sorts, a.shuffles - b.shuffles};
+}
+
+TEST_F(RewardsTest, EveryGrantChangesTheRecordByExactlyItsRewardAndTheChangeOutlivesARestart) {
+  for (RewardType type : Utils::EnumToListInt<RewardType>()) {
+    if (type == RewardType::None || IsCardPack(type)) continue;
+    SCOPED_TRACE(EnumName(type));
+    Haul expected;
+    Add(expected, type, 3);
+    const Haul before = Holding();
+    Grant(type, 3);
+    ASSERT_TRUE(driver.WaitFor([&] { return !ChestOpen() && Screens().VisibleScreens().size() <= 3; }, 20));
+    driver.Wait(3);
+    EXPECT_EQ(Minus(Holding(), before), expected);
+  }
+  const Haul kept = Holding();
+  driver.Restart();
+  driver.Wait(4);
+  EXPECT_EQ(Holding(), kept);
+}
+
+TEST_F(RewardsTest, AChestInsideAChestOpensAfterItWithRowsOfItsOwn) {
+  const int before = Coins();
+  Grant(RewardType::CardCollectionGalleryChest, 1);
+  driver.Until("OpenChestScreen");
+  auto* chest = Screens().GetGUI<OpenChestScreen>(GUIName::GUI_OpenChestScreenHandler);
+  EXPECT_EQ(chest->rewardParent->ChildCount(), 5);
+  ASSERT_TRUE(driver.WaitFor([&] { return Coins() >= before + 5000; }, 10));
+  ASSERT_TRUE(driver.WaitFor(
+      [&] {
+        auto* next = Screens().GetGUI<OpenChestScreen>(GUIName::GUI_OpenChestScreenHandler);
+        return next && next->data.chestRewardSO &&
+               next->data.chestRewardSO->ChestType == RewardType::DailyGoldenChest && ChestOpen();
+      },
+      10));
+  EXPECT_EQ(Screens().GetGUI<OpenChestScreen>(GUIName::GUI_OpenChestScreenHandler)->rewardParent->ChildCount(), 4);
+  ASSERT_TRUE(driver.WaitFor([&] { return !ChestOpen(); }, 10));
+  EXPECT_EQ(Coins(), before + 5000 + 600);
 }
 
 }  // namespace

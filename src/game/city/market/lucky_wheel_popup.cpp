@@ -79,10 +79,21 @@ void MarketLuckyWheel::Spin() {
   const float total = landing + spinDuration * kDegreesPerSecond;
   previousAngle = currentAngle = WrapAngle(wheelTrans->LocalEulerAngles().z);
   isIndicatorOnTheLine = false;
+  landingPiece = index;
   Tween(*wheelTrans)
       .LocalRotate({0, 0, -total}, spinDuration, RotateMode::EveryTurn)
       .Ease(Ease::InOutQuart)
       .OnComplete([this, index] { EndSpin(index); });
+}
+
+void MarketLuckyWheel::OnDisable() {
+  if (!isSpinning || landingPiece < 0) return;
+  Tween(*wheelTrans).KillAll();
+  const MarketLuckyWheelItemSO piece = marketLuckyWheelItemSOs[std::exchange(landingPiece, -1)];
+  const auto end = std::exchange(OnEndSpin, nullptr);
+  OnStartSpin = nullptr;
+  isSpinning = false;
+  end(piece);
 }
 
 void MarketLuckyWheel::Update() {
@@ -101,6 +112,7 @@ void MarketLuckyWheel::EndSpin(int index) {
   AudioController::PlaySFX(SoundName::LuckyWheel_Stop);
   if (index < int(listItem.size()) && listItem[index]) listItem[index]->PlaySlectedAnim();
   After(kEndDelay, [this, piece] {
+    landingPiece = -1;
     const auto end = std::exchange(OnEndSpin, nullptr);
     OnStartSpin = nullptr;
     isSpinning = false;

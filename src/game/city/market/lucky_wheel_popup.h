@@ -28,6 +28,8 @@ class MarketLuckyWheel : public Component {
  public:
   void Start() override { CalculateWeightsAndIndices(); }
   void Update() override;
+  // A spin under way when the wheel goes still pays its piece at once.
+  void OnDisable() override;
 
   void Spin();
   int GetRandomPieceIndex();
@@ -48,6 +50,8 @@ class MarketLuckyWheel : public Component {
 
   std::vector<float> weights;
   float accumulatedWeight = 0;
+  // The piece that the turn under way lands on.
+  int landingPiece = -1;
   bool isSpinning = false;
   std::mt19937 rand{std::random_device{}()};
   // The turn's ticks: one each time the pointer passes from a piece to the next.
