@@ -11,6 +11,7 @@
 #include "game/puzzle/board/road.h"
 #include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/level/level_manager.h"
+#include "game/puzzle/lines/board_sight.h"
 #include "game/puzzle/lines/passenger_controller.h"
 #include "game/puzzle/lines/passenger_manager.h"
 #include "game/puzzle/tutorial/game_play_tutorial.h"
@@ -105,8 +106,7 @@ CarView ViewOf(CarController& car, int id) {
   for (CarController* other : CarsInTheWay(car)) view.blockedBy.push_back(ids.Of(*other));
   // On the first level only the car that the hand points at may leave.
   const GamePlayTutorial* tutorial = LevelManager::Instance()->gamePlayTutorial.Get();
-  view.free = view.color && car.IsInPackingLot() && !car.IsBlockControl() && view.blockedBy.empty() &&
-              !car.IsCanNotMove() && (!tutorial || tutorial->IsClickCorrectCar(car));
+  view.free = view.color && CouldLeave(car) && (!tutorial || tutorial->IsClickCorrectCar(car));
   return view;
 }
 
