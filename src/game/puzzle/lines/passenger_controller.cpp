@@ -236,7 +236,6 @@ void PassengerController::SitIn(SlotInCar& seat) {
   SetIdleState();
   ResetData();
   if (!carController) return;
-  carController->CatJumpIn();
   // A special cat rides alone and fills every seat.
   carController->CheckIsFullPassenger(data.IsSpecial() ? int(carController->GetListSlotInCar().size()) : 1);
 }
