@@ -103,7 +103,10 @@ void BuildAnnouncement(ui::Node area) {
                            UniformTrack("", Channel::Alpha, {{0, 0}, {0.15f, 1}, {1.4f, 1}, {1.8f, 0}}),
                            {"", Channel::Position, {{0, Vec3(0)}, {1.8f, {0, 60, 0}}}}}});
   announcement.Anim = line.Add<Animator>().AddState(announcement.AnnounApear);
-  line.Alpha(0);
+  // Unseen until there is something to say.
+  auto& fade = line.Add<CanvasGroup>();
+  fade.alpha = 0;
+  fade.blocksTouches = false;
 }
 
 void BuildRewardFlights(ui::Node screen, const BoosterController& bar) {
