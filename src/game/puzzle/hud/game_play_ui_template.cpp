@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/particles.h"
 #include "game/art/kit.h"
+#include "game/puzzle/board/board_layout.h"
 #include "game/puzzle/boosters/booster_controller.h"
 #include "game/puzzle/boosters/booster_jet_pack.h"
 #include "game/puzzle/boosters/booster_templates.h"
@@ -102,7 +103,10 @@ void BuildAnnouncement(ui::Node area) {
                            UniformTrack("", Channel::Alpha, {{0, 0}, {0.15f, 1}, {1.4f, 1}, {1.8f, 0}}),
                            {"", Channel::Position, {{0, Vec3(0)}, {1.8f, {0, 60, 0}}}}}});
   announcement.Anim = line.Add<Animator>().AddState(announcement.AnnounApear);
-  line.Alpha(0);
+  // Unseen until there is something to say.
+  auto& fade = line.Add<CanvasGroup>();
+  fade.alpha = 0;
+  fade.blocksTouches = false;
 }
 
 void BuildRewardFlights(ui::Node screen, const BoosterController& bar) {
@@ -163,10 +167,11 @@ GamePlayTutorial& BuildTutorial(World& world) {
 
 BoosterJetPack& BuildJetPackFlow(World& world) {
   Object& flow = world.Create("BoosterJetPack");
+  flow.SetPosition(board::kOrigin);
   auto& jetpack = flow.Add<BoosterJetPack>();
-  // Off the top left of the board, and away over the top right.
-  jetpack.SpawnJetTrans = flow.AddChild("Spawn", {-16, 9, 26});
-  jetpack.EndJetTrans = flow.AddChild("End", {24, 12, 34});
+  // In from beyond the left of the lot, and away over the top right.
+  jetpack.SpawnJetTrans = flow.AddChild("Spawn", {-22, 10, 4});
+  jetpack.EndJetTrans = flow.AddChild("End", {26, 14, 30});
   return jetpack;
 }
 

@@ -1,7 +1,9 @@
 // The play HUD in a running level: the chest bar, the 85 % mark, the panels and the restless cats.
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "framework/screens/gui_manager.h"
 #include "game/puzzle/hud/game_play_ui.h"
+#include "game/puzzle/hud/gameplay_announcement.h"
 #include "game/puzzle/hud/level_progress.h"
 #include "platform/headless/headless_platform.h"
 #include "support/puzzle_test.h"
@@ -87,6 +89,19 @@ TEST_F(HudTest, ThePanelsGoWhileABoosterRunsAndComeBackAfter) {
   Press("GuideLineJetPackBooster.OnCloseClicked");
   ASSERT_TRUE(RunUntil([&] { return hud.IsShowed(); }));
   EXPECT_EQ(boosterAnswers, std::vector<bool>{false});
+}
+
+TEST_F(HudTest, AnAnnouncementShowsItsLineAndFadesAway) {
+  Start({.cars = "R4", .lines = {"RRRR"}});
+  auto& line = *GameplayAnnouncement::Instance();
+  const auto& fade = *line.GetObject().Get<CanvasGroup>();
+  EXPECT_EQ(fade.alpha, 0);
+  line.Annouce("One space left!");
+  Pass(0.5f);
+  EXPECT_EQ(line.Mess->Text(), "One space left!");
+  EXPECT_GT(fade.alpha, 0.9f);
+  Pass(2);
+  EXPECT_EQ(fade.alpha, 0);
 }
 
 TEST_F(HudTest, CatsMewAfterTenQuietSecondsUntilATapOrTheEnd) {
