@@ -266,8 +266,9 @@ void LevelManager::Win() {
 
 void LevelManager::CarMoveOutPickupSlot(CarController& car) {
   OnCarMoveOutPickUpSlot(car);
-  if (car.Data().CarColor() != ItemColor::Black)
-    UpdateCoin(gamePlayConfig->GetCoinBonusCompleteCar(car.Data().CarType()));
+  // The black car of a special cat earns nothing.
+  if (car.Data().CarColor() == ItemColor::Black) return;
+  UpdateCoin(gamePlayConfig->GetCoinBonusCompleteCar(car.Data().CarType()));
 }
 
 void LevelManager::CarComplete(CarController& car) {

@@ -89,13 +89,26 @@ void TransferManager::CheckVIPCat(PassengerController& cat) {
   const Ref<PassengerController> special = &cat;
   GUIParameter offer;
   const Callback closed{this, [this, vipCar, special] {
-                          if (vipCar && special && !LevelManager::Instance()->IsStopped())
+                          if (!special || LevelManager::Instance()->IsStopped()) return;
+                          if (vipCar) {
                             SendVIPCar(*vipCar, *special);
+                          } else {
+                            SeeOff(*special);
+                          }
                         }};
   // PENDING(LuckyCatOffer_Popup, MerchantCatOffer_Popup, MuscleCatOffer_Popup): their Data with the close callback,
   // and ContentIndex -1 for the merchant.
   GUIManagerBase::instance()->ShowGUI(OfferOf(cat.Data().CatType), offer);
   if (!GUIManagerBase::instance()->IsOpen(OfferOf(cat.Data().CatType))) closed();
+}
+
+// Without a car of its own the special cat simply leaves its line, so that the level goes on.
+void TransferManager::SeeOff(PassengerController& cat) {
+  Log("---> no car for the special cat");
+  passengerManager->RemovePassenger(cat);
+  cat.ReturnToPool();
+  LevelManager::Instance()->NotifiLineChange();
+  LevelManager::Instance()->SetUpdatePassenger();
 }
 
 void TransferManager::SendVIPCar(CarController& car, PassengerController& cat) {

@@ -35,6 +35,7 @@ class TransferManager : public Component {
   void TransferCatToCar(CarController& car, PassengerController& cat, Slot& slot, SlotInCar& seat);
   void CheckVIPCat(PassengerController& cat);
   void SendVIPCar(CarController& car, PassengerController& cat);
+  void SeeOff(PassengerController& cat);
   void BoardVIPCat(CarController& car, PassengerController& cat);
   Routine BoardInTurn(Ref<CarController> car, Ref<Slot> slot, std::vector<Ref<PassengerController>> cats,
                       Callback callback);
