@@ -2,6 +2,7 @@
 #include <set>
 
 #include "game/config/game_config_manager.h"
+#include "game/config/game_play_config.h"
 #include "game/config/level_config.h"
 #include "game/config/map_data.h"
 #include "support/world_test.h"
@@ -52,6 +53,23 @@ TEST_F(LevelContentTest, TheLevelsShowEveryMechanic) {
   }
   EXPECT_TRUE(garage && conveyor && mystery && specialCat);
   EXPECT_EQ(sizes.size(), 3u);
+}
+
+// A level that teaches a mechanic must have it on its board.
+TEST_F(LevelContentTest, EachTeachingLevelHasItsMechanic) {
+  const GamePlayConfig& play = *GameConfigManager::Instance()->GamePlayConfig;
+  const LevelConfig& levels = *GameConfigManager::Instance()->LevelConfig;
+  for (const TutorialMechanicData& lesson : play.ListTutorialMechanicData) {
+    if (lesson.TutorialLevel > levels.MaxLevel()) continue;
+    const MapDesign design =
+        MapDesign::Load(levels.GetDataConfigByLevel(lesson.TutorialLevel).GetSubLevel(0).MapDataID);
+    const MapData& map = design.GetMapData();
+    const bool has = lesson.Mechanic == TutorialMechanic::Garage ? !map.GetListGarageData().empty()
+                     : lesson.Mechanic == TutorialMechanic::Conveyor
+                         ? !map.GetListConvetorData().empty()
+                         : std::ranges::any_of(map.GetCarDatas(), &CarData::IsMystery);
+    EXPECT_TRUE(has) << "level " << lesson.TutorialLevel << " teaches " << EnumName(lesson.Mechanic);
+  }
 }
 
 }  // namespace
