@@ -56,3 +56,12 @@ TEST_F(UtilsTest, DatesKeepFixedFormsAndCountdownsTheirThreeUnits) {
   EXPECT_EQ(Utils::LoadDayTime("When"), may);
   EXPECT_EQ(Utils::LoadDayTime("Never"), kNow);
 }
+
+TEST_F(UtilsTest, ASortingShiftReachesEveryCanvasBeneath) {
+  Object& root = world.Create("Badge");
+  root.Add<WorldCanvas>(2);
+  root.AddChild("Inner").Add<WorldCanvas>(5);
+  Utils::SetSpriteRendererSortingLayer(root, 3);
+  EXPECT_EQ(root.Get<WorldCanvas>()->sortingOrder, 5);
+  EXPECT_EQ(root.Children().front()->Get<WorldCanvas>()->sortingOrder, 8);
+}

@@ -126,6 +126,10 @@ bool IsPointerOverEventSystemObject() {
 Vec2 ConvertToScreenPoint(const Canvas&, const Object& element) { return ScreenPointOf(element); }
 Vec3 ConvertToUIPoint(const Canvas&, Vec2 screenPoint) { return ScreenToInterfacePoint(screenPoint); }
 
+void SetSpriteRendererSortingLayer(Object& object, int depth) {
+  object.ForEachInChildren<Canvas>([depth](Canvas& canvas) { canvas.sortingOrder += depth; });
+}
+
 void SetLayer(Object& object, int layer) {
   object.layer = layer;
   for (const auto& child : object.Children()) SetLayer(*child, layer);

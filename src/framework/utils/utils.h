@@ -49,6 +49,8 @@ Vec2 ConvertToScreenPoint(const Canvas& canvas, const Object& element);
 Vec3 ConvertToUIPoint(const Canvas& canvas, Vec2 screenPoint);
 
 void SetLayer(Object& object, int layer);
+// Draws the object's flat pictures, its canvases and theirs beneath it, `depth` places later among their like.
+void SetSpriteRendererSortingLayer(Object& object, int depth);
 // Depth first: each child, then its own descendants.
 std::vector<Ref<Object>> GetAllChilds(const Object& parent);
 
