@@ -2,6 +2,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "framework/screens/gui_manager.h"
+#include "game/player/user_data_service.h"
+#include "game/puzzle/hud/coint_ui.h"
 #include "game/puzzle/hud/game_play_ui.h"
 #include "game/puzzle/hud/gameplay_announcement.h"
 #include "game/puzzle/hud/level_progress.h"
@@ -10,11 +12,14 @@
 
 namespace {
 
+// The one on display.
 template <class T>
 T& Find() {
   T* found = nullptr;
   for (const auto& root : World::Current().Roots()) {
-    root->ForEachInChildren<T>([&](T& each) { found = found ? found : &each; });
+    root->ForEachInChildren<T>([&](T& each) {
+      if (!found && each.GetObject().ActiveInHierarchy()) found = &each;
+    });
   }
   return *Ref(found);
 }
@@ -102,6 +107,22 @@ TEST_F(HudTest, AnAnnouncementShowsItsLineAndFadesAway) {
   EXPECT_GT(fade.alpha, 0.9f);
   Pass(2);
   EXPECT_EQ(fade.alpha, 0);
+}
+
+TEST_F(HudTest, ThePurseCountsUpToANewBalanceAfterAPause) {
+  Start({.cars = "R4", .lines = {"RRRR"}});
+  const Label& count = *Find<CointUI>().ItemCount;
+  const int before = UserDataService::Instance()->Ticket_count();
+  EXPECT_EQ(count.Text(), fmt::format("{}", before));
+  UserDataService::Instance()->AddTicket(20, "test");
+  Pass(1.1f);
+  EXPECT_EQ(count.Text(), fmt::format("{}", before));
+  Pass(0.35f);
+  const int midway = std::stoi(count.Text());
+  EXPECT_GT(midway, before);
+  EXPECT_LT(midway, before + 20);
+  Pass(0.5f);
+  EXPECT_EQ(count.Text(), fmt::format("{}", before + 20));
 }
 
 TEST_F(HudTest, CatsMewAfterTenQuietSecondsUntilATapOrTheEnd) {
