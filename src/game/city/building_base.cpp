@@ -202,21 +202,23 @@ void CityBuildingUI::Init() {
 
 CityBuildingCarController* CityBuildingUI::CreateCar(CarType carType, ItemColor carColor) {
   if (carType == CarType::Undefine) carType = CarType(Random::Looks().Range(1, 4));
-  Object* car = carTemplate ? carTemplate(*CarContainer, carType, carColor) : nullptr;
-  if (!car) {
+  const CityBuildingCardefine* define = cityBuildingCarConfig.GetCarByTypeAndColor(carType, carColor);
+  if (!define) {
     Log("[CityBuildingUI] : not find this car, recheck");
     return nullptr;
   }
-  car->SetPosition(SpawnCarPoint->Position());
-  return car->Get<CityBuildingCarController>();
+  Object& car = World::Current().Instantiate("CityCar", define->CarTrans, CarContainer.Get());
+  car.SetPosition(SpawnCarPoint->Position());
+  return car.Get<CityBuildingCarController>();
 }
 
 CityBuildingCatController* CityBuildingUI::CreateCat(ItemColor catColor) {
-  Object* cat = catTemplate ? catTemplate(*CatContainer, catColor) : nullptr;
-  if (!cat) {
+  const CityBuildingCatDefine* define = cityBuildingCatConfig.GetCatDefineByColor(catColor);
+  if (!define) {
     Log("[CityBuildingUI] : not find this cat, recheck");
     return nullptr;
   }
-  cat->SetPosition(SpawnCarPoint->Position());
-  return cat->Get<CityBuildingCatController>();
+  Object& cat = World::Current().Instantiate("CityCat", define->CatTrans, CatContainer.Get());
+  cat.SetPosition(SpawnCarPoint->Position());
+  return cat.Get<CityBuildingCatController>();
 }

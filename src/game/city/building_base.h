@@ -91,7 +91,6 @@ class CityBuildingUI : public Component {
   Ref<Object> SpawnCarPoint;
   Ref<Object> CarContainer;
   Ref<Object> CatContainer;
-  // Make one car or cat beneath a container; nothing for a size or colour the city has none of.
-  std::function<Object*(Object& parent, CarType type, ItemColor color)> carTemplate;
-  std::function<Object*(Object& parent, ItemColor color)> catTemplate;
+  CityBuildingCarConfig cityBuildingCarConfig;
+  CityBuildingCatConfig cityBuildingCatConfig;
 };

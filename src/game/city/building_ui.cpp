@@ -162,7 +162,10 @@ void BuildingUIBase::OnMyPress() {
 
 void BuildingUIBase::ShowContent() {
   OnMyPress();
-  if (!buildingBase || !buildingBase->CanShowContent() || isContentShowing) return;
+  if (!buildingBase || !buildingBase->CanShowContent() || isContentShowing) {
+    if (contentScreen == GUIName::GUI_LuckyWheelPopupHandler) Log("MarketBuildingUI ShowContent break");
+    return;
+  }
   HideTutorial();
   isContentShowing = true;
   After(kContentDelay, [this] {

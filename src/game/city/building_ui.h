@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "framework/screens/gui_name.h"
 #include "game/city/building_base.h"
 
 namespace engine {
@@ -99,7 +100,7 @@ class BuildingUIBase : public Component {
   std::vector<Ref<CityElementClicked>> listImageEffect;
   // Shows the model of a stage; a new stage arrives with a hop.
   std::function<void(BuildingState state, bool isNewState)> showState;
-  // The popup that the content opens, and its sound.
+  // The popup that the content opens.
   int contentScreen = -1;
 
  private:
@@ -112,3 +113,14 @@ class BuildingUIBase : public Component {
   bool isTutorialShowing = false;
   bool isContentShowing = false;
 };
+
+// The three buildings share one view and differ in the popup of their content.
+template <int kContentScreen>
+class ContentBuildingUI : public BuildingUIBase {
+ public:
+  ContentBuildingUI() { contentScreen = kContentScreen; }
+};
+
+using SchoolBuildingUI = ContentBuildingUI<GUIName::GUI_BattlePassPopupHandler>;
+using MarketBuildingUI = ContentBuildingUI<GUIName::GUI_LuckyWheelPopupHandler>;
+using ChurchBuildingUI = ContentBuildingUI<GUIName::GUI_ChurchRewardPopupHandler>;

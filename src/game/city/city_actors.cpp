@@ -70,3 +70,31 @@ void CityBuildingCatController::Move(std::vector<Vec3> points, Callback callBack
   if (points.empty()) return arrive();
   Tween().Path(points, TravelTime(route, moveSpeed), PathType::Linear).Ease(Ease::Linear).OnComplete(arrive);
 }
+
+const CityBuildingCardefine* CityBuildingCarConfig::Find(const std::vector<CityBuildingCardefine>& list,
+                                                         ItemColor color) {
+  for (const CityBuildingCardefine& car : list) {
+    if (car.CarColor == color) return &car;
+  }
+  return nullptr;
+}
+
+const CityBuildingCardefine* CityBuildingCarConfig::GetCarByTypeAndColor(CarType carType, ItemColor carColor) const {
+  switch (carType) {
+    case CarType::Car_4_seat:
+      return GetCar4Seat(carColor);
+    case CarType::Car_6_seat:
+      return GetCar6Seat(carColor);
+    case CarType::Car_10_seat:
+      return GetCar10Seat(carColor);
+    default:
+      return nullptr;
+  }
+}
+
+const CityBuildingCatDefine* CityBuildingCatConfig::GetCatDefineByColor(ItemColor catColor) const {
+  for (const CityBuildingCatDefine& cat : listCatDefine) {
+    if (cat.CatColor == catColor) return &cat;
+  }
+  return nullptr;
+}

@@ -45,10 +45,35 @@ class CityBuildingCatController : public Component {
   float moveSpeed = 3.5f;
 };
 
-// The car and cat of a size and colour, as the city shows them.
+// The city's car of one size and colour, and its cat of one colour.
 struct CityBuildingCardefine {
-  CarType carType = CarType::Car_4_seat;
-  ItemColor CarColor = ItemColor::Red;
+  Template CarTrans;
+  ItemColor CarColor = ItemColor::Undefine;
+};
+struct CityBuildingCatDefine {
+  Template CatTrans;
+  ItemColor CatColor = ItemColor::Undefine;
+};
+
+struct CityBuildingCarConfig {
+  std::vector<CityBuildingCardefine> ListCar4Seat;
+  std::vector<CityBuildingCardefine> ListCar6Seat;
+  std::vector<CityBuildingCardefine> ListCar10Seat;
+
+  // Nothing for another size or a colour that the list lacks.
+  const CityBuildingCardefine* GetCarByTypeAndColor(CarType carType, ItemColor carColor) const;
+  const CityBuildingCardefine* GetCar4Seat(ItemColor color) const { return Find(ListCar4Seat, color); }
+  const CityBuildingCardefine* GetCar6Seat(ItemColor color) const { return Find(ListCar6Seat, color); }
+  const CityBuildingCardefine* GetCar10Seat(ItemColor color) const { return Find(ListCar10Seat, color); }
+
+ private:
+  static const CityBuildingCardefine* Find(const std::vector<CityBuildingCardefine>& list, ItemColor color);
+};
+
+struct CityBuildingCatConfig {
+  std::vector<CityBuildingCatDefine> listCatDefine;
+
+  const CityBuildingCatDefine* GetCatDefineByColor(ItemColor catColor) const;
 };
 
 // The total length of a route by the game's fast distance, and the time it takes at a speed.

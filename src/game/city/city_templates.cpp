@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "framework/screens/gui_name.h"
+#include "framework/utils/enum_names.h"
 #include "game/art/kit.h"
 #include "game/art/models/car_models.h"
 #include "game/art/models/cat_models.h"
@@ -40,25 +41,42 @@ models::Stage StageOf(BuildingState state) {
   return models::Stage::EmptyPlot;
 }
 
-Object* MakeCar(Object& parent, CarType type, ItemColor color) {
-  if (type == CarType::Undefine || color == ItemColor::Undefine) return nullptr;
-  Object& car = parent.AddChild("CityCar");
-  car.SetLocalScale(kCarScale);
-  // The route's headings point a car's tail along its way; the body turns about to drive nose first.
-  Object& body = car.AddChild("Body");
-  body.SetLocalEulerAngles({0, 180, 0});
-  body.Add<MeshRenderer>(models::ParkedCar(SeatCount(type)), models::TintOf(color));
-  car.Add<CityBuildingCarController>();
-  return &car;
+// Every size in every colour, so that any building's cars and cats can be made.
+CityBuildingCarConfig CarTable() {
+  CityBuildingCarConfig table;
+  for (ItemColor color : Utils::EnumToListInt<ItemColor>()) {
+    if (color == ItemColor::Undefine) continue;
+    for (auto [type, list] : {std::pair{CarType::Car_4_seat, &table.ListCar4Seat},
+                              {CarType::Car_6_seat, &table.ListCar6Seat},
+                              {CarType::Car_10_seat, &table.ListCar10Seat}}) {
+      list->push_back({.CarTrans =
+                           [type, color](Object& car) {
+                             car.SetLocalScale(kCarScale);
+                             // A heading points a car's tail along its way; the body turns about to go nose first.
+                             Object& body = car.AddChild("Body");
+                             body.SetLocalEulerAngles({0, 180, 0});
+                             body.Add<MeshRenderer>(models::ParkedCar(SeatCount(type)), models::TintOf(color));
+                             car.Add<CityBuildingCarController>();
+                           },
+                       .CarColor = color});
+    }
+  }
+  return table;
 }
 
-Object* MakeCat(Object& parent, ItemColor color) {
-  if (color == ItemColor::Undefine) return nullptr;
-  Object& cat = parent.AddChild("CityCat");
-  cat.SetLocalScale(kCatScale);
-  cat.Add<MeshRenderer>(models::Cat(), models::TintOf(color));
-  cat.Add<CityBuildingCatController>();
-  return &cat;
+CityBuildingCatConfig CatTable() {
+  CityBuildingCatConfig table;
+  for (ItemColor color : Utils::EnumToListInt<ItemColor>()) {
+    if (color == ItemColor::Undefine || color == ItemColor::Black) continue;
+    table.listCatDefine.push_back({.CatTrans =
+                                       [color](Object& cat) {
+                                         cat.SetLocalScale(kCatScale);
+                                         cat.Add<MeshRenderer>(models::Cat(), models::TintOf(color));
+                                         cat.Add<CityBuildingCatController>();
+                                       },
+                                   .CatColor = color});
+  }
+  return table;
 }
 
 template <class Path>
@@ -82,13 +100,13 @@ Ref<Object> Point(Object& building, const char* name, Vec3 at) {
 // The sign above a building: its lock, its bar, its red dot and its pointer, and a tap area over the whole plot.
 using DotMaker = BuildContentNotification& (*)(Object&);
 
-BuildingUIBase& BuildView(Object& building, BuildingBase& logic, int contentScreen, DotMaker makeDot) {
+template <class View>
+BuildingUIBase& BuildView(Object& building, BuildingBase& logic, DotMaker makeDot) {
   Object& sign = building.AddChild("Sign", {0, kSignHeight, 0});
   sign.SetLocalScale(0.014f);
   sign.Add<WorldCanvas>();
-  auto& view = sign.Add<BuildingUIBase>();
+  auto& view = sign.Add<View>();
   view.buildingBase = logic;
-  view.contentScreen = contentScreen;
   logic.buildingUIBase = view;
   const ui::Node root(sign);
 
@@ -141,13 +159,12 @@ struct Plot {
   BuildingConfig::BuildingNameEnum key;
   models::Landmark landmark;
   Vec3 place;
-  int contentScreen;
   DotMaker dot;
   std::vector<Vec3> entrance;
   std::vector<Vec3> exit;
 };
 
-template <class Logic>
+template <class Logic, class View>
 BuildingBase& BuildBuilding(World& world, const Plot& plot) {
   Object& building = world.Create(plot.name);
   building.SetPosition(plot.place);
@@ -159,7 +176,7 @@ BuildingBase& BuildBuilding(World& world, const Plot& plot) {
   logic.CatEntrance = Point(building, "CatEntrance", plot.place + Vec3(0, 0, -1.2f));
   logic.entrancePath = AddPath<EntrancePath>(building, "EntrancePath", plot.entrance);
   logic.exitPath = AddPath<ExitPath>(building, "ExitPath", plot.exit);
-  BuildingUIBase& view = BuildView(building, logic, plot.contentScreen, plot.dot);
+  BuildingUIBase& view = BuildView<View>(building, logic, plot.dot);
   view.showState = [&model, landmark = plot.landmark](BuildingState state, bool isNewState) {
     model.mesh = models::Building(landmark, StageOf(state));
     if (!isNewState) return;
@@ -177,8 +194,8 @@ void BuildCityBuildings(World& world) {
   city.SpawnCarPoint = Point(city.GetObject(), "SpawnCarPoint", {-town::kOutOfSightX, 0, kInboundZ});
   city.CarContainer = city.GetObject().AddChild("Cars");
   city.CatContainer = city.GetObject().AddChild("Cats");
-  city.carTemplate = MakeCar;
-  city.catTemplate = MakeCat;
+  city.cityBuildingCarConfig = CarTable();
+  city.cityBuildingCatConfig = CatTable();
 
   const auto out = [](float x) { return std::vector<Vec3>{{x, 0, kOutboundZ}, {town::kOutOfSightX, 0, kOutboundZ}}; };
   const Plot plots[] = {
@@ -186,7 +203,6 @@ void BuildCityBuildings(World& world) {
        BuildingConfig::BuildingNameEnum::School,
        models::Landmark::School,
        town::kSchool,
-       GUIName::GUI_BattlePassPopupHandler,
        [](Object& at) -> BuildContentNotification& { return at.Add<BuildingSchoolNotification>(); },
        {{town::kSchool.x, 0, kInboundZ}},
        out(town::kSchool.x + 0.7f)},
@@ -194,7 +210,6 @@ void BuildCityBuildings(World& world) {
        BuildingConfig::BuildingNameEnum::Market,
        models::Landmark::Market,
        town::kMarket,
-       GUIName::GUI_LuckyWheelPopupHandler,
        [](Object& at) -> BuildContentNotification& { return at.Add<BuildingMarketNotification>(); },
        {{town::kMarket.x, 0, kInboundZ}},
        out(town::kMarket.x + 0.7f)},
@@ -202,11 +217,11 @@ void BuildCityBuildings(World& world) {
        BuildingConfig::BuildingNameEnum::Church,
        models::Landmark::Church,
        town::kChurch,
-       GUIName::GUI_ChurchRewardPopupHandler,
        [](Object& at) -> BuildContentNotification& { return at.Add<ChurchNotification>(); },
        {{-town::kLane, 0, kInboundZ}, {-town::kLane, 0, town::kFarStreetZ}, {-town::kLane, 0, town::kChurch.z - 5}},
        {{town::kLane, 0, town::kFarStreetZ}, {town::kLane, 0, kOutboundZ}, {town::kOutOfSightX, 0, kOutboundZ}}},
   };
-  city.buildingBases = {BuildBuilding<SchoolBuilding>(world, plots[0]), BuildBuilding<MarketBuilding>(world, plots[1]),
-                        BuildBuilding<ChurchBuilding>(world, plots[2])};
+  city.buildingBases = {BuildBuilding<SchoolBuilding, SchoolBuildingUI>(world, plots[0]),
+                        BuildBuilding<MarketBuilding, MarketBuildingUI>(world, plots[1]),
+                        BuildBuilding<ChurchBuilding, ChurchBuildingUI>(world, plots[2])};
 }

@@ -37,9 +37,9 @@ void TargetBuilding::UpdateSlider(Callback done) { buildingUIBase->UpdateSlider(
 
 void TargetBuilding::CheckReward() {
   const int diff = maxContentFragment - currentFragment;
-  Log("{}, diff: {}, currentFragment: {},fragment add: {}", Label(), diff, currentFragment, frangmentColleted);
+  LogFill(diff, currentFragment, frangmentColleted);
   currentFragment = std::clamp(currentFragment + frangmentColleted, 0, maxContentFragment);
-  Log("{}, finalFragment: {}, ", Label(), currentFragment);
+  LogFinal(currentFragment);
   buildingContentData->contentFragment += std::min(diff, frangmentColleted);
   UserDataService::Instance()->Save(/*force=*/true);
   RaiseBuildingRewardEvent(IsMaxProcess());

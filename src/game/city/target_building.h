@@ -23,8 +23,9 @@ class TargetBuilding : public BuildingBase {
   // Runs after the view has been set up, before fragments are taken.
   virtual void BeforeCollecting() {}
   virtual void ShowContent(bool force) = 0;
-  // For the log lines.
-  virtual const char* Label() const = 0;
+  // The log lines of a fill: what was missing, what there was and what came; and where it ended.
+  virtual void LogFill(int diff, int current, int added) const = 0;
+  virtual void LogFinal(int current) const = 0;
 
   // Shows the current target on the bar, as the record stands.
   void ShowTarget();

@@ -23,7 +23,10 @@ class ChurchBuilding : public TargetBuilding {
   void CheckData() override;
   int MaxOrder() const override { return churchRewardConfig->GetFinalReward().Order(); }
   void ShowContent(bool force) override;
-  const char* Label() const override { return "ChurchBuilding"; }
+  void LogFill(int diff, int current, int added) const override {
+    Log("ChurchBuilding, diff: {0}, currentFragment: {1},fragment add: {2}", diff, current, added);
+  }
+  void LogFinal(int current) const override { Log("ChurchBuilding, finalFragment: {0}, ", current); }
 
  private:
   std::shared_ptr<const ChurchRewardConfig> churchRewardConfig;

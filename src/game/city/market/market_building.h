@@ -18,7 +18,10 @@ class MarketBuilding : public TargetBuilding {
   int MaxOrder() const override { return luckyWheelTargetConfig->GetMaxOrder(); }
   void BeforeCollecting() override;
   void ShowContent(bool force) override;
-  const char* Label() const override { return "MarketBuilding"; }
+  void LogFill(int diff, int current, int added) const override {
+    Log("MarketBuilding, diff: {0}, currentFragment: {1},fragment add: {2}", diff, current, added);
+  }
+  void LogFinal(int current) const override { Log("MarketBuilding, finalFragment: {0}, ", current); }
 
  private:
   std::shared_ptr<const LuckyWheelTargetConfig> luckyWheelTargetConfig;
