@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/art/models/car_models.h"
+#include "game/art/models/cat_models.h"
 #include "game/art/models/palette.h"
 #include "game/config/game_config_manager.h"
 #include "game/constants/constants.h"
@@ -212,7 +213,8 @@ void BuildEmojiBubble(Object& object) {
   object.SetLocalScale(0.01f);
   object.Add<WorldCanvas>();
   auto& bubble = object.Add<EmojiController>();
-  bubble.EmojiSpriteRenderer = AddRect(object, "Bubble", {0, 150}, {150, 150}).Add<Image>("board/emoji_happy");
+  bubble.EmojiSpriteRenderer =
+      AddRect(object, "Bubble", {0, models::kCatHeight * 100 + 40}, {130, 130}).Add<Image>("board/emoji_happy");
   auto& animator = object.Add<Animator>().AddState(kPop).SetDefaultState(kPop->name);
   animator.OnClipEvent.Add(&bubble, [&bubble](const std::string&) { bubble.AnimCallBack(); });
 }
