@@ -62,7 +62,8 @@ void BuildLevelBadge(GamePlay_UI& hud, ui::Node top) {
   const ui::Node hard = ui::Ribbon(badge, "", theme::Red, kWidth).Named("Hard");
   const ui::Node tag = ui::Image(hard, "kit/button_purple", 150, 62).At(anchor::kBottom, 0, -20);
   ui::Text(tag, "HARD", 36, theme::Purple).At(0, 4);
-  level.hardLevelIconTrans = tag;
+  // Where the hard-level banner's icon lands: on the tag, which shows only once it has.
+  level.hardLevelIconTrans = ui::Box(badge, 0, 0).At(anchor::kBottom, 0, -20);
   // One title over both looks.
   const ui::Node title =
       ui::Text(badge, "", kWidth * 0.094f, theme::Blue).Size(kWidth * 0.68f, 52).At(0, kWidth * 0.043f);
