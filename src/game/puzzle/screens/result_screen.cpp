@@ -87,12 +87,13 @@ void ResultScreen::OnClaimClicked() {
 }
 
 void ResultScreen::OnClaimX2Clicked() {
-  if (claimStarted_) return;
+  // A second tap while the advert is on its way would ask for a second one.
+  if (claimStarted_ || advertDelay_.IsRunning()) return;
   multyBarController->StopBar();
   if (MultybarSlot* slot = multyBarController->SelectedSlot()) slot->PlayAnimSelected();
   finalReward = ADsReward;
   AudioController::PlaySFX(SoundName::SlotMachine_SlotSelected);
-  StartRoutine(IDelayAdvert());
+  advertDelay_ = StartRoutine(IDelayAdvert());
 }
 
 Routine ResultScreen::IDelayAdvert() {

@@ -104,6 +104,7 @@ class ResultScreen : public GUIBase {
   bool flightStarted_ = false;
   bool movedOn_ = false;
   int arrivals_ = 0;
+  RoutineHandle advertDelay_;
 };
 
 using ResultScreenHandler = GUIHandler<ResultScreen>;
