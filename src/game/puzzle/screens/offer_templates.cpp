@@ -55,7 +55,7 @@ void BuildHardLevelScreen(HardLevelScreen& screen) {
   screen.MyCanvas = screen.GetObject().Get<Canvas>();
   const ui::Node banner = ui::Layer(screen);
   screen.canvasGroup = banner.Add<CanvasGroup>();
-  ui::Backdrop(banner, 0.55f);
+  ui::Backdrop(banner, 0.7f);
   const ui::Node area = ui::ClearArea(banner);
   ui::Shine(area, 1200, theme::Red.light).At(0, 140).Alpha(0.8f);
   ui::Sparkles(area, 900).At(0, 140);
