@@ -125,9 +125,9 @@ ConveryorController& ConveryorController::Initialize(ConveyorData record, MapCre
   direction = startPos && endPos ? UnitOrZero(endPos->Position() - startPos->Position()) : Vec3(0);
   totalCar = conveyorData.TotalCarInConveyor();
   if (ConveyorMoving) ConveyorMoving->Init(ConveyorConfig.MovingSpeed);
-  if (ConveyorUI) ConveyorUI->Init(totalCar, GetObject().EulerAngles().y);
   ChangeSpriteDirection();
   CreateSlot();
+  if (ConveyorUI) ConveyorUI->Init(totalCar, GetObject().EulerAngles().y);
   SetUpAtFirstTime();
   isStopForDelay = false;
   return *this;
@@ -163,8 +163,9 @@ void ConveryorController::CreateSlot() {
     CarController* car =
         mapCreator ? mapCreator->GetCarForConveyor(conveyorData.ConveyorID(), queue[i].CarType, queue[i].CarColor)
                    : nullptr;
+    // The map builder has logged it; the belt goes on without it.
     if (!car) {
-      Log("---> no car for conveyor {} at {}", conveyorData.ConveyorID(), i);
+      --totalCar;
       continue;
     }
     Object& parent = SlotHolder ? *SlotHolder : GetObject();

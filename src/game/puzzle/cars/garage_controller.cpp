@@ -46,10 +46,13 @@ CarSpawnData GarageController::GetCarSpawnData(CarType type) const {
 
 void GarageController::GetNextCar() {
   nextCar = nullptr;
-  if (!listCarColor.empty()) {
+  // A queued car that the map lacks is logged by the map builder and skipped, so the count claims no car it cannot
+  // release.
+  while (!nextCar && !listCarColor.empty()) {
     const CarTypeWithColor head = listCarColor.front();
     listCarColor.erase(listCarColor.begin());
     if (mapCreator) nextCar = mapCreator->GetCarForGarage(data.GarageID(), head.CarType, head.CarColor);
+    if (!nextCar) --maxCarIngarage;
   }
   if (nextCar) {
     const CarSpawnData row = GetCarSpawnData(nextCar->Data().CarType());

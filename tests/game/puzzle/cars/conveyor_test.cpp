@@ -9,10 +9,12 @@ class ConveyorTest : public CarFixture {
   static constexpr ItemColor Colors[] = {ItemColor::Red, ItemColor::Blue, ItemColor::Yellow};
 
   // Running from left to right.
-  ConveryorController& NewBelt(int cars) {
+  // With `missing`, the map lacks the car of that entry.
+  ConveryorController& NewBelt(int cars, int missing = -1) {
     std::vector<CarTypeWithColor> queue;
     for (int i = 0; i < cars; ++i) queue.push_back({CarType::Car_4_seat, Colors[i]});
     std::vector<CarData> records = Queued("C1", false, queue);
+    if (missing >= 0) records.erase(records.begin() + missing);
     records.push_back(
         CarData().WithCarType(CarType::Car_4_seat).WithColor(ItemColor::Green).AtPositionAndRotation({-8, 0, -8}, 0));
     Build(MapData().WithCarDatas(records).WithConveyorDatas({ConveyorData()
@@ -66,6 +68,14 @@ TEST_F(ConveyorTest, StartsWithItsCarriersSpacedFromTheStartEndTheFirstCarFarthe
     EXPECT_EQ(belt.Carriers()[i]->Car()->Data().CarColor(), Colors[i]);
   }
   EXPECT_EQ(belt.TotalCar(), 3);
+}
+
+TEST_F(ConveyorTest, AQueuedCarThatTheMapLacksIsSkipped) {
+  ConveryorController& belt = NewBelt(3, 1);
+  ASSERT_EQ(belt.Carriers().size(), 2u);
+  EXPECT_EQ(belt.Carriers()[1]->Car()->Data().CarColor(), ItemColor::Yellow);
+  EXPECT_EQ(belt.TotalCar(), 2);
+  EXPECT_EQ(belt.ConveyorUI->carCount->Text(), "2");
 }
 
 TEST_F(ConveyorTest, TapsOnItsCarsHoldTheBeltForAMomentEach) {

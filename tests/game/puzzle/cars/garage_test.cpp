@@ -61,6 +61,22 @@ TEST_F(GarageTest, ReleasesOneCarAtATimeOnceItsDoorIsClearAndEndsWithTheBlackTin
   EXPECT_EQ(reports, (std::vector<std::pair<int, ItemColor>>{{2, Blue}, {1, Yellow}, {0, Black}}));
 }
 
+TEST_F(GarageTest, AQueuedCarThatTheMapLacksIsSkipped) {
+  std::vector<CarData> cars = Queued("G1", true, {{Car_4_seat, Blue}});
+  cars.push_back(CarData().WithCarType(Car_4_seat).WithColor(Green).AtPositionAndRotation({-8, 0, -8}, 0));
+  const std::vector<CarTypeWithColor> queue{{Car_6_seat, Red}, {Car_4_seat, Blue}};
+  Build(MapData().WithCarDatas(cars).WithGarageDatas(
+      {GarageData().SetGarageId("G1").WithTotalCarInGarage(2).WithListCarColor(queue)}));
+  GarageController& garage = Only<GarageController>();
+  EXPECT_EQ(garage.GetCarLeft(), 1);
+  Pass(1.5f);
+  ASSERT_EQ(Out().size(), 1u);
+  EXPECT_EQ(Out()[0]->Data().CarColor(), Blue);
+  EXPECT_FALSE(garage.IsHaveCarInGarage());
+  Pass(1);
+  EXPECT_EQ(std::ranges::count(log, "---> car need spawn null"), 0);
+}
+
 TEST_F(GarageTest, HoldsItsCarsWhileTheLevelIsPaused) {
   auto& level = world.Create("Level").Add<LevelManager>();
   NewGarage({{Car_4_seat, Red}});
