@@ -3,6 +3,8 @@
 #include "framework/utils/camera_fit.h"
 #include "game/config/game_config_manager.h"
 #include "game/config/game_play_config.h"
+#include "game/designer/ui_cheat_gp.h"
+#include "game/designer/ui_config.h"
 
 namespace {
 
@@ -19,9 +21,10 @@ float HeightToWidthRatio(const Camera& camera) {
 void CameraController::Awake() { World::Local<Holder>().instance = this; }
 
 void CameraController::OnEnable() {
-  // PENDING(UIConfig): in the developer's creative mode the cheat overlay's CameraMode choice comes first.
   const auto* config = GameConfigManager::Instance() ? GameConfigManager::Instance()->GamePlayConfig.get() : nullptr;
   currentCamMode = config ? config->GameplayCameraMode : CameraMode::OrthographicCamera;
+  // In the developer's creative mode the cheat overlay's choice comes first.
+  if (UIConfig::IsEnableCreativeMode()) currentCamMode = CameraMode(std::clamp(UICheatGP::CameraMode(), 0, 1));
 }
 
 void CameraController::FitCameraWithMap(Object& map, Bounds mapBounds) {

@@ -8,6 +8,8 @@
 #include "framework/services/firebase_config.h"
 #include "game/analytics/fire_event_manager.h"
 #include "game/city/city_building_manager.h"
+#include "game/designer/ui_cheat_gp.h"
+#include "game/designer/ui_config.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
 #include "game/puzzle/hud/game_play_ui.h"
@@ -45,6 +47,7 @@ void GamePlayManager::InitGamePlay(const SubLevelConfig& subLevel) {
   AdsManager::Instance()->SetStartCount(true);
   currentSublevelData = subLevel;
   if (!gamePlay_UI) gamePlay_UI = GamePlay_UI::Instance();
+  InitCheat(UIConfig::IsEnableCreativeMode());
   StartRoutine(IStartGame());
 }
 
@@ -180,6 +183,4 @@ void GamePlayManager::ClearAll() {
   isClearAll = true;
 }
 
-void GamePlayManager::InitCheat(bool active) {
-  (void)active;  // PENDING(UICheatGP)
-}
+void GamePlayManager::InitCheat(bool active) { UICheatGP::Of(GetObject()).InitCheat(active); }

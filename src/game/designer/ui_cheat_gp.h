@@ -1,0 +1,68 @@
+// The overlay of a level for designers and testers, in creative mode: jump to any level and sub-level, replay, win
+// at once, add or take coins, reload the sheets and maps of a range of levels, hide the HUD, pick the camera, and
+// turn the overlay itself invisible and click-through.
+#pragma once
+
+#include "framework/prelude.h"
+
+namespace engine {
+class Dropdown;
+class InputField;
+class Toggle;
+}  // namespace engine
+
+class UICheatGP : public Component {
+ public:
+  static constexpr int kSortingOrder = 95;
+
+  // Survive scene loads, so a hidden overlay or HUD stays hidden in the next level.
+  static bool& IsShowCache();
+  static bool& IsShowUICache();
+  // "UIConfig_CameraMode": OrthographicCamera 0, PespectiveCamera 1.
+  static int CameraMode();
+  static void SetCameraMode(int mode);
+
+  // The overlay of the running level, made on first use.
+  static UICheatGP& Of(Object& level);
+
+  void InitCheat(bool active);
+  void Init();
+  void SetLevel(int level, int subLevel, bool isPlay);
+
+  void OnNextLevelClicked();
+  void OnPrevLevelClicked();
+  void OnNextSubLevelClicked();
+  void OnPrevSubLevelClicked();
+  void OnReplayClicked();
+  void OnHidePanelClicked();
+  void OnReloadLevelConfigClicked();
+  void OnReloadMapClicked();
+  void OnClickClear();
+  void Win();
+  void OnclickAddCoint();
+  void OnCheatClick() {}
+  void EnableGreenBG(bool enable);
+
+  void Start() override;
+
+  Ref<Object> HideButton;
+  Ref<Object> WinButton;
+  Ref<InputField> LevelInputField;
+  Ref<InputField> SubLevelInputField;
+  Ref<InputField> ReloadConfigMaxLevelInputField;
+  Ref<InputField> ReloadConfigMinLevelInputField;
+  Ref<InputField> CoinInputField;
+  Ref<Toggle> HideUIToggle;
+  Ref<Object> GreenBG;
+  Ref<Object> LoadConfigGroup;
+  Ref<Dropdown> CameraModeDropDown;
+  // Everything but the hide button.
+  Ref<Object> Body;
+
+ private:
+  void ApplyShow();
+  Routine IPlayLater();
+
+  bool isActive = false;
+  int coinAdd = 0;
+};
