@@ -2,6 +2,8 @@
 #include "game/puzzle/hud/reward_anims.h"
 
 #include "engine/animation/animator.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/puzzle/hud/multy_bar_controller.h"
 #include "support/world_test.h"
@@ -41,6 +43,29 @@ TEST_F(RewardAnimsTest, ACoinBurstCallsBackOnItsFirstArrivalAndReusesIdleCoins) 
   Pass(2.5f);
   EXPECT_EQ(burst.listCointUI.size(), 2u * CoinUIAnim::kCoins);
   EXPECT_EQ(finished, 3);
+}
+
+TEST_F(RewardAnimsTest, ABoosterIconFliesToItsOwnButton) {
+  Object& canvas = world.Create("Canvas");
+  canvas.Add<Canvas>();
+  auto& flight = canvas.AddChild("Flight").Add<BoosterUIAnim>();
+  flight.Root = flight.GetObject();
+  flight.Icon = AddRect(flight.GetObject(), "Icon", {0, 0}, {100, 100}).Add<Image>();
+  flight.UpdateEffect = flight.GetObject().AddChild("Effect");
+  flight.JetpackOriginPos = AddRect(canvas, "Jetpack", {-300, -800}, {100, 100});
+  flight.SortOriginPos = AddRect(canvas, "Sort", {0, -800}, {100, 100});
+  flight.ShuffleOriginPos = AddRect(canvas, "Shuffle", {300, -800}, {100, 100});
+  Frames(1);
+  ClaimBoosterAnimEvent::RaiseEvent(ItemID::SHUFFLE, 3);
+  EXPECT_EQ(flight.Icon->Sprite(), "icons/shuffle");
+  EXPECT_EQ(flight.GetTargetTrans(), flight.ShuffleOriginPos.Get());
+  Pass(0.6f);
+  EXPECT_TRUE(flight.Icon->GetObject().ActiveSelf());
+  EXPECT_FALSE(flight.UpdateEffect->ActiveSelf());
+  Pass(1);
+  EXPECT_LT(glm::distance(flight.Root->Position(), flight.ShuffleOriginPos->Position()), 0.01f);
+  EXPECT_FALSE(flight.Icon->GetObject().ActiveSelf());
+  EXPECT_TRUE(flight.UpdateEffect->ActiveSelf());
 }
 
 TEST_F(RewardAnimsTest, ThePiggyPlaysABandsFirstClipOnEnteringItAndItsSecondAfter) {
