@@ -16,7 +16,8 @@ int PickupSlotManager::ExtraSlots() {
 
 int PickupSlotManager::CountOpenAtStart(int unlockSlot) const {
   const int bonusSlot = GameService::IsInstanceValid() ? GameService::Instance()->BonusSlot() : 0;
-  const int bonus = bonusSlot < 0 ? 0 : std::min(bonusSlot, totalPickupSlot - unlockSlot - 1);
+  // Never below none, even when every slot opens anyway.
+  const int bonus = std::max(0, std::min(bonusSlot, totalPickupSlot - unlockSlot - 1));
   return unlockSlot + ExtraSlots() + bonus;
 }
 
