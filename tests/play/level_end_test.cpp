@@ -4,6 +4,7 @@
 #include "framework/services/firebase_config.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
+#include "game/puzzle/board/pickup_slot_manager.h"
 #include "support/puzzle_test.h"
 
 namespace {
@@ -73,8 +74,13 @@ TEST_F(LevelEndTest, TheReasonOfALossDependsOnlyOnLockedSlots) {
     // The cars fill the open bays, and the blue heads wait for a car that stood behind the others.
     Start({.cars = "R4 G4 Y4 P4 / K4 Z4 O4 B4",
            .lines = {"BBBBRRRRGGGGYYYYPPPPKKKKZZZZOOOO"},
-           .unlockSlot = locked ? 7 : 8,
+           .unlockSlot = 7,
            .level = 7});
+    if (!locked) {
+      // The pack that opens every slot, bought in a merchant cat's offer.
+      UserDataService::Instance()->AddPackagePurchared(PickupSlotManager::kUnlockAllPack);
+      MerchantCatOfferClose::RaiseEvent();
+    }
     for (int car = 0; car < (locked ? 6 : 7); ++car) SendCar(car);
     ASSERT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_OutOfSpaceScreenHandler); }));
     Press("OutOfSpaceScreen.OnCloseClicked");

@@ -16,8 +16,7 @@ int PickupSlotManager::ExtraSlots() {
 
 int PickupSlotManager::CountOpenAtStart(int unlockSlot) const {
   const int bonusSlot = GameService::IsInstanceValid() ? GameService::Instance()->BonusSlot() : 0;
-  // Never below none, even when every slot opens anyway.
-  const int bonus = std::max(0, std::min(bonusSlot, totalPickupSlot - unlockSlot - 1));
+  const int bonus = bonusSlot < 0 ? 0 : std::min(bonusSlot, totalPickupSlot - unlockSlot - 1);
   return unlockSlot + ExtraSlots() + bonus;
 }
 
