@@ -1,8 +1,10 @@
 // How a level ends, and what may no longer happen once it has or while it is being left.
+#include "engine/ui/interface.h"
 #include "framework/screens/gui_manager.h"
 #include "framework/services/firebase_config.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
+#include "game/puzzle/board/pickup_slot_manager.h"
 #include "support/puzzle_test.h"
 
 namespace {
@@ -50,6 +52,48 @@ TEST_F(LevelEndTest, TheEndOfABoosterKeepsTheRefillThatABoardingMadeDue) {
   states.clear();
   ASSERT_TRUE(RunUntil([&states] { return !states.empty(); }));
   EXPECT_EQ(states.front(), LevelState::SpawAtBegining);
+}
+
+TEST_F(LevelEndTest, ABoosterWaitsForTheLinesToRefill) {
+  // More cats than the line has places, so that a boarding brings one in from the pool.
+  Start({.cars = "R4 B10 B10 B10 B6", .lines = {"RRRR" + std::string(36, 'B')}});
+  SendCar(0);
+  ASSERT_TRUE(RunUntil([this] { return View().catsLeft == 39 && Level().IsSpawning(); }));
+  RequestBooster(ItemID::SORT);
+  EXPECT_EQ(boosterAnswers, std::vector<bool>{false});
+  EXPECT_EQ(CountLogs("--->is spawning, can not use booster"), 1);
+  ASSERT_TRUE(RunUntil([this] { return !Level().IsSpawning(); }));
+  RequestBooster(ItemID::SORT);
+  EXPECT_EQ(boosterAnswers, (std::vector<bool>{false, true}));
+}
+
+// OutOfSpace while a slot is still locked, whether or not opening it would help; the lose screen then offers a retry
+// with one more slot.
+TEST_F(LevelEndTest, TheReasonOfALossDependsOnlyOnLockedSlots) {
+  for (const bool locked : {true, false}) {
+    // The cars fill the open bays, and the blue heads wait for a car that stood behind the others.
+    Start({.cars = "R4 G4 Y4 P4 / K4 Z4 O4 B4",
+           .lines = {"BBBBRRRRGGGGYYYYPPPPKKKKZZZZOOOO"},
+           .unlockSlot = 7,
+           .level = 7});
+    if (!locked) {
+      // The pack that opens every slot, bought in a merchant cat's offer.
+      UserDataService::Instance()->AddPackagePurchared(PickupSlotManager::kUnlockAllPack);
+      MerchantCatOfferClose::RaiseEvent();
+    }
+    for (int car = 0; car < (locked ? 6 : 7); ++car) SendCar(car);
+    ASSERT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_OutOfSpaceScreenHandler); }));
+    Press("OutOfSpaceScreen.OnCloseClicked");
+    Press("ReviveScreen.OnCloseClicked");
+    ASSERT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_LoseScreenHandler); }));
+    Pass(1);
+    const auto buttons = ControlsOnScreen();
+    EXPECT_EQ(std::ranges::any_of(buttons,
+                                  [](const ControlOnScreen& each) {
+                                    return each.reachable && each.control->name == "LoseScreen.OnTryAgainByAdsClicked";
+                                  }),
+              locked);
+  }
 }
 
 TEST_F(LevelEndTest, NoLossIsDeclaredWhileAnOfferIsOpen) {
