@@ -4,6 +4,7 @@
 
 #include "game/config/game_config_manager.h"
 #include "game/config/game_play_config.h"
+#include "game/config/level_config.h"
 #include "game/player/user_data_service.h"
 #include "game/puzzle/board/board_layout.h"
 #include "game/puzzle/board/board_scene.h"
@@ -210,5 +211,40 @@ TEST_F(SlotMatchTest, AFullCarThatIsStillTakingCatsInWillFreeItsSlot) {
   EXPECT_TRUE(slot.PredictIsCarCanMatchWithColor(ItemColor::Blue));
   EXPECT_FALSE(parts.pickupSlotManager->TryGetSlotWithCarColor(ItemColor::Red));
 }
+
+// Every shipped level can be cleared: some car is always free to leave, whatever has left before it.
+class ShippedLevelTest : public MapCreatorTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ShippedLevelTest, TheLotEmptiesCarByCarAsEachFreeCarLeaves) {
+  const LevelConfig& levels = *GameConfigManager::Instance()->LevelConfig;
+  if (GetParam() > levels.MaxLevel()) GTEST_SKIP();
+  const SubLevelConfig& subLevel = levels.GetDataConfigByLevel(GetParam()).GetSubLevel(0);
+  UserDataService::Instance()->SetCurrentFakeLevel(GetParam());
+  MapCreator& creator = *parts.mapCreator;
+  creator.StartRoutine(creator.Init(subLevel, MapDesign::Load(subLevel.MapDataID).GetMapData()));
+  Frames(2);
+  const auto standing = [&creator] {
+    std::vector<CarController*> cars;
+    for (const auto& car : creator.GetListCar()) {
+      if (car && car->IsAlreadySpawned() && car->IsInPackingLot()) cars.push_back(car.Get());
+    }
+    return cars;
+  };
+  for (std::vector<CarController*> cars = standing(); !cars.empty(); cars = standing()) {
+    // A mystery car shows itself once its way is clear, and a refused car's bump has to end.
+    Pass(0.6f);
+    std::vector<CarController*> free;
+    for (CarController* car : cars) {
+      if (car->CheckIsCanMove()) free.push_back(car);
+    }
+    ASSERT_FALSE(free.empty()) << subLevel.MapDataID << ": " << cars.size() << " cars are stuck";
+    for (CarController* car : free) {
+      creator.RemoveCar(*car);
+      car->GetObject().DestroyImmediate();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest, testing::Range(1, 13));
 
 }  // namespace
