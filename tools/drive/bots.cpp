@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 
 namespace {
 
@@ -56,9 +57,20 @@ class Board {
     if (freeBays_ > 0) return false;
     return std::ranges::any_of(lines_, [](const auto& line) { return !line.empty(); });
   }
-  // Bays held by cars that no standing cat wants.
+  // Bays held by cars that no standing cat wants, because other cars of their colour seat all that wait.
   int IdleBays() const {
-    return int(std::ranges::count_if(bays_, [this](const Bay& bay) { return WaitingFor(bay.color) == 0; }));
+    std::map<ItemColor, std::vector<int>> seats;
+    for (const Bay& bay : bays_) seats[bay.color].push_back(bay.freeSeats);
+    int idle = 0;
+    for (auto& [color, free] : seats) {
+      std::ranges::sort(free, std::greater<>());
+      int seated = 0;
+      for (int each : free) {
+        if (seated >= WaitingFor(color)) ++idle;
+        seated += each;
+      }
+    }
+    return idle;
   }
   // How many standing cats have that colour.
   int WaitingFor(ItemColor color) const {
