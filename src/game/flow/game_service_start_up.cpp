@@ -11,6 +11,7 @@
 #include "framework/services/analytic_service.h"
 #include "framework/services/firebase_config.h"
 #include "framework/services/firebase_manager.h"
+#include "framework/services/location_service.h"
 #include "framework/utils/utils.h"
 #include "game/analytics/fire_event_manager.h"
 #include "game/city/city_building_manager.h"
@@ -33,6 +34,8 @@ void GameService::Start() {
   const LoadingGame_Screen::Data loading{.GetProgress = [self = Ref(*this)] { return self ? self->progress : 1.f; }};
   GUIManagerBase::instance()->ShowGUI(GUIName::GUI_LoadingGame_ScreenHandler, loading);
   StartRoutine(IServiceProcessing());
+  // It asks nothing while its addresses are empty.
+  LocationService::Instance();
 }
 
 void GameService::Update() { progress = std::clamp(std::min(progress + DeltaTime(), progressMax), 0.f, 1.f); }
