@@ -153,6 +153,7 @@ TEST_P(LevelPlayTest, TheJetpackFliesABlockedCarToTheVIPSlot) {
 
 TEST_P(LevelPlayTest, AGarageLetsOutItsCarsOneByOne) {
   Start(At({.cars = "R4", .garage = "B4 G4", .lines = {"RRRRBBBBGGGG"}}));
+  EXPECT_EQ(Car(2).where, CarPlace::garage);
   SendCar(0);
   SendCar(1);
   SendCar(2);
@@ -161,6 +162,7 @@ TEST_P(LevelPlayTest, AGarageLetsOutItsCarsOneByOne) {
 
 TEST_P(LevelPlayTest, ABeltBringsItsCarsAlong) {
   Start(At({.cars = "R4", .conveyor = "B4 G4", .lines = {"RRRRBBBBGGGG"}}));
+  EXPECT_EQ(Car(1).where, CarPlace::conveyor);
   SendCar(0);
   SendCar(1);
   SendCar(2);

@@ -59,7 +59,9 @@ CarPlace PlaceOf(const CarController& car) {
   if (car.IsMoving()) return CarPlace::road;
   if (car.PickupSlot()) return car.IsArrive() ? CarPlace::slot : CarPlace::road;
   if (car.Carrier()) return CarPlace::conveyor;
-  if (car.Data().IsIngarage() && !car.IsInPackingLot()) return CarPlace::garage;
+  // Queued, or still on its way out onto the lot.
+  if (!car.IsInPackingLot() && car.Data().IsIngarage()) return CarPlace::garage;
+  if (!car.IsInPackingLot() && car.Data().IsInCoveyor()) return CarPlace::conveyor;
   return CarPlace::lot;
 }
 
