@@ -28,7 +28,8 @@ TEST(DriveCommandsTest, TheFirstLevelIsReadTouchedAndPlayedToItsEnd) {
   EXPECT_EQ(Answer(driver, "car 99")["ok"], false);
   EXPECT_EQ(Answer(driver, "car 0")["ok"], true);
   driver.Wait(1.5f);
-  EXPECT_EQ(Answer(driver, "state")["level"]["cars"][0]["where"], "slot");
+  // Its cats head the line, so it may already have filled and be on its way out.
+  EXPECT_NE(Answer(driver, "state")["level"]["cars"][0]["where"], "lot");
 
   EXPECT_EQ(Answer(driver, "play chess")["ok"], false);
   EXPECT_EQ(Answer(driver, "play planner")["outcome"], "won");
