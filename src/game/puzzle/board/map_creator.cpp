@@ -218,11 +218,17 @@ int MapCreator::GetTotalCar() const {
                            [](const Ref<CarController>& car) { return bool(car); }));
 }
 
+bool MapCreator::StandsInLot(const CarController& car) const {
+  if (car.Data().CarColor() == ItemColor::Black) return false;
+  if (pickupSlotManager && pickupSlotManager->HoldsCar(car)) return false;
+  return car.IsInPackingLot();
+}
+
 std::vector<ColorDataSort> MapCreator::GetListCarColorCanMove() const {
   std::vector<ColorDataSort> colors;
   for (const auto& listed : listCarController) {
     CarController* car = listed.Get();
-    if (car && !car->IsMystery() && car->IsInPackingLot() && car->IsAlreadySpawned() && !car->IsCanNotMove()) {
+    if (car && !car->IsMystery() && StandsInLot(*car) && car->IsAlreadySpawned() && !car->IsCanNotMove()) {
       colors.emplace_back(car->Data().CarColor(), car->CountFreeSlot());
     }
   }

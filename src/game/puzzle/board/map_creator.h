@@ -90,6 +90,8 @@ class MapCreator : public Component {
   void SetCamera();
   void AddCarToDictRange(float range, CarController& car);
   CarController* FindQueuedCar(const std::string& storageID, CarType type, ItemColor color, bool inGarage);
+  // Not a car that the jetpack has set in a slot, nor a special cat's black car: both only seem to stand in the lot.
+  bool StandsInLot(const CarController& car) const;
   bool CanShuffle(const CarController& car) const;
   void AddCarToShuffleGroup(CarController& car);
   Routine IShuffle(Callback callback);

@@ -33,10 +33,7 @@ void SortListCarByCorlor(std::vector<Ref<CarController>>& cars, const std::vecto
 }  // namespace
 
 bool MapCreator::CanShuffle(const CarController& car) const {
-  // A car that the jetpack has set in a slot, or a special cat's black car, is no longer part of the lot.
-  if (car.Data().CarColor() == ItemColor::Black) return false;
-  if (pickupSlotManager && pickupSlotManager->HoldsCar(car)) return false;
-  return !car.IsMystery() && car.IsInPackingLot() && car.IsAlreadySpawned() && !car.Data().IsInCoveyor();
+  return StandsInLot(car) && !car.IsMystery() && car.IsAlreadySpawned() && !car.Data().IsInCoveyor();
 }
 
 void MapCreator::AddCarToShuffleGroup(CarController& car) {

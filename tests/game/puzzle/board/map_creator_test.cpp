@@ -149,6 +149,10 @@ TEST_F(MapCreatorTest, TheShuffleLeavesACarInASlotAndTheBlackCarAlone) {
   EXPECT_EQ(lifted.GetWorldPosition(), liftedAt);
   EXPECT_EQ(black->GetWorldPosition(), blackAt);
   EXPECT_EQ(parts.mapCreator->GetTotalCar(), 3);
+  // Nor do the line strategies count them among the cars that could leave.
+  const auto movable = parts.mapCreator->GetListCarColorCanMove();
+  ASSERT_EQ(movable.size(), 1u);
+  EXPECT_EQ(movable[0].Color(), ItemColor::Blue);
 }
 
 TEST_F(MapCreatorTest, QueuedCarsGoOutOnceToTheirOwnStorage) {
