@@ -209,8 +209,10 @@ CarController* MapCreator::GetCarForVIPCat() {
 }
 
 void MapCreator::RemoveCar(CarController& car) {
-  std::erase_if(listCarController, [&car](const Ref<CarController>& listed) { return listed.Get() == &car; });
-  ++countCarComplete;
+  const auto removed =
+      std::erase_if(listCarController, [&car](const Ref<CarController>& listed) { return listed.Get() == &car; });
+  // Only the map's own cars count toward its completion, and each of them once.
+  if (removed > 0 && car.Data().CarColor() != ItemColor::Black) ++countCarComplete;
 }
 
 int MapCreator::GetTotalCar() const {

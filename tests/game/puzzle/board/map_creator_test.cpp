@@ -153,6 +153,12 @@ TEST_F(MapCreatorTest, TheShuffleLeavesACarInASlotAndTheBlackCarAlone) {
   const auto movable = parts.mapCreator->GetListCarColorCanMove();
   ASSERT_EQ(movable.size(), 1u);
   EXPECT_EQ(movable[0].Color(), ItemColor::Blue);
+
+  // The black car is no part of the map, so the map is half done when one of its two cars has left.
+  parts.mapCreator->RemoveCar(*black);
+  parts.mapCreator->RemoveCar(lifted);
+  parts.mapCreator->RemoveCar(lifted);
+  EXPECT_FLOAT_EQ(parts.mapCreator->MapCompletePercent(), 0.5f);
 }
 
 TEST_F(MapCreatorTest, QueuedCarsGoOutOnceToTheirOwnStorage) {
