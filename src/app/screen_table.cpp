@@ -19,6 +19,7 @@
 #include "game/rewards/item_collect_ui_anim.h"
 #include "game/rewards/open_chest_screen.h"
 #include "game/rewards/reward_templates.h"
+#include "game/shop/shop_screen.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void AddScreens(GUIManagerBase& gui) {
 
   gui.AddScreen(GUIName::GUI_TutorialClickCarHandler, BuildTutorialClickCar, ui::OverlayStyle(25));
 
-  // PENDING(ShopScreen): gui.AddScreen(GUIName::GUI_ShopScreenHandler, BuildShopScreen, ui::FadeStyle(500));
+  gui.AddScreen(GUIName::GUI_ShopScreenHandler, BuildShopScreen, ui::FadeStyle(500));
 
   gui.AddScreen(GUIName::GUI_MessagePopupHandler, BuildMessagePopup, ui::FadeStyle(900));
 

@@ -11,6 +11,7 @@
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
 #include "game/rewards/daily/daily_login_manager.h"
+#include "game/shop/shop_screen.h"
 
 namespace {
 
@@ -51,13 +52,12 @@ void Main_Screen::OnPlayClicked() {
 void Main_Screen::OnSettingsClicked() { GameService::Instance()->ShowSettings(); }
 
 void Main_Screen::OnShopClicked() {
-  // PENDING(ShopScreen): ShowGUI(GUIName::GUI_ShopScreenHandler, ShopScreen::Data{.GroupNeedShow =
-  // ShopItemGroup::Pack});
+  GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_ShopScreenHandler,
+                                      ShopScreen::Data{.GroupNeedShow = ShopItemGroup::Pack});
 }
 
 void Main_Screen::OnNoAdsClicked() {
-  // PENDING(ShopScreen): ShowGUI(GUIName::GUI_ShopScreenHandler, ShopScreen::Data{.GroupNeedShow =
-  // ShopItemGroup::NoAds});
+  if (noAdsButton) noAdsButton->OnBuyClicked();
 }
 
 void Main_Screen::OnCardGalleryClicked() {

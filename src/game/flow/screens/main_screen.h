@@ -7,6 +7,8 @@ namespace engine {
 class Label;
 }
 
+class ButtonNoAds;
+
 class Main_Screen : public GUIBase {
  public:
   void OnEnable() override;
@@ -36,6 +38,7 @@ class Main_Screen : public GUIBase {
   Ref<Object> DailyTutorial;
   Ref<Object> DailyTutorialHand;
   Ref<Object> DailyTutorialHandParent;
+  Ref<ButtonNoAds> noAdsButton;
   // Makes another daily button beneath the given parent.
   std::function<Object&(Object&)> buildDailyButton;
 

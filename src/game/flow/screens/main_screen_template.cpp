@@ -3,6 +3,7 @@
 #include "game/flow/screens/flow_templates.h"
 #include "game/flow/screens/main_screen.h"
 #include "game/puzzle/hud/coint_ui.h"
+#include "game/shop/shop_screen.h"
 
 namespace {
 
@@ -61,6 +62,12 @@ void BuildDailyButton(Main_Screen& screen, ui::Node column) {
   screen.DailyTutorialHand = ui::PointingHand(tutorial);
 }
 
+// It buys the pack at once, and goes for good once adverts have.
+void BuildNoAdsButton(Main_Screen& screen, ui::Node column) {
+  const ui::Node button = ui::FeatureButton(column, "icons/no_ads", "No Ads", ON_CLICK(screen, OnNoAdsClicked), 170);
+  screen.noAdsButton = &button.Add<ButtonNoAds>();
+}
+
 }  // namespace
 
 void BuildMainScreen(Main_Screen& screen) {
@@ -72,7 +79,7 @@ void BuildMainScreen(Main_Screen& screen) {
 
   const ui::Node events = SideColumn(area, anchor::kTopLeft, 110).Named("Events");
   const ui::Node offers = SideColumn(area, anchor::kTopRight, -110).Named("Offers");
-  ui::FeatureButton(offers, "icons/no_ads", "No Ads", ON_CLICK(screen, OnNoAdsClicked), 170);
+  BuildNoAdsButton(screen, offers);
 
   ui::FeatureButton(area, "icons/shop", "Shop", ON_CLICK(screen, OnShopClicked), 210).At(anchor::kBottom, -400, 170);
   ui::FeatureButton(area, "icons/album", "Album", ON_CLICK(screen, OnCardGalleryClicked), 210)

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "framework/events/message_bus.h"
+#include "framework/screens/gui_manager.h"
 #include "game/player/user_data_service.h"
 
 namespace {
@@ -20,7 +21,6 @@ void CointUI::OnEnable() {
   canClick = PlusIcon && PlusIcon->ActiveInHierarchy();
   if (effectButtonCtrl) effectButtonCtrl->SetActive(canClick);
   if (button) button->interactable = canClick;
-  // PENDING(ShopScreen): shopShowGroup = ShopScreen::Data{.GroupNeedShow = ShopItemGroup::Coin}, made once.
   Refresh(false);
 }
 
@@ -60,7 +60,7 @@ void CointUI::PlayUpdateEffect([[maybe_unused]] const Message& message) {
 
 void CointUI::OnCoinBarClicked() {
   if (!canClick) return;
-  // PENDING(ShopScreen): ShowGUI(GUIName::GUI_ShopScreenHandler, shopShowGroup).
+  GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_ShopScreenHandler, shopShowGroup);
 }
 
 Vec3 CointUI::GetIconPosition() const { return CoinIcon ? CoinIcon->Position() : Position(); }

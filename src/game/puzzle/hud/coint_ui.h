@@ -1,9 +1,8 @@
 // The purse of the play HUD: it counts up to each new balance and opens the shop's coins when tapped.
 #pragma once
 
-#include <any>
-
 #include "framework/prelude.h"
+#include "game/shop/shop_screen.h"
 
 namespace engine {
 class Animator;
@@ -35,7 +34,6 @@ class CointUI : public Component {
 
  private:
   bool canClick = true;
-  // PENDING(ShopScreen): the shop's Data record, opened on its coin group.
-  std::any shopShowGroup;
+  ShopScreen::Data shopShowGroup{.GroupNeedShow = ShopItemGroup::Coin};
   TweenHandle countUp;
 };

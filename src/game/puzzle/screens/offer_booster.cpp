@@ -2,15 +2,13 @@
 
 #include "engine/ui/label.h"
 #include "framework/events/message_bus.h"
+#include "framework/screens/gui_manager.h"
 #include "game/constants/constants.h"
 #include "game/player/user_data_service.h"
 #include "game/puzzle/hud/chest_anim_controller.h"
 #include "game/puzzle/screens/rewarded_advert.h"
 
-void OfferBooster::OnEnable() {
-  // PENDING(ShopScreen): shopShowGroup = ShopScreen::Data{.GroupNeedShow = ShopItemGroup::Pack}; made once
-  MessageBus::Subscribe(MessageBusType::UPDATE_TICKET, this, &OfferBooster::Refresh);
-}
+void OfferBooster::OnEnable() { MessageBus::Subscribe(MessageBusType::UPDATE_TICKET, this, &OfferBooster::Refresh); }
 
 void OfferBooster::OnDisable() { MessageBus::Unsubscribe(MessageBusType::UPDATE_TICKET, this); }
 
@@ -38,7 +36,7 @@ void OfferBooster::OnUseByCoinClicked() {
   if (answered_) return;
   if (!isEnoughCoin) {
     Log("---> not enough coin");
-    // PENDING(ShopScreen): GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_ShopScreenHandler, shopShowGroup);
+    GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_ShopScreenHandler, shopShowGroup);
     return;
   }
   Answer();

@@ -3,6 +3,7 @@
 
 #include "framework/screens/gui_handler.h"
 #include "game/constants/enums.h"
+#include "game/shop/shop_screen.h"
 
 namespace engine {
 class Label;
@@ -42,7 +43,7 @@ class OfferBooster : public GUIBase {
   // True for the first answer of a show: the opener hears exactly one.
   bool Answer();
 
-  // PENDING(ShopScreen): ShopScreen::Data shopShowGroup;
+  ShopScreen::Data shopShowGroup{.GroupNeedShow = ShopItemGroup::Pack};
   bool isEnoughCoin = false;
   Data data;
   bool answered_ = false;

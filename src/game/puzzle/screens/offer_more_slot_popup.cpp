@@ -1,16 +1,13 @@
 #include "game/puzzle/screens/offer_more_slot_popup.h"
 
 #include "engine/ui/label.h"
+#include "framework/screens/gui_manager.h"
 #include "game/config/game_config_manager.h"
 #include "game/config/game_play_config.h"
 #include "game/constants/constants.h"
 #include "game/player/user_data_service.h"
 #include "game/puzzle/hud/chest_anim_controller.h"
 #include "game/puzzle/screens/rewarded_advert.h"
-
-void OfferMoreSlot_Popup::OnEnable() {
-  // PENDING(ShopScreen): shopShowGroup = ShopScreen::Data{.GroupNeedShow = ShopItemGroup::Coin}; made once
-}
 
 bool OfferMoreSlot_Popup::Show(const GUIParameter& parameter) {
   TakeData(parameter, data);
@@ -25,7 +22,7 @@ bool OfferMoreSlot_Popup::Show(const GUIParameter& parameter) {
 void OfferMoreSlot_Popup::OnByCoinClicked() {
   if (unlocked_) return;
   if (!isEnoughCoin) {
-    // PENDING(ShopScreen): GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_ShopScreenHandler, shopShowGroup);
+    GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_ShopScreenHandler, shopShowGroup);
     return;
   }
   unlocked_ = true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/screens/gui_handler.h"
+#include "game/shop/shop_screen.h"
 
 namespace engine {
 class Label;
@@ -16,7 +17,6 @@ class OfferMoreSlot_Popup : public GUIBase {
     Callback UnClockbyCoin;
   };
 
-  void OnEnable() override;
   bool Show(const GUIParameter& parameter) override;
   void Hide() override { GUIBase::Hide(); }
 
@@ -31,7 +31,7 @@ class OfferMoreSlot_Popup : public GUIBase {
   Data data;
   int moreSlotPrice = 0;
   bool isEnoughCoin = false;
-  // PENDING(ShopScreen): ShopScreen::Data shopShowGroup;
+  ShopScreen::Data shopShowGroup{.GroupNeedShow = ShopItemGroup::Coin};
   // The slot is being paid for: no second payment in this show.
   bool unlocked_ = false;
 };

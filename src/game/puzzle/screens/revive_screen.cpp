@@ -16,10 +16,7 @@
 #include "game/puzzle/level/level_manager.h"
 #include "game/puzzle/screens/rewarded_advert.h"
 
-void ReviveScreen::OnEnable() {
-  // PENDING(ShopScreen): shopShowGroup = ShopScreen::Data{.GroupNeedShow = ShopItemGroup::Coin}; made once
-  MessageBus::Subscribe(MessageBusType::UPDATE_TICKET, this, &ReviveScreen::Refresh);
-}
+void ReviveScreen::OnEnable() { MessageBus::Subscribe(MessageBusType::UPDATE_TICKET, this, &ReviveScreen::Refresh); }
 
 void ReviveScreen::OnDisable() { MessageBus::Unsubscribe(MessageBusType::UPDATE_TICKET, this); }
 
@@ -63,7 +60,7 @@ void ReviveScreen::Decide(const Callback& ending) {
 void ReviveScreen::OnReviveByCoinClicked() {
   if (decided_) return;
   if (!isEnoughCoin) {
-    // PENDING(ShopScreen): GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_ShopScreenHandler, shopShowGroup);
+    GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_ShopScreenHandler, shopShowGroup);
     return;
   }
   UserDataService::Instance()->UseTicket(reviveCoinPrice, "revive");

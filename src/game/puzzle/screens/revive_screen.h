@@ -4,6 +4,7 @@
 
 #include "framework/screens/gui_handler.h"
 #include "game/puzzle/level/level_state.h"
+#include "game/shop/shop_screen.h"
 
 namespace engine {
 class Label;
@@ -49,7 +50,7 @@ class ReviveScreen : public GUIBase {
   int reviveCoinPrice = 0;
   Data data;
   bool isEnoughCoin = false;
-  // PENDING(ShopScreen): ShopScreen::Data shopShowGroup;
+  ShopScreen::Data shopShowGroup{.GroupNeedShow = ShopItemGroup::Coin};
   // The first revive ever offered, worked out once for each show.
   bool isFirst_ = false;
   bool decided_ = false;
