@@ -3,6 +3,8 @@
 #include "engine/render/camera.h"
 #include "game/config/game_config_manager.h"
 #include "game/config/game_play_config.h"
+#include "game/designer/ui_cheat_gp.h"
+#include "game/designer/ui_config.h"
 #include "game/puzzle/board/board_layout.h"
 #include "game/puzzle/board/camera_controller.h"
 #include "game/puzzle/board/input_manager.h"
@@ -126,6 +128,16 @@ TEST_F(BoardInputTest, APerspectiveViewWidensOnAWideScreenOnEveryFit) {
     EXPECT_NEAR(deep.fieldOfView, 40 / (2048.f / 1536 / (16.f / 9)), 1e-3) << fit;
   }
   EXPECT_FALSE(cameras->OrthographicCamera->GetObject().ActiveSelf());
+}
+
+TEST_F(BoardInputTest, InCreativeModeTheOverlaysCameraChoiceWins) {
+  UIConfig::SetIsEnableCreativeMode(true);
+  UICheatGP::SetCameraMode(int(CameraMode::PespectiveCamera));
+  cameras->OnEnable();
+  EXPECT_EQ(cameras->CurrentCamMode(), CameraMode::PespectiveCamera);
+  UIConfig::SetIsEnableCreativeMode(false);
+  cameras->OnEnable();
+  EXPECT_EQ(cameras->CurrentCamMode(), GameConfigManager::Instance()->GamePlayConfig->GameplayCameraMode);
 }
 
 using RoadTest = WorldTest;
