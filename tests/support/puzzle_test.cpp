@@ -9,8 +9,6 @@
 #include "game/flow/game_service.h"
 #include "game/player/user_data.h"
 #include "game/player/user_data_service.h"
-#include "game/puzzle/board/input_manager.h"
-#include "game/puzzle/level/game_play_manager.h"
 
 namespace {
 
