@@ -53,6 +53,14 @@ Vec2 ScreenPoint(Vec3 world) {
   return camera ? camera->WorldToScreenPoint(world) : Vec2(0);
 }
 
+bool InPicture(Vec3 world) {
+  const Camera* camera = BoardCamera();
+  if (!camera) return false;
+  const Vec2 pixel = camera->WorldToScreenPoint(world);
+  const Vec2 size = camera->PixelSize();
+  return pixel.x >= 0 && pixel.y >= 0 && pixel.x < size.x && pixel.y < size.y;
+}
+
 CarController* CarOf(const Object* object) { return object ? object->GetInParent<CarController>() : nullptr; }
 
 CarPlace PlaceOf(const CarController& car) {
@@ -126,7 +134,9 @@ std::optional<LevelView> LevelView::Read() {
   view.catsLeft = level->passengerManager->GetTotalPassenger();
   for (const auto& line : level->passengerManager->listLinePassenger) {
     PassengerList& cats = view.lines.emplace_back();
-    for (const auto& cat : line->Passengers()) cats.push_back(cat->Data());
+    for (const auto& cat : line->Passengers()) {
+      if (cat && InPicture(cat->Position())) cats.push_back(cat->Data());
+    }
   }
   CarIds& ids = IdsFor(*level);
   for (std::size_t id = 0; id < ids.cars.size(); ++id) {

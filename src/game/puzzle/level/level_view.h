@@ -51,7 +51,7 @@ struct LevelView {
   int catsLeft = 0;
   std::vector<CarView> cars;
   std::vector<SlotView> slots;
-  // The standing cats, head first.
+  // The standing cats that the picture shows, head first.
   std::vector<PassengerList> lines;
 };
 
