@@ -96,6 +96,20 @@ TEST_F(LevelEndTest, TheReasonOfALossDependsOnlyOnLockedSlots) {
   }
 }
 
+TEST_F(LevelEndTest, ARevivedLevelWhoseLinesAreTooShortToSortPlaysOn) {
+  // The red car takes three reds; the last one waits behind a blue head, and neither line can be sorted.
+  Start({.cars = "R4 B4", .lines = {"RBR", "RRBBB"}, .unlockSlot = 2});
+  SendCar(0);
+  ASSERT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_OutOfSpaceScreenHandler); }));
+  Press("OutOfSpaceScreen.OnCloseClicked");
+  Press("ReviveScreen.OnReviveFreeClicked");
+  ASSERT_TRUE(RunUntil([this] { return View().takesTaps; }));
+  EXPECT_EQ(Level().State(), LevelState::TryFindMatches);
+  SendCar(1);
+  ASSERT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_ResultScreenHandler); }));
+  EXPECT_EQ(CountLogs("---> Lose"), 1);
+}
+
 TEST_F(LevelEndTest, NoLossIsDeclaredWhileAnOfferIsOpen) {
   for (int offer : {GUIName::GUI_OfferMoreSlot_PopupHandler, GUIName::GUI_OfferBoosterHandler}) {
     Start({.cars = "R4 B4", .lines = {"BBBBRRRR"}, .unlockSlot = 2});
