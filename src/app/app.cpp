@@ -7,6 +7,7 @@
 #include "app/scenes.h"
 #include "engine/ports/ads.h"
 #include "engine/ports/http.h"
+#include "engine/ports/review.h"
 #include "engine/ports/store.h"
 #include "platform/art/art_library.h"
 #include "platform/disk_files.h"
@@ -14,6 +15,7 @@
 #include "platform/http/curl_http.h"
 #include "platform/local_services/analytics_file.h"
 #include "platform/local_services/local_ad_network.h"
+#include "platform/local_services/local_review.h"
 #include "platform/local_services/local_store.h"
 #include "platform/sqlite/sqlite_store.h"
 
@@ -23,6 +25,7 @@ void AddLocalServices(engine::Platform& ports, const Options& options) {
   ports.ads = std::make_shared<platform::LocalAdNetwork>(!options.offline);
   ports.purchases = std::make_shared<platform::LocalStore>(options.dataDir);
   ports.http = std::make_shared<platform::CurlHttp>();
+  ports.review = std::make_shared<platform::LocalReview>();
 }
 
 engine::Platform MakeSharedPorts(const Options& options) {
@@ -57,6 +60,7 @@ void App::Step(float seconds) {
   if (world_.platform.http) world_.platform.http->Poll();
   if (world_.platform.ads) world_.platform.ads->Poll();
   if (world_.platform.purchases) world_.platform.purchases->Poll();
+  if (world_.platform.review) world_.platform.review->Poll();
   world_.Step(seconds);
 }
 

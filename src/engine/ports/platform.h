@@ -15,6 +15,7 @@ class Files;
 class Http;
 class KeyValueStore;
 class Store;
+class StoreReview;
 
 struct Platform {
   std::shared_ptr<Clock> clock;
@@ -30,6 +31,8 @@ struct Platform {
   std::shared_ptr<AdNetwork> ads;
   // Optional: without it every purchase fails as a store that never started.
   std::shared_ptr<Store> purchases;
+  // Optional: without it a review request ends at once.
+  std::shared_ptr<StoreReview> review;
 };
 
 }  // namespace engine

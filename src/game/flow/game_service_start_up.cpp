@@ -9,6 +9,7 @@
 #include "framework/screens/gui_manager.h"
 #include "framework/services/ads_manager.h"
 #include "framework/services/analytic_service.h"
+#include "framework/services/debug_log_service.h"
 #include "framework/services/firebase_config.h"
 #include "framework/services/firebase_manager.h"
 #include "framework/services/location_service.h"
@@ -24,6 +25,7 @@
 #include "game/player/user_data_service.h"
 #include "game/rewards/daily/daily_login_manager.h"
 #include "game/services/advert_card.h"
+#include "game/services/debug_log_view.h"
 #include "game/shop/iap_manager.h"
 
 void GameService::Start() {
@@ -36,6 +38,7 @@ void GameService::Start() {
   StartRoutine(IServiceProcessing());
   // It asks nothing while its addresses are empty.
   LocationService::Instance();
+  if (!DebugLogService::IsInstanceValid()) BuildDebugLog(IsDebug);
 }
 
 void GameService::Update() { progress = std::clamp(std::min(progress + DeltaTime(), progressMax), 0.f, 1.f); }

@@ -1,0 +1,24 @@
+#include "framework/services/rating_service.h"
+
+#include "engine/ports/platform.h"
+#include "engine/ports/review.h"
+
+void RatingService::Rating(const std::string&) {
+  StoreReview* reviewManager = Ports().review.get();
+  if (!reviewManager || requesting) return;
+  requesting = true;
+  reviewManager->RequestReviewFlow({this, &RatingService::OnFlow});
+}
+
+void RatingService::OnFlow(std::string error, int flow) {
+  StoreReview* reviewManager = Ports().review.get();
+  if (!error.empty() || !reviewManager) {
+    requesting = false;
+    return;
+  }
+  playReviewInfo = flow;
+  reviewManager->LaunchReviewFlow(flow, {this, [this](std::string) {
+                                           playReviewInfo.reset();
+                                           requesting = false;
+                                         }});
+}

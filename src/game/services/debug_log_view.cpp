@@ -1,0 +1,19 @@
+#include "game/services/debug_log_view.h"
+
+#include "engine/ui/canvas_group.h"
+#include "framework/services/debug_log_service.h"
+#include "game/art/kit.h"
+
+DebugLogService& BuildDebugLog(bool isDebugBuild) {
+  Object& root = World::Current().Create("[DebugLog]");
+  root.DontDestroyOnLoad();
+  root.Add<Canvas>(990);
+  root.Add<CanvasGroup>().blocksTouches = false;
+  const ui::Node strip =
+      ui::Image(ui::SafeArea(root), "kit/rounded", 1040, 700).At(anchor::kTop, 0, -380).Tint(theme::kNight).Alpha(0.6f);
+  DebugLogService& service = root.Add<DebugLogService>();
+  service.contentText = ui::Text(strip, "", 30).Size(1000, 660).Wrap().Align(anchor::kTopLeft);
+  service.isDebugBuild = isDebugBuild;
+  root.SetActive(false);
+  return service;
+}

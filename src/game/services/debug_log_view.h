@@ -1,0 +1,7 @@
+// The on-screen log of a debug build: a strip of small text across the top, over everything and taking no touch.
+#pragma once
+
+class DebugLogService;
+
+// Makes the log's object; in a debug build it collects and shows lines while switched on.
+DebugLogService& BuildDebugLog(bool isDebugBuild);
