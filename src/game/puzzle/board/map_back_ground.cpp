@@ -14,6 +14,8 @@ void MapBackGround::Init(const SubLevelConfig& subLevel) {
     Log("[Error] No road map {}: the first is used", EnumName(subLevel.RoadMapID));
     row = &roadMapConfig.roadMap_SOs.front();
   }
+  // A board built again, as a designer's reload does, replaces its layout.
+  if (roadMap) roadMap->GetObject().DestroyImmediate();
   if (row) {
     Object& layout = GetObject().AddChild("RoadMap", row->RoadMapTrans);
     roadMap = layout.GetInChildren<RoadMap>();
