@@ -58,6 +58,15 @@ TEST(BotsTest, EachBotSendsOnlyWhatCanLeave) {
   EXPECT_EQ(ChooseCar(Bot::random, view, random), std::nullopt);
 }
 
+TEST(BotsTest, ThePlannerLetsBoardingCatsGoFirstRatherThanSendACarNobodyWants) {
+  LevelView view = Lot("R4 B4", Cats("RRRR"), 2);
+  view.slots[0].car = 0;
+  view.cars[0].where = CarPlace::slot;
+  engine::Random random(1);
+  EXPECT_EQ(ChooseCar(Bot::planner, view, random), std::nullopt);
+  EXPECT_EQ(ChooseCar(Bot::greedy, view, random), 1);
+}
+
 TEST(BotsTest, ThePlannerKeepsABayForTheCarThatTheHeadNeedsNext) {
   // Sending red first wastes one of two bays on a colour that waits behind the greens.
   const LevelView view = Lot("R4 G4 G4 B4", Cats("GGGGGGGGBBBBRRRR"), 2);

@@ -47,7 +47,32 @@ class Board {
     for (CarView& other : lot_) {
       if (std::erase(other.blockedBy, id) > 0 && other.blockedBy.empty()) other.free = true;
     }
-    BoardHeads();
+    Settle();
+  }
+
+  // Boards heads until none can: a special cat leaves in a car of its own.
+  void Settle() {
+    for (bool boarded = true; boarded;) {
+      boarded = false;
+      for (auto& line : lines_) {
+        if (line.empty()) continue;
+        if (line.front().IsSpecial()) {
+          line.pop_front();
+          boarded = true;
+          continue;
+        }
+        const auto bay = ChooseBay(line.front().ItemColor);
+        if (bay == bays_.end()) continue;
+        line.pop_front();
+        ++boarded_;
+        boarded = true;
+        bay->holdsCats = true;
+        if (--bay->freeSeats == 0) {
+          bays_.erase(bay);
+          ++freeBays_;
+        }
+      }
+    }
   }
 
   int Boarded() const { return boarded_; }
@@ -98,31 +123,6 @@ class Board {
     bool holdsCats;
   };
 
-  // Boards heads until none can: a special cat leaves in a car of its own.
-  void BoardHeads() {
-    for (bool boarded = true; boarded;) {
-      boarded = false;
-      for (auto& line : lines_) {
-        if (line.empty()) continue;
-        if (line.front().IsSpecial()) {
-          line.pop_front();
-          boarded = true;
-          continue;
-        }
-        const auto bay = ChooseBay(line.front().ItemColor);
-        if (bay == bays_.end()) continue;
-        line.pop_front();
-        ++boarded_;
-        boarded = true;
-        bay->holdsCats = true;
-        if (--bay->freeSeats == 0) {
-          bays_.erase(bay);
-          ++freeBays_;
-        }
-      }
-    }
-  }
-
   std::vector<Bay>::iterator ChooseBay(ItemColor color) {
     auto chosen = bays_.end();
     for (auto bay = bays_.begin(); bay != bays_.end(); ++bay) {
@@ -159,7 +159,12 @@ int BestScore(const Board& board, int depth) {
   return best;
 }
 
+// Sends the car with the best outlook, or none while the cats that can board are better left to do so first.
 std::optional<int> Plan(const Board& board) {
+  Board settled = board;
+  settled.Settle();
+  const bool boarding = settled.Boarded() > 0;
+  const int waiting = BestScore(settled, kPlannerDepth - 1);
   std::optional<int> chosen;
   int best = 0;
   for (int id : board.Sendable()) {
@@ -171,6 +176,7 @@ std::optional<int> Plan(const Board& board) {
       best = score;
     }
   }
+  if (boarding && best < waiting) return std::nullopt;
   return chosen;
 }
 

@@ -10,7 +10,8 @@
 
 NAMED_ENUM(Bot, planner, greedy, random)
 
-// Nothing when no car may be sent now: none is free, or no slot is.
+// Nothing when no car may be sent now (none is free, or no slot is), or when the planner would rather let the cats
+// that can board do so first.
 std::optional<int> ChooseCar(Bot bot, const LevelView& view, engine::Random& random);
 
 // How many of the standing cats board if these cars are sent in this order, as far as the board shows; nothing when
