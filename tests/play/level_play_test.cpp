@@ -119,6 +119,15 @@ TEST_P(LevelPlayTest, OneCatBoardsAtATimeAndTheLinesRefillBetween) {
   EXPECT_TRUE(RunUntil([this] { return Level().CointCount() == 4 + 6; }));
 }
 
+TEST_P(LevelPlayTest, AHeadThatCannotBoardLetsTheNextLinesHeadBoard) {
+  Start(At({.cars = "R4 B4", .lines = {"BBBB", "RRRR"}, .unlockSlot = 2}));
+  SendCar(0);
+  ASSERT_TRUE(RunUntil([this] { return View().catsLeft == 4; }));
+  EXPECT_NE(Level().State(), LevelState::EndGame);
+  SendCar(1);
+  ASSERT_TRUE(RunUntilShowed(GUIName::GUI_ResultScreenHandler));
+}
+
 TEST_P(LevelPlayTest, TheSortBringsTheWantedCatsForward) {
   Start(At({.cars = "R4 B4", .lines = {"BBBBRRRR"}}));
   SendCar(0);
