@@ -152,46 +152,51 @@ Routine GameConfigManager::ReloadLevelConfig(Callback done) {
   }
   if (EnableLoadVIPCatData) {
     Log("---> start GetVIPCatConfig");
-    co_await ReloadSheet<VIPCatDataParse>(*this, TabLink(levels->VIPCatConfig_GoogleSheetLink, "0"),
-                                          "VipCatConfig.text", [levels](const std::vector<VIPCatDataParse>& rows) {
-                                            for (LevelDatasConfig& level : levels->LevelDatasConfig) {
-                                              for (SubLevelConfig& sub : level.SubLevelsConfig) {
-                                                const auto row =
-                                                    std::ranges::find(rows, sub.Level, &VIPCatDataParse::Level);
-                                                if (row != rows.end()) sub.SetUpListGoupVIPCatData(*row);
-                                              }
-                                            }
-                                          });
+    // Named, not a temporary of the co_await: the routine owns its arguments.
+    Routine vipCats =
+        ReloadSheet<VIPCatDataParse>(*this, TabLink(levels->VIPCatConfig_GoogleSheetLink, "0"), "VipCatConfig.text",
+                                     [levels](const std::vector<VIPCatDataParse>& rows) {
+                                       for (LevelDatasConfig& level : levels->LevelDatasConfig) {
+                                         for (SubLevelConfig& sub : level.SubLevelsConfig) {
+                                           const auto row = std::ranges::find(rows, sub.Level, &VIPCatDataParse::Level);
+                                           if (row != rows.end()) sub.SetUpListGoupVIPCatData(*row);
+                                         }
+                                       }
+                                     });
+    co_await vipCats;
     Log("----> finish GetVIPCatConfig");
   }
   LevelConfig = levels;
   if (EnableLoadBattlePassConfig) {
     Log("---> start GetBattlePassData");
-    co_await ReloadSheet<BattlePassRewardParse>(*this, TabLink(BattlePassConfig->BattlePassConfig_GoogleSheetLink, "0"),
-                                                "BattlePass.text",
-                                                [this](const std::vector<BattlePassRewardParse>& rows) {
-                                                  auto pass = std::make_shared<::BattlePassConfig>(*BattlePassConfig);
-                                                  pass->TryParseConfig(rows);
-                                                  BattlePassConfig = pass;
-                                                });
+    Routine battlePass =
+        ReloadSheet<BattlePassRewardParse>(*this, TabLink(BattlePassConfig->BattlePassConfig_GoogleSheetLink, "0"),
+                                           "BattlePass.text", [this](const std::vector<BattlePassRewardParse>& rows) {
+                                             auto pass = std::make_shared<::BattlePassConfig>(*BattlePassConfig);
+                                             pass->TryParseConfig(rows);
+                                             BattlePassConfig = pass;
+                                           });
+    co_await battlePass;
   }
   if (EnableLoadChurchRewardConfig) {
-    co_await ReloadSheet<ChurchRewardDataParse>(
+    Routine church = ReloadSheet<ChurchRewardDataParse>(
         *this, TabLink(ChurchRewardConfig->ChurchRewardConfig_GoogleSheetLink, "0"), "ChurchRewardConfig.text",
         [this](const std::vector<ChurchRewardDataParse>& rows) {
           auto church = std::make_shared<::ChurchRewardConfig>(*ChurchRewardConfig);
           church->TryParseBattlePassReward(rows);
           ChurchRewardConfig = church;
         });
+    co_await church;
   }
   if (EnableLoadDailyRewardConfig) {
-    co_await ReloadSheet<DailyrewardDataParse>(
+    Routine daily = ReloadSheet<DailyrewardDataParse>(
         *this, TabLink(DailyRewardDataConfig->DailyrewardConfig_GoogleSheetLink, "0"), "DailyRewardConfig.text",
         [this](const std::vector<DailyrewardDataParse>& rows) {
           auto daily = std::make_shared<::DailyRewardDataConfig>(*DailyRewardDataConfig);
           daily->TryParseConfig(rows);
           DailyRewardDataConfig = daily;
         });
+    co_await daily;
   }
   done();
 }
