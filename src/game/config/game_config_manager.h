@@ -54,8 +54,8 @@ class GameConfigManager : public SingletonMono<GameConfigManager> {
   bool EnableLoadLevelData = true;
   bool EnableLoadMap = true;
   bool EnableLoadVIPCatData = true;
-  bool EnableLoadBattlePassConfig = false;
-  bool EnableLoadChurchRewardConfig = false;
+  bool EnableLoadBattlePassConfig = true;
+  bool EnableLoadChurchRewardConfig = true;
   bool EnableLoadCardNormalPackByLevelConfig = false;
   bool EnableLoadCardSpecialPackByLevelConfig = false;
   bool EnableLoadDailyRewardConfig = true;

@@ -80,6 +80,10 @@ std::vector<std::string> ParseHeader(std::string_view line) {
   return columns;
 }
 
+std::string Quoted(const std::string& value) {
+  return value.find_first_of(",;\n") == std::string::npos ? value : "\"" + value + "\"";
+}
+
 void Convert(std::string_view cell, std::string& value) { value = cell; }
 
 void Convert(std::string_view cell, int& value) {

@@ -3,6 +3,8 @@
 // Each record type that a sheet fills lists its members once, in CsvMembers<T>().
 #pragma once
 
+#include <fmt/core.h>
+
 #include <functional>
 #include <span>
 #include <stdexcept>
@@ -25,6 +27,7 @@ struct CsvMember {
   // Throws std::invalid_argument when the cell does not convert.
   void (*set)(T& record, std::string_view cell);
   bool isText;
+  std::string (*get)(const T& record);
 };
 
 // Specialised for each record that a sheet fills.
@@ -48,6 +51,17 @@ template <GFramework::NamedEnum E>
 void Convert(std::string_view cell, E& value) {
   value = E(GFramework::EnumTable::Of<E>().Parse(cell));
 }
+
+inline std::string ToText(const std::string& value) { return value; }
+inline std::string ToText(int value) { return std::to_string(value); }
+inline std::string ToText(float value) { return fmt::format("{}", value); }
+inline std::string ToText(bool value) { return value ? "True" : "False"; }
+template <GFramework::NamedEnum E>
+std::string ToText(E value) {
+  return EnumName(value);
+}
+// A value that holds a comma, a semicolon or a line feed goes in double quotes; inner quotes stay as they are.
+std::string Quoted(const std::string& value);
 
 // Warnings go to `warn`. Throws CsvError for a sheet without a header or a cell that does not convert.
 template <class T>
@@ -91,13 +105,60 @@ std::vector<T> LoadObjects(std::string_view text, bool strict, const std::functi
   return records;
 }
 
+// One member per line, "name,value"; lines that start with "#" are notes.
+template <class T>
+T LoadObject(std::string_view text, const std::function<void(std::string)>& warn) {
+  T record{};
+  for (std::string_view line : Lines(text)) {
+    if (line.starts_with('#')) continue;
+    const std::vector<std::string> fields = EnumerateCsvLine(line);
+    if (fields.size() < 2) {
+      warn("CsvUtil: ignoring line '" + std::string(line) + "': not enough fields");
+      continue;
+    }
+    std::string name;
+    for (char c : GFramework::Utils::Trim(fields[0])) {
+      if (!std::isspace(static_cast<unsigned char>(c))) name += c;
+    }
+    for (const CsvMember<T>& member : CsvMembers<T>()) {
+      if (GFramework::Utils::EqualsIgnoreCase(member.name, name)) member.set(record, fields[1]);
+    }
+  }
+  return record;
+}
+
+// The sheet of these records: a header of the members' names, then a line per record.
+template <class T>
+std::string SaveObjects(const std::vector<T>& records) {
+  std::string text;
+  for (const CsvMember<T>& member : CsvMembers<T>()) text += (text.empty() ? "" : ",") + std::string(member.name);
+  text += "\n";
+  for (const T& record : records) {
+    std::string line;
+    for (const CsvMember<T>& member : CsvMembers<T>()) line += (line.empty() ? "" : ",") + Quoted(member.get(record));
+    text += line + "\n";
+  }
+  return text;
+}
+
+// One line per member: its name, a comma and its value.
+template <class T>
+std::string SaveObject(const T& record) {
+  std::string text;
+  for (const CsvMember<T>& member : CsvMembers<T>())
+    text += std::string(member.name) + "," + Quoted(member.get(record)) + "\n";
+  return text;
+}
+
 }  // namespace CsvUtil
 
 // One row of a members table: CSV_MEMBER(SubLevelConfigParse, Level).
-#define CSV_MEMBER(Record, field)                                                                                      \
-  CsvMember<Record> {                                                                                                  \
-#field,                                                                                                            \
-        [](Record & record,                                                                                            \
-           std::string_view cell) { CsvUtil::Convert(cell, record.field); }, std::is_same_v < decltype(Record::field), \
-                                                                          std::string>                                 \
+// clang-format off
+#define CSV_MEMBER(Record, field)                                                 \
+  CsvMember<Record> {                                                              \
+    #field,                                                                        \
+    [](Record& record, std::string_view cell) { CsvUtil::Convert(cell, record.field); }, \
+    std::is_same_v<decltype(Record::field), std::string>,                          \
+    [](const Record& record) { return CsvUtil::ToText(record.field); }             \
   }
+// clang-format on

@@ -4,6 +4,8 @@
 #include "engine/ports/platform.h"
 #include "framework/services/debug_log_service.h"
 #include "framework/services/service_settings.h"
+#include "game/city/church/church_reward_config.h"
+#include "game/city/school/battle_pass_config.h"
 #include "game/config/game_config_manager.h"
 #include "game/config/level_config.h"
 #include "game/constants/constants.h"
@@ -66,6 +68,24 @@ std::optional<std::vector<T>> Rows(const std::string& sheet, const Download& dow
 }
 
 std::string SheetHost() { return ServiceSettings::Current().sheetHost; }
+
+std::string TabLink(const std::string& sheet, const std::string& tab) {
+  const std::string host = SheetHost();
+  return host.empty() || sheet.empty() ? "" : DesignerSheets::SheetLink(host, sheet, tab);
+}
+
+// Tab "tab" of a sheet: downloaded, read, saved as `file` and handed to `apply` when all of that went well.
+template <class Row>
+Routine ReloadSheet(Component& owner, std::string url, std::string file,
+                    std::function<void(const std::vector<Row>&)> apply) {
+  auto download = std::make_shared<Download>();
+  Fetch(owner, url, download);
+  co_await Until([d = download.get()] { return d->done; });
+  if (auto rows = Rows<Row>(file, *download)) {
+    SaveFile(file, download->response.text);
+    apply(*rows);
+  }
+}
 
 }  // namespace
 
@@ -132,33 +152,51 @@ Routine GameConfigManager::ReloadLevelConfig(Callback done) {
   }
   if (EnableLoadVIPCatData) {
     Log("---> start GetVIPCatConfig");
-    auto download = std::make_shared<Download>();
-    const std::string& sheet = levels->VIPCatConfig_GoogleSheetLink;
-    Fetch(*this, host.empty() || sheet.empty() ? "" : DesignerSheets::SheetLink(host, sheet, "0"), download);
-    co_await Until([d = download.get()] { return d->done; });
-    if (auto rows = Rows<VIPCatDataParse>("VipCatConfig.text", *download)) {
-      SaveFile("VipCatConfig.text", download->response.text);
-      for (LevelDatasConfig& level : levels->LevelDatasConfig) {
-        for (SubLevelConfig& sub : level.SubLevelsConfig) {
-          const auto row = std::ranges::find(*rows, sub.Level, &VIPCatDataParse::Level);
-          if (row != rows->end()) sub.SetUpListGoupVIPCatData(*row);
-        }
-      }
-    }
+    // Named, not a temporary of the co_await: the routine owns its arguments.
+    Routine vipCats =
+        ReloadSheet<VIPCatDataParse>(*this, TabLink(levels->VIPCatConfig_GoogleSheetLink, "0"), "VipCatConfig.text",
+                                     [levels](const std::vector<VIPCatDataParse>& rows) {
+                                       for (LevelDatasConfig& level : levels->LevelDatasConfig) {
+                                         for (SubLevelConfig& sub : level.SubLevelsConfig) {
+                                           const auto row = std::ranges::find(rows, sub.Level, &VIPCatDataParse::Level);
+                                           if (row != rows.end()) sub.SetUpListGoupVIPCatData(*row);
+                                         }
+                                       }
+                                     });
+    co_await vipCats;
     Log("----> finish GetVIPCatConfig");
   }
   LevelConfig = levels;
+  if (EnableLoadBattlePassConfig) {
+    Log("---> start GetBattlePassData");
+    Routine battlePass =
+        ReloadSheet<BattlePassRewardParse>(*this, TabLink(BattlePassConfig->BattlePassConfig_GoogleSheetLink, "0"),
+                                           "BattlePass.text", [this](const std::vector<BattlePassRewardParse>& rows) {
+                                             auto pass = std::make_shared<::BattlePassConfig>(*BattlePassConfig);
+                                             pass->TryParseConfig(rows);
+                                             BattlePassConfig = pass;
+                                           });
+    co_await battlePass;
+  }
+  if (EnableLoadChurchRewardConfig) {
+    Routine church = ReloadSheet<ChurchRewardDataParse>(
+        *this, TabLink(ChurchRewardConfig->ChurchRewardConfig_GoogleSheetLink, "0"), "ChurchRewardConfig.text",
+        [this](const std::vector<ChurchRewardDataParse>& rows) {
+          auto church = std::make_shared<::ChurchRewardConfig>(*ChurchRewardConfig);
+          church->TryParseBattlePassReward(rows);
+          ChurchRewardConfig = church;
+        });
+    co_await church;
+  }
   if (EnableLoadDailyRewardConfig) {
-    auto download = std::make_shared<Download>();
-    const std::string& sheet = DailyRewardDataConfig->DailyrewardConfig_GoogleSheetLink;
-    Fetch(*this, host.empty() || sheet.empty() ? "" : DesignerSheets::SheetLink(host, sheet, "0"), download);
-    co_await Until([d = download.get()] { return d->done; });
-    if (auto rows = Rows<DailyrewardDataParse>("DailyRewardConfig.text", *download)) {
-      SaveFile("DailyRewardConfig.text", download->response.text);
-      auto daily = std::make_shared<::DailyRewardDataConfig>(*DailyRewardDataConfig);
-      daily->TryParseConfig(*rows);
-      DailyRewardDataConfig = daily;
-    }
+    Routine daily = ReloadSheet<DailyrewardDataParse>(
+        *this, TabLink(DailyRewardDataConfig->DailyrewardConfig_GoogleSheetLink, "0"), "DailyRewardConfig.text",
+        [this](const std::vector<DailyrewardDataParse>& rows) {
+          auto daily = std::make_shared<::DailyRewardDataConfig>(*DailyRewardDataConfig);
+          daily->TryParseConfig(rows);
+          DailyRewardDataConfig = daily;
+        });
+    co_await daily;
   }
   done();
 }

@@ -3,6 +3,8 @@
 #include "framework/prelude.h"
 #include "framework/storage/config_reader.h"
 #include "framework/utils/text.h"
+#include "game/city/church/church_reward_config.h"
+#include "game/city/school/battle_pass_config.h"
 #include "game/designer/csv_util.h"
 #include "game/rewards/daily/daily_login_manager.h"
 
@@ -41,6 +43,17 @@ constexpr CsvMember<DailyrewardDataParse> kDailyMembers[] = {
     CSV_MEMBER(DailyrewardDataParse, VipRewardValue), CSV_MEMBER(DailyrewardDataParse, NormalRewardType),
     CSV_MEMBER(DailyrewardDataParse, VipRewardType)};
 
+constexpr CsvMember<BattlePassRewardParse> kBattlePassMembers[] = {CSV_MEMBER(BattlePassRewardParse, Order),
+                                                                   CSV_MEMBER(BattlePassRewardParse, FragmentRequire),
+                                                                   CSV_MEMBER(BattlePassRewardParse, NormalRewardValue),
+                                                                   CSV_MEMBER(BattlePassRewardParse, VipRewardValue),
+                                                                   CSV_MEMBER(BattlePassRewardParse, NormalRewardType),
+                                                                   CSV_MEMBER(BattlePassRewardParse, VipRewardType)};
+
+constexpr CsvMember<ChurchRewardDataParse> kChurchMembers[] = {
+    CSV_MEMBER(ChurchRewardDataParse, Order), CSV_MEMBER(ChurchRewardDataParse, FragmentRequire),
+    CSV_MEMBER(ChurchRewardDataParse, RewardValue), CSV_MEMBER(ChurchRewardDataParse, RewardType)};
+
 std::string Escape(std::string_view text) {
   std::string escaped;
   for (unsigned char c : text) {
@@ -70,6 +83,14 @@ std::span<const CsvMember<VIPCatDataParse>> CsvMembers() {
 template <>
 std::span<const CsvMember<DailyrewardDataParse>> CsvMembers() {
   return kDailyMembers;
+}
+template <>
+std::span<const CsvMember<BattlePassRewardParse>> CsvMembers() {
+  return kBattlePassMembers;
+}
+template <>
+std::span<const CsvMember<ChurchRewardDataParse>> CsvMembers() {
+  return kChurchMembers;
 }
 
 void DEV_Data_Config::Read(const ConfigReader& in) {

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "game/city/church/church_reward_config.h"
+#include "game/city/school/battle_pass_config.h"
 #include "game/config/game_play_config.h"
 #include "game/config/level_config.h"
+#include "game/designer/csv_util.h"
+#include "game/rewards/daily/daily_login_manager.h"
 
 namespace GFramework {
 class ConfigReader;
@@ -32,6 +36,20 @@ struct DEV_Data_Config {
 
   void Read(const GFramework::ConfigReader& in);
 };
+
+// The members that each sheet fills, in designer_sheets.cpp.
+template <>
+std::span<const CsvMember<SubLevelConfigParse>> CsvMembers();
+template <>
+std::span<const CsvMember<GroupPassenger>> CsvMembers();
+template <>
+std::span<const CsvMember<VIPCatDataParse>> CsvMembers();
+template <>
+std::span<const CsvMember<DailyrewardDataParse>> CsvMembers();
+template <>
+std::span<const CsvMember<BattlePassRewardParse>> CsvMembers();
+template <>
+std::span<const CsvMember<ChurchRewardDataParse>> CsvMembers();
 
 namespace DesignerSheets {
 

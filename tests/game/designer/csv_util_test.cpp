@@ -82,3 +82,30 @@ TEST(DesignerSheetsTest, IdsCannotLeaveTheDataFolderAndAreEscapedInAddresses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CsvUtilTest, WrittenSheetsReadBackAndKeyValueLinesFillOneRecord) {
+  SubLevelConfigParse row;
+  row.Level = 4;
+  row.MapDataID = "M_4, the long one";
+  row.IsHard = true;
+  row.RoadMapID = RoadMapDefine::Road_2;
+  const std::string text = CsvUtil::SaveObjects(std::vector{row, SubLevelConfigParse{}});
+  EXPECT_THAT(text, testing::StartsWith("Level,MapDataID,"));
+  const auto rows = Read(text);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].MapDataID, "M_4, the long one");
+  EXPECT_TRUE(rows[0].IsHard);
+  EXPECT_EQ(rows[0].RoadMapID, RoadMapDefine::Road_2);
+
+  std::vector<std::string> warnings;
+  const auto one = CsvUtil::LoadObject<SubLevelConfigParse>("# a note\nlevel,7\nMap Data ID,M_7\nalone\n",
+                                                            [&warnings](std::string w) { warnings.push_back(w); });
+  EXPECT_EQ(one.Level, 7);
+  EXPECT_EQ(one.MapDataID, "M_7");
+  EXPECT_THAT(warnings, ElementsAre("CsvUtil: ignoring line 'alone': not enough fields"));
+  EXPECT_EQ(CsvUtil::SaveObject(one).substr(0, 8), "Level,7\n");
+}
+
+}  // namespace
