@@ -18,6 +18,7 @@
 #include "game/rewards/collect_reward_manager.h"
 #include "game/rewards/daily/daily_login_manager.h"
 #include "game/rewards/item_collect_ui_anim.h"
+#include "game/trail/reward_trail_event_manager.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void BuildInitialScene(World& world, const Options& options) {
   AddManager<CityBuildingManager>(world);
   AddManager<ItemCollectUIAnim>(world);
   AddManager<DailyLoginManager>(world);
+  AddManager<RewardTrailEventManager>(world);
 
   auto& audio = AddManager<AudioController>(world);
   audio.isInHome = [] { return GameService::Instance()->CurrentPlacement == Placement::Home; };

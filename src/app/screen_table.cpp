@@ -20,6 +20,7 @@
 #include "game/rewards/open_chest_screen.h"
 #include "game/rewards/reward_templates.h"
 #include "game/shop/shop_screen.h"
+#include "game/trail/reward_trail_popup.h"
 
 namespace {
 
@@ -70,11 +71,11 @@ void AddScreens(GUIManagerBase& gui) {
 
   gui.AddScreen(GUIName::GUI_HardLevelScreenHandler, BuildHardLevelScreen, ui::FadeStyle(110));
 
-  // PENDING(RewardTrailEventPopup): gui.AddScreen(GUIName::GUI_RewardTrailEventPopupHandler, BuildRewardTrailEventPopup, ui::FadeStyle(450));
+  gui.AddScreen(GUIName::GUI_RewardTrailEventPopupHandler, BuildRewardTrailEventPopup, ui::FadeStyle(450));
 
   gui.AddScreen(GUIName::GUI_OfferMoreSlot_PopupHandler, BuildOfferMoreSlot_Popup, ui::FadeStyle(125));
 
-  // PENDING(TutorialEventRewardTrail): gui.AddScreen(GUIName::GUI_TutorialEventRewardTrailHandler, BuildTutorialEventRewardTrail, ui::FadeStyle(460));
+  gui.AddScreen(GUIName::GUI_TutorialEventRewardTrailHandler, BuildTutorialEventRewardTrail, ui::FadeStyle(460));
 
   // PENDING(LuckyCatOffer_Popup): gui.AddScreen(GUIName::GUI_LuckyCatOffer_PopupHandler, BuildLuckyCatOffer_Popup, ui::FadeStyle(160));
 

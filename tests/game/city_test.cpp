@@ -89,7 +89,9 @@ class CityTest : public testing::Test {
     driver.Until("Main_Screen");
     if (Player().CurrentFakeLevel() <= 3) return;
     driver.Until("DailyRewardPopup");
-    driver.Press("DailyRewardPopup.OnCloseClicked");
+    // The trail's ladder opens by itself once a day, over the calendar.
+    if (driver.IsShown("RewardTrailEventPopup")) driver.Press("RewardTrailEventPopup.OnCloseClicked");
+    driver.PressWhenReady("DailyRewardPopup.OnCloseClicked", 2);
   }
 
   Driver driver;

@@ -18,6 +18,8 @@
 #include "game/rewards/reward_icon_config.h"
 #include "game/shop/iap_package_config.h"
 #include "game/trail/event_icon_config.h"
+#include "game/trail/reward_trail_config.h"
+#include "game/trail/reward_trail_popup.h"
 
 namespace {
 
@@ -39,6 +41,8 @@ void GameConfigManager::Awake() {
   Load(BattlePassConfig, "battle_pass");
   Load(LuckyWheelTargetConfig, "lucky_wheel");
   Load(ChurchRewardConfig, "church_rewards");
+  Load(RewardTrailEventDatas, "reward_trail");
+  Load(RewarTrailTutorialConfig, "trail_help");
   Load(DailyRewardDataConfig, "daily_rewards");
   Load(PassengerMovementDataConfig, "cats");
   Load(ColorConfig, "colors");

@@ -13,6 +13,8 @@ struct ChurchRewardConfig;
 struct CityBuildingConfig;
 struct DEV_Data_Config;
 struct LuckyWheelTargetConfig;
+struct RewardTrailEventDatas;
+struct RewarTrailTutorialConfig;
 struct DailyRewardDataConfig;
 struct EventIconConfig;
 struct IAP_Package_Config;
@@ -41,6 +43,8 @@ class GameConfigManager : public SingletonMono<GameConfigManager> {
   std::shared_ptr<const ::BattlePassConfig> BattlePassConfig;
   std::shared_ptr<const ::LuckyWheelTargetConfig> LuckyWheelTargetConfig;
   std::shared_ptr<const ::ChurchRewardConfig> ChurchRewardConfig;
+  std::shared_ptr<const ::RewardTrailEventDatas> RewardTrailEventDatas;
+  std::shared_ptr<const ::RewarTrailTutorialConfig> RewarTrailTutorialConfig;
   std::shared_ptr<const ::DailyRewardDataConfig> DailyRewardDataConfig;
   std::shared_ptr<const ::PassengerMovementDataConfig> PassengerMovementDataConfig;
   std::shared_ptr<const ::ColorConfig> ColorConfig;

@@ -27,6 +27,7 @@
 #include "game/services/advert_card.h"
 #include "game/services/debug_log_view.h"
 #include "game/shop/iap_manager.h"
+#include "game/trail/reward_trail_event_manager.h"
 
 void GameService::Start() {
   Device& device = *Ports().device;
@@ -71,6 +72,7 @@ Routine GameService::IServiceProcessing() {
   CityBuildingManager::Instance()->Init();
   // PENDING(CardPackByLevelManager): CardPackByLevelManager::Instance()->Intit();
   DailyLoginManager::Instance()->Init();
+  RewardTrailEventManager::Instance()->Init();
   progressMax = 0.9f;
   InitPoolManager();
   co_await Seconds(1);

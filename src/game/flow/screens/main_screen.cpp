@@ -12,6 +12,7 @@
 #include "game/player/user_data_service.h"
 #include "game/rewards/daily/daily_login_manager.h"
 #include "game/shop/shop_screen.h"
+#include "game/trail/reward_trail_event_ui.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ bool Main_Screen::Show(const GUIParameter& parameter) {
   GameService::Instance()->ShowBannerAds();
   AdsManager::Instance()->SetStartCount(false);
   HideDailyTutorial();
+  // Fragments that wait to be shown stay; the rest is drawn as the record stands.
+  if (rewardTrailEventUI) rewardTrailEventUI->Init();
   CheckShowDailyReward();
   // PENDING(OfferIAPManager): OfferIAPManager::Instance()->CheckShowFirstTimeOffer_Daily();
   return GUIBase::Show(parameter);

@@ -8,6 +8,7 @@ class Label;
 }
 
 class ButtonNoAds;
+class RewardTrailEventUI;
 
 class Main_Screen : public GUIBase {
  public:
@@ -39,6 +40,7 @@ class Main_Screen : public GUIBase {
   Ref<Object> DailyTutorialHand;
   Ref<Object> DailyTutorialHandParent;
   Ref<ButtonNoAds> noAdsButton;
+  Ref<RewardTrailEventUI> rewardTrailEventUI;
   // Makes another daily button beneath the given parent.
   std::function<Object&(Object&)> buildDailyButton;
 

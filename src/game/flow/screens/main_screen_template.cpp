@@ -4,6 +4,7 @@
 #include "game/flow/screens/main_screen.h"
 #include "game/puzzle/hud/coint_ui.h"
 #include "game/shop/shop_screen.h"
+#include "game/trail/reward_trail_event_ui.h"
 
 namespace {
 
@@ -74,8 +75,7 @@ void BuildMainScreen(Main_Screen& screen) {
   ui::Image(screen, "kit/fade", 0, 620).At(anchor::kBottom, 0, 310).StretchX().Tint(theme::kNight).Alpha(0.5f);
   const ui::Node area = ui::ClearArea(screen);
   BuildTopBar(screen, area);
-  [[maybe_unused]] const ui::Node trail = ui::Box(area, 760, 140).Named("Trail").At(anchor::kTop, 0, -240);
-  // PENDING(RewardTrailEventUI): build the trail widget on `trail`.
+  const ui::Node trail = ui::Box(area, 760, 140).Named("Trail").At(anchor::kTop, 0, -240);
 
   const ui::Node events = SideColumn(area, anchor::kTopLeft, 110).Named("Events");
   const ui::Node offers = SideColumn(area, anchor::kTopRight, -110).Named("Offers");
@@ -86,4 +86,7 @@ void BuildMainScreen(Main_Screen& screen) {
       .At(anchor::kBottom, 400, 170);
   BuildPlayButton(screen, area);
   BuildDailyButton(screen, events);
+  // The trail's claim covers everything else.
+  BuildRewardTrailEventUI(trail.GetObject(), ui::Layer(screen).GetObject(), *screen.LeveNormal, *screen.CoinTrans);
+  screen.rewardTrailEventUI = trail;
 }

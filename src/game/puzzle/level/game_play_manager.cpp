@@ -17,6 +17,7 @@
 #include "game/puzzle/screens/lose_screen.h"
 #include "game/puzzle/screens/result_screen.h"
 #include "game/puzzle/screens/revive_screen.h"
+#include "game/trail/reward_trail_event_manager.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ Routine GamePlayManager::ProcessWin(FragmentCollections collections) {
   co_await advert;
   Log("---> update fragment");
   CityBuildingManager::Instance()->UpdateCollection(collections);
+  RewardTrailEventManager::Instance()->UpdateFragmentCurrentEvent(collections);
   GUIManagerBase::instance()->ShowGUI(GUIName::GUI_ResultScreenHandler, resultData_);
 }
 

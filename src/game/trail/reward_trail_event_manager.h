@@ -1,0 +1,56 @@
+// Runs the reward trail: finds the event that the UTC date falls in, starts its progress afresh when a new one begins,
+// counts down to its end, and turns a won level's tally into fragments for it.
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "framework/events/event_asset.h"
+#include "framework/singleton.h"
+#include "game/puzzle/level/fragment_collections.h"
+#include "game/trail/reward_trail_config.h"
+
+// The time left in the running event.
+struct RewardTrailUpdateTimeSO : EventAsset<RewardTrailUpdateTimeSO, std::chrono::seconds> {};
+// The trail's views rebuild themselves.
+struct RewardTrailReloadEventSO : EventAsset<RewardTrailReloadEventSO> {};
+
+class RewardTrailEventManager : public SingletonMono<RewardTrailEventManager> {
+ public:
+  void Start() override;
+  void Update() override;
+
+  void Init();
+  void CheckNewEvent();
+  void StartTimer() { startTimer = true; }
+  void UpdateFragmentCurrentEvent(const FragmentCollections& collections);
+
+  const RewardTrailEventBase* CurrentEvent() const { return currentEvent; }
+  bool IsIneEvent() const { return isInEvent; }
+  bool IsUpdateFragment() const { return isUpdateFragment; }
+  void SetUpdateFragment(bool value) { isUpdateFragment = value; }
+  int FrangmentColleted() const { return frangmentColleted; }
+  bool IsClaimAllReward() const;
+  bool IsEventStart() const;
+
+  DateTime GetDayStartEvent() const;
+  DateTime GetDayEndEvent() const;
+  void SetDayStartEvent(DateTime date);
+  void SetDayEndEvent(DateTime date);
+  void SetStartEvent();
+  void SetFinishEvent();
+  bool IsCurrentEventValid() const;
+  void UpdateTime(std::chrono::seconds remaining) { RewardTrailUpdateTimeSO::RaiseEvent(remaining); }
+
+  std::shared_ptr<const RewardTrailEventDatas> rewardTrailEventDatas;
+
+ private:
+  const RewardTrailEventBase* currentEvent = nullptr;
+  bool isUpdateFragment = false;
+  bool startTimer = false;
+  bool isInEvent = false;
+  int frangmentColleted = 0;
+  float timerDelayUpdate = 1;
+  float timer = 0;
+  std::chrono::seconds ts{1};
+};

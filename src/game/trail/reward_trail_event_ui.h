@@ -1,0 +1,145 @@
+// The trail on the home screen: the event's icon, the bar toward the step, the time left, and the claim that moves new
+// fragments into the bar step by step, turns each finished step into a token and pays the tokens on a tap.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "framework/prelude.h"
+#include "game/constants/enums.h"
+#include "game/constants/reward.h"
+
+namespace engine {
+class Image;
+class Label;
+class ParticleEffect;
+class Slider;
+}  // namespace engine
+class RewardAlignment;
+class RewardItemAnimUIController;
+struct RewardTrailEventBase;
+struct RewardTrailUnlockInOrder;
+
+// One reward waiting to be paid.
+class RewardItemAnimUI : public Component {
+ public:
+  void Update() override;
+
+  // Flies to the target; on arrival it joins `existing`, or stays and follows the target.
+  void DoFly(Object& target, Ref<RewardItemAnimUI> existing);
+  void Fly(Vec3 target, float scale, float duration, Callback done);
+  void DoClaimed(Object& playButton, Object& coinBar);
+  void SetRewardCount(int count);
+  void PlayTrailEffect(bool play);
+  // Gives what it holds at once, without its flight.
+  void PayNow();
+  bool IsPaid() const { return paid; }
+
+  Ref<engine::Image> RewardIcon;
+  Ref<engine::Label> RewarCountTxt;
+  Ref<engine::ParticleEffect> TrailEffect;
+  RewardType rewardType = RewardType::Coin;
+  int rewarCount = 0;
+  Ref<RewardItemAnimUIController> controller;
+
+ private:
+  Routine CoinBurst(Ref<Object> coinBar);
+  void Pop();
+
+  Ref<Object> targetTrans;
+  bool startFollow = false;
+  bool paid = false;
+  float speed = 10;
+  float targetScale = 1.2f;
+};
+
+class RewardItemAnimUIController : public Component {
+ public:
+  void AddRewardAnim(RewardType type, const std::string& sprite, int count);
+  void DoClaimAllReward();
+  void ResetAll();
+  Object& SpawnCoinUI();
+  bool HasWaitingReward() const;
+  // Pays every token at once.
+  void PayAll();
+
+  std::function<RewardItemAnimUI&(Object& parent)> tokenTemplate;
+  Ref<Object> RewardIconTrans;
+  Ref<Object> ButtonPlayTrans;
+  Ref<Object> CoinBarTrans;
+  Ref<RewardAlignment> rewardAlignmentl;
+  std::vector<Ref<RewardItemAnimUI>> listItemUI;
+  std::vector<Ref<Object>> listCointUI;
+};
+
+class RewardTrailEventUI : public Component {
+ public:
+  static constexpr float sliderAnimDuration = 0.45f;
+
+  void Start() override;
+  void OnDestroy() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void Init();
+  void UpdateTime(std::chrono::seconds remaining);
+  void OnEventClicked();
+  void OnClaimFragmentClicked();
+  void OnClaimRewardClicked();
+  void CheckNewEvent();
+  void ResetAll();
+  void OutOfContent(bool outOfContent);
+  void StopTimer() { Tween().KillAll(); }
+  void PlayFragmentParticle();
+
+  static const std::string& EventCountDown() { return eventCountDown; }
+
+  Ref<engine::Image> EventIcon;
+  Ref<engine::Image> RewardIcon;
+  Ref<engine::Image> FrangmentIcon;
+  Ref<engine::Slider> RewardProgress;
+  Ref<Object> ClaimFragmentButton;
+  Ref<Object> ClaimRewardButton;
+  Ref<engine::Label> ProgressTXT;
+  Ref<engine::Label> FragmentCountTXT;
+  Ref<engine::Label> EndEventTimerTxt;
+  Ref<Object> TapToClaimTrans;
+  Ref<Object> BG_ClaimFragment;
+  Ref<Object> WaitNextConTentTrans;
+  Ref<Object> Bar;
+  Ref<engine::ParticleEffect> FragmentParticle;
+  Ref<RewardItemAnimUIController> rewardItemAnimUIController;
+
+ private:
+  void ShowClaim();
+  void PayWaitingRewards();
+  void ProgressStep(Callback next);
+  void NextStep();
+  bool IsMultiReward();
+  void ShowProgress(int current, int require);
+
+  const RewardTrailEventBase* currentEventData = nullptr;
+  const RewardTrailUnlockInOrder* currentRewardData = nullptr;
+  bool isMultiReward = false;
+  bool isEnough = false;
+  bool isPlayingAnim = false;
+  int totalFragmentClaim = 0;
+  int currentFragment = 0;
+  int fragmentRequire = 1;
+  int fragmentNeed = 0;
+  int fragmentAdd = 0;
+  int currentProcess = 0;
+  int numberRewardPassed = 0;
+  float fragmentBeforeAdd = 0;
+  Vec3 badgeHome{0};
+
+  static std::string eventCountDown;
+};
+
+// The white art of an event's kind, tinted in its colour.
+Color EventTint(ItemColor color);
+
+// The widget in the box that the home screen keeps for it; its claim covers the screen's layer. Boosters fly to the
+// play button and coins to the purse.
+void BuildRewardTrailEventUI(Object& box, Object& screenLayer, Object& playButton, Object& coinBar);

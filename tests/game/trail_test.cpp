@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "drive/driver.h"
+#include "framework/storage/config_reader.h"
+#include "framework/utils/dates.h"
+#include "game/config/game_config_manager.h"
+#include "game/flow/game_service.h"
+#include "game/player/user_data_service.h"
+#include "game/trail/reward_trail_config.h"
+#include "game/trail/reward_trail_event_manager.h"
+#include "support/world_test.h"
+
+namespace {
+
+using namespace std::chrono;
+
+DateTime Day(int year, unsigned month, unsigned day, int hour = 0) {
+  return sys_days(std::chrono::year(year) / month / day) + hours(hour);
+}
+
+RewardTrailEventBase Event(int order, std::string start, std::string end) {
+  RewardTrailEventBase event;
+  event.Order = order;
+  event.DayStart = std::move(start);
+  event.DayEnd = std::move(end);
+  return event;
+}
+
+TEST(TrailScheduleTest, AnEventHoldsItsWholeDaysAndTheFirstOfTwoWins) {
+  RewardTrailEventDatas schedule;
+  schedule.ListRewardEventDatas = {Event(1, "2027_01_04", "2027_01_04"), Event(2, "2027_01_04", "2027_01_10")};
+  EXPECT_EQ(schedule.EventAt(Day(2027, 1, 4))->Order, 1);
+  EXPECT_EQ(schedule.EventAt(Day(2027, 1, 5) - seconds(1))->Order, 1);
+  EXPECT_EQ(schedule.EventAt(Day(2027, 1, 5))->Order, 2);
+  EXPECT_EQ(schedule.EventAt(Day(2027, 1, 11)), nullptr);
+  EXPECT_EQ(schedule.EventAt(Day(2027, 1, 3, 23)), nullptr);
+}
+
+using TrailAssetTest = WorldTest;
+
+TEST_F(TrailAssetTest, TheShippedScheduleRunsWeekAfterWeekThroughTwentyThirtySix) {
+  const auto schedule = LoadConfig<RewardTrailEventDatas>("reward_trail");
+  for (DateTime day = Day(2026, 12, 1, 12); day < Day(2037, 1, 1); day += days(1)) {
+    ASSERT_TRUE(schedule->EventAt(day)) << Utils::FormatDate(day);
+  }
+  std::set<RewardTrailEventType> kinds;
+  for (const auto& event : schedule->ListRewardEventDatas) kinds.insert(event.EventType);
+  EXPECT_EQ(kinds.size(), 4u);
+}
+
+class TrailTest : public testing::Test {
+ protected:
+  // A red-cat week of the shipped schedule.
+  TrailTest() : driver({.now = Day(2026, 12, 2, 10)}) { driver.Wait(4); }
+
+  static UserDataService& Player() { return *UserDataService::Instance(); }
+  static RewardTrailEventManager& Trail() { return *RewardTrailEventManager::Instance(); }
+  static FragmentCollections RedCats(int seats) {
+    FragmentCollections tally;
+    for (int i = 0; i < seats / 4; ++i) tally.UpdateCollection(CarType::Car_4_seat, ItemColor::Red);
+    return tally;
+  }
+  void GoHome() {
+    GameService::Instance()->ShowHome();
+    driver.Until("Main_Screen");
+    driver.Wait(2);
+  }
+
+  Driver driver;
+};
+
+TEST_F(TrailTest, ANewEventStartsAfreshAndTheSameOneGoesOn) {
+  ASSERT_TRUE(Trail().CurrentEvent());
+  const int order = Trail().CurrentEvent()->Order;
+  EXPECT_EQ(Player().CurrentEventOrder(), order);
+  Player().UpdateFragment(3);
+  Trail().CheckNewEvent();
+  EXPECT_EQ(Player().CurrentFragment(), 3);
+  driver.Restart(days(7));
+  driver.Wait(4);
+  EXPECT_EQ(Player().CurrentEventOrder(), order + 1);
+  EXPECT_EQ(Player().CurrentFragment(), 0);
+  EXPECT_EQ(Player().CurrentRewardOrder(), 1);
+}
+
+TEST_F(TrailTest, NewFragmentsFillTheStepAndCarryOverAndTheTokensPay) {
+  ASSERT_EQ(Trail().CurrentEvent()->EventType, RewardTrailEventType::CatEvent);
+  Player().UpdateFragment(3);
+  Trail().UpdateFragmentCurrentEvent(RedCats(12));
+  GoHome();
+  driver.PressWhenReady("RewardTrailEventUI.OnClaimFragmentClicked", 5);
+  driver.Wait(3);
+  // 12 on a step of 5 with 3 in it: the first step fills with 2, the second (7) with 7, and 3 go on to the third.
+  EXPECT_EQ(Player().CurrentRewardOrder(), 3);
+  EXPECT_EQ(Player().CurrentFragment(), 3);
+  const int coins = Player().Ticket_count();
+  const int shuffles = Player().GetBoosterCount(ItemID::SHUFFLE);
+  driver.PressWhenReady("RewardTrailEventUI.OnClaimRewardClicked", 5);
+  driver.Wait(3);
+  EXPECT_EQ(Player().Ticket_count(), coins + 50);
+  EXPECT_EQ(Player().GetBoosterCount(ItemID::SHUFFLE), shuffles + 1);
+}
+
+TEST_F(TrailTest, TokensNotClaimedWhenHomeGoesAwayArePaidThen) {
+  Trail().UpdateFragmentCurrentEvent(RedCats(8));
+  GoHome();
+  driver.PressWhenReady("RewardTrailEventUI.OnClaimFragmentClicked", 5);
+  driver.Wait(3);
+  const int coins = Player().Ticket_count();
+  GameService::Instance()->PlayGame(/*isReplay=*/false);
+  driver.Wait(3);
+  EXPECT_EQ(Player().Ticket_count(), coins + 50);
+}
+
+}  // namespace
