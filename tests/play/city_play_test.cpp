@@ -1,0 +1,72 @@
+// The town built by playing: won levels of red cars raise the school, and then their red cats fill its battle pass.
+#include "framework/screens/gui_manager.h"
+#include "game/city/city_building_manager.h"
+#include "game/city/school/battle_pass_popup.h"
+#include "game/player/user_data_service.h"
+#include "support/puzzle_test.h"
+
+namespace {
+
+bool IsOpen(int screen) { return GUIManagerBase::instance()->IsOpen(screen); }
+bool IsHome() {
+  return World::Current().SceneName() == "CityBuilding" &&
+         GUIManagerBase::instance()->IsShowed(GUIName::GUI_Main_ScreenHandler) &&
+         !IsOpen(GUIName::GUI_Transition_ScreenHandler);
+}
+
+class CityPlayTest : public PuzzleTest {
+ protected:
+  // Six red taxis and their cats.
+  void WinAndGoHome() {
+    for (int car = 0; car < 6; ++car) SendCar(car);
+    ASSERT_TRUE(RunUntil([] { return IsOpen(GUIName::GUI_ResultScreenHandler); }));
+    Press("ResultScreen.OnClaimClicked");
+    ASSERT_TRUE(RunUntil(IsHome));
+    // Past the first levels, the trail's ladder and the calendar of a new day open by themselves, once a day.
+    Pass(1);
+    if (IsOpen(GUIName::GUI_RewardTrailEventPopupHandler)) Press("RewardTrailEventPopup.OnCloseClicked");
+    if (IsOpen(GUIName::GUI_DailyRewardPopupHandler)) Press("DailyRewardPopup.OnCloseClicked");
+  }
+  void PlayNext() {
+    Press("Main_Screen.OnPlayClicked");
+    ASSERT_TRUE(RunUntil([this] {
+      const auto view = LevelView::Read();
+      return view && view->takesTaps && World::Current().SceneName() == "GamePlay";
+    }));
+  }
+  static const BuildDingData& School() { return *UserDataService::Instance()->GetBuildingDataByName("School"); }
+};
+
+TEST_F(CityPlayTest, WonLevelsBuildTheSchoolAndThenFillItsBattlePass) {
+  Start({.cars = "R4 R4 R4 R4 R4 R4", .lines = {"RRRRRRRRRRRRRRRRRRRRRRRR"}, .unlockSlot = 7, .level = 2});
+  WinAndGoHome();
+  ASSERT_TRUE(UserDataService::Instance()->IsBuildingUnlocked("School"));
+  EXPECT_EQ(School().buildingCurrentFrangment, 6);
+  EXPECT_NE(School().buildingState, BuildingState::State_Complete);
+
+  PlayNext();
+  WinAndGoHome();
+  EXPECT_EQ(School().buildingCurrentFrangment, 12);
+  EXPECT_EQ(School().buildingState, BuildingState::State_Complete);
+  // The level that completes the school brings nothing to its content.
+  ASSERT_TRUE(RunUntil([] { return School().buildingPreState == BuildingState::State_Complete; }));
+  EXPECT_FALSE(UserDataService::Instance()->IsBattlePassCompleteOrder(1));
+
+  // 24 red cats: the first three orders of 8 are filled, and the battle pass opens by itself.
+  PlayNext();
+  WinAndGoHome();
+  for (int order : {1, 2, 3}) EXPECT_TRUE(UserDataService::Instance()->IsBattlePassCompleteOrder(order)) << order;
+  EXPECT_EQ(School().contentData.contentOrder, 4);
+  ASSERT_TRUE(RunUntil([] { return GUIManagerBase::instance()->IsShowed(GUIName::GUI_BattlePassPopupHandler); }, 20));
+  Pass(1);
+  const int coins = UserDataService::Instance()->Ticket_count();
+  // The list stands at the current order; the first one's reward is claimed where it is.
+  GUIManagerBase::instance()
+      ->GetGUI<BattlePassPopup>(GUIName::GUI_BattlePassPopupHandler)
+      ->battlePassItemUIControllers[0]
+      ->normalItem->OnClaimClicked();
+  EXPECT_EQ(UserDataService::Instance()->Ticket_count(), coins + 50);
+  EXPECT_TRUE(UserDataService::Instance()->IsBattlePassNormalRewardClaimed(1));
+}
+
+}  // namespace
