@@ -1,6 +1,7 @@
 // How a level ends, and what may no longer happen once it has or while it is being left.
 #include "engine/ui/interface.h"
 #include "framework/screens/gui_manager.h"
+#include "framework/services/ads_manager.h"
 #include "framework/services/firebase_config.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
@@ -120,6 +121,16 @@ TEST_F(LevelEndTest, NoLossIsDeclaredWhileAnOfferIsOpen) {
     GUIManagerBase::instance()->HideGUI(offer);
     EXPECT_TRUE(RunUntilEnd()) << offer;
   }
+}
+
+TEST_F(LevelEndTest, NoLossIsDeclaredWhileAnAdvertIsOn) {
+  Start({.cars = "R4 B4", .lines = {"BBBBRRRR"}, .unlockSlot = 2});
+  SendCar(0);
+  AdsManager::Instance()->ShowRewardVideoAds({&app->GetWorld(), [](bool, std::string) {}}, "test");
+  Pass(5);
+  EXPECT_NE(Level().State(), LevelState::EndGame);
+  Press("Advert.Close");
+  EXPECT_TRUE(RunUntilEnd());
 }
 
 TEST_F(LevelEndTest, ALevelThatIsLeftNeitherWinsNorLoses) {

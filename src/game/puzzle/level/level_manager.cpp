@@ -27,9 +27,10 @@ namespace {
 bool IsOfferOpen() {
   const GUIManagerBase* screens = GUIManagerBase::instance();
   if (!screens) return false;
+  const AdsManager* ads = AdsManager::Instance();
   return screens->IsOpen(GUIName::GUI_OfferBoosterHandler) ||
          screens->IsOpen(GUIName::GUI_OfferMoreSlot_PopupHandler) ||
-         screens->IsOpen(GUIName::GUI_LoadingAds_ScreenHandler);
+         screens->IsOpen(GUIName::GUI_LoadingAds_ScreenHandler) || (ads && ads->AdsShowing());
 }
 
 }  // namespace
