@@ -1,6 +1,10 @@
 #include "app/screen_table.h"
 
 #include "game/art/screen_styles.h"
+#include "game/cards/card_pack_by_level.h"
+#include "game/cards/card_screens.h"
+#include "game/cards/card_templates.h"
+#include "game/cards/card_views.h"
 #include "game/city/church/church_building.h"
 #include "game/city/market/lucky_wheel_popup.h"
 #include "game/city/school/battle_pass_popup.h"
@@ -93,17 +97,17 @@ void AddScreens(GUIManagerBase& gui) {
 
   // PENDING(FirstTimeOfferPopup): gui.AddScreen(GUIName::GUI_FirstTimeOfferPopupHandler, BuildFirstTimeOfferPopup, ui::FadeStyle(440));
 
-  // PENDING(CardConceptGalleryScreen): gui.AddScreen(GUIName::GUI_CardConceptGalleryScreenHandler, BuildCardConceptGalleryScreen, ui::FadeStyle(400));
+  gui.AddScreen(GUIName::GUI_CardConceptGalleryScreenHandler, BuildCardConceptGalleryScreen, ui::FadeStyle(400));
 
-  // PENDING(CardConceptScreen): gui.AddScreen(GUIName::GUI_CardConceptScreenHandler, BuildCardConceptScreen, ui::FadeStyle(410));
+  gui.AddScreen(GUIName::GUI_CardConceptScreenHandler, BuildCardConceptScreen, ui::FadeStyle(410));
 
-  // PENDING(TutorialDuplicateCard_Popup): gui.AddScreen(GUIName::GUI_TutorialDuplicateCard_PopupHandler, BuildTutorialDuplicateCard_Popup, ui::FadeStyle(630));
+  gui.AddScreen(GUIName::GUI_TutorialDuplicateCard_PopupHandler, BuildTutorialDuplicateCard_Popup, ui::FadeStyle(630));
 
-  // PENDING(RewardCardCollection_Popup): gui.AddScreen(GUIName::GUI_RewardCardCollection_PopupHandler, BuildRewardCardCollection_Popup, ui::FadeStyle(430));
+  gui.AddScreen(GUIName::GUI_RewardCardCollection_PopupHandler, BuildRewardCardCollection_Popup, ui::FadeStyle(430));
 
-  // PENDING(CardDetailScreen): gui.AddScreen(GUIName::GUI_CardDetailScreenHandler, BuildCardDetailScreen, ui::FadeStyle(420));
+  gui.AddScreen(GUIName::GUI_CardDetailScreenHandler, BuildCardDetailScreen, ui::FadeStyle(420));
 
-  // PENDING(CardCollectionUnpackScreen): gui.AddScreen(GUIName::GUI_CardCollectionUnpackScreenHandler, BuildCardCollectionUnpackScreen, ui::FadeStyle(620));
+  gui.AddScreen(GUIName::GUI_CardCollectionUnpackScreenHandler, BuildCardCollectionUnpackScreen, ui::FadeStyle(620));
 
   gui.AddScreen(GUIName::GUI_ItemUICollectingAnimPopupHandler, BuildItemUICollectingAnimPopup, ui::OverlayStyle(700));
 
@@ -113,7 +117,7 @@ void AddScreens(GUIManagerBase& gui) {
 
   gui.AddScreen(GUIName::GUI_OpenChestScreenHandler, BuildOpenChestScreen, OpenChestStyle());
 
-  // PENDING(OpenPackEndGameByLevel): gui.AddScreen(GUIName::GUI_OpenPackEndGameByLevelHandler, BuildOpenPackEndGameByLevel, ui::FadeStyle(240));
+  gui.AddScreen(GUIName::GUI_OpenPackEndGameByLevelHandler, BuildOpenPackEndGameByLevel, ui::FadeStyle(240));
 
   gui.AddScreen(GUIName::GUI_ChurchRewardPopupHandler, BuildChurchRewardPopup, ui::FadeStyle(390));
 

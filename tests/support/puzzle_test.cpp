@@ -219,10 +219,13 @@ void PuzzleTest::Start(const FixtureLevel& fixture) {
   Options options{.dataDir = data.Path()};
   options.seed = 7;
   Platform platform = MakeHeadlessPlatform(options, std::chrono::sys_days(std::chrono::year(2027) / 1 / 4));
-  platform.files = std::make_shared<FixtureFiles>(
-      platform.files,
-      std::map<std::string, std::string, std::less<>>{{"config/levels.json", LevelsText(fixture)},
-                                                      {fmt::format("maps/{}.json", kFixtureMap), MapText(fixture)}});
+  std::map<std::string, std::string, std::less<>> files{{"config/levels.json", LevelsText(fixture)},
+                                                        {fmt::format("maps/{}.json", kFixtureMap), MapText(fixture)}};
+  if (!fixture.cardPacks) {
+    files.emplace("config/card_packs_normal.json", R"({"cardNormalByLevels": []})");
+    files.emplace("config/card_packs_special.json", R"({"cardSpecialByLevels": []})");
+  }
+  platform.files = std::make_shared<FixtureFiles>(platform.files, std::move(files));
   if (fixture.level != 1) {
     UserData record;
     record.CurrentLevel = record.CurrentFakeLevel = fixture.level;

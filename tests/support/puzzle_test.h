@@ -35,6 +35,8 @@ struct FixtureLevel {
   int unlockSlot = 4;
   // Level 1 is the tutorial.
   int level = 2;
+  // The card packs paid for passing levels; off, a win goes straight on to the result.
+  bool cardPacks = false;
   int fps = 60;
 };
 

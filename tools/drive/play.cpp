@@ -1,5 +1,7 @@
 #include "drive/play.h"
 
+#include <array>
+
 #include "framework/screens/gui_manager.h"
 #include "game/puzzle/level/level_manager.h"
 
@@ -8,6 +10,8 @@ namespace {
 constexpr float kStuckSeconds = 60;
 constexpr float kLook = 0.1f;
 constexpr const char* kCloseAdvert = "Advert.Close";
+// A level's card pack, and the lesson of the first spare card, stand between a win and its result.
+constexpr std::array kTakePacks{"CardCollectionUnpackScreen.OnTap", "TutorialDuplicateCard_Popup.OnCloseClicked"};
 
 // What changes while a level goes on; equal twice a minute apart means it does not.
 struct Progress {
@@ -22,11 +26,14 @@ bool IsOver(const Driver& driver) {
          driver.IsShown("LoseScreen");
 }
 
-// An interstitial may come between the last car and the result: it is closed the free way.
+// An interstitial or a card pack may come between the last car and the result: each is taken the free way.
 std::string AwaitResult(Driver& driver) {
   const bool shown = driver.WaitFor(
       [&driver] {
         if (driver.CanPress(kCloseAdvert)) driver.Press(kCloseAdvert);
+        for (const char* take : kTakePacks) {
+          if (driver.CanPress(take)) driver.Press(take);
+        }
         return driver.IsShown("ResultScreen");
       },
       kStuckSeconds);

@@ -2,6 +2,8 @@
 
 #include "framework/storage/config_reader.h"
 #include "framework/storage/file_utilities.h"
+#include "game/cards/card_collection_config.h"
+#include "game/cards/card_pack_by_level.h"
 #include "game/city/building_config.h"
 #include "game/city/church/church_reward_config.h"
 #include "game/city/market/lucky_wheel_config.h"
@@ -52,6 +54,9 @@ void GameConfigManager::Awake() {
   Load(CarMovementDataConfig, "cars");
   Load(ConveyorDataConfig, "conveyors");
   Load(IAPPackageConfig, "shop");
+  Load(CardCollectionSO, "cards");
+  Load(CardNormalPackByLevelConfigs, "card_packs_normal");
+  Load(CardSpecialPackByLevelConfigs, "card_packs_special");
   // The save cipher's pass phrase is checked with the rest, though only the framework's file helpers use it.
   GFramework::Utils::FileUtilities::ENCYPT_GAME_KEY();
   Load(DEV_Data_Config, "designers");

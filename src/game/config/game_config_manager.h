@@ -8,6 +8,9 @@
 #include "framework/singleton.h"
 
 struct BattlePassConfig;
+struct CardCollectionSO;
+struct CardNormalPackByLevelConfig;
+struct CardSpecialPackByLevelConfig;
 struct ChestRewardConfigSO;
 struct ChurchRewardConfig;
 struct CityBuildingConfig;
@@ -52,6 +55,9 @@ class GameConfigManager : public SingletonMono<GameConfigManager> {
   std::shared_ptr<const ::MaterialTextureConfig> MaterialTextureConfig;
   std::shared_ptr<const ::BGMPlayListConfig> BGMPlayListConfig;
   std::shared_ptr<const ::RandomSoudConfig> RandomSoudConfig;
+  std::shared_ptr<const ::CardCollectionSO> CardCollectionSO;
+  std::shared_ptr<const ::CardNormalPackByLevelConfig> CardNormalPackByLevelConfigs;
+  std::shared_ptr<const ::CardSpecialPackByLevelConfig> CardSpecialPackByLevelConfigs;
 
   // Which of the designers' sheets a reload fetches, when reloads run at all.
   bool IsUsingOnlineConfig = true;

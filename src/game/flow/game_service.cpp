@@ -11,6 +11,7 @@
 #include "framework/storage/player_prefs_helper.h"
 #include "framework/utils/dates.h"
 #include "game/analytics/fire_event_manager.h"
+#include "game/cards/card_pack_by_level.h"
 #include "game/city/city_building_manager.h"
 #include "game/config/game_config_manager.h"
 #include "game/designer/ui_config.h"
@@ -142,7 +143,7 @@ void GameService::UpdateLevel() {
   bonusSlot = 0;
   ShowBannerAds();
   CityBuildingManager::Instance()->CheckUnlockBuilding();
-  // PENDING(CardPackByLevelManager): CardPackByLevelManager::Instance()->UpdateData();
+  CardPackByLevelManager::Instance()->UpdateData();
 }
 
 void GameService::BuildingCheckReward(bool isHaveReward) {

@@ -15,8 +15,11 @@
 #include "framework/services/location_service.h"
 #include "framework/utils/utils.h"
 #include "game/analytics/fire_event_manager.h"
+#include "game/cards/card_collection_config.h"
+#include "game/cards/card_pack_by_level.h"
 #include "game/city/city_building_manager.h"
 #include "game/city/city_events.h"
+#include "game/config/game_config_manager.h"
 #include "game/designer/ui_config.h"
 #include "game/flow/app_version.h"
 #include "game/flow/game_service.h"
@@ -70,7 +73,7 @@ Routine GameService::IServiceProcessing() {
   InitAdsMax();
   progressMax = 0.8f;
   CityBuildingManager::Instance()->Init();
-  // PENDING(CardPackByLevelManager): CardPackByLevelManager::Instance()->Intit();
+  CardPackByLevelManager::Instance()->Intit();
   DailyLoginManager::Instance()->Init();
   RewardTrailEventManager::Instance()->Init();
   progressMax = 0.9f;
@@ -154,8 +157,8 @@ void GameService::InitAppFlyer() {
 
 void GameService::CheckDefaultData() {
   UserDataService& player = *UserDataService::Instance();
-  for (CardConcept album : Utils::EnumToListInt<CardConcept>())
-    player.AddConceptToCarCollection(CardConceptData(album));
+  for (const CardConceptSO& album : GameConfigManager::Instance()->CardCollectionSO->ListCardConceptSO())
+    player.AddConceptToCarCollection(CardConceptData(album.CardConcept()));
   player.Save(/*force=*/true);
 }
 

@@ -1,6 +1,8 @@
 #include "game/rewards/collect_reward_manager.h"
 
 #include "framework/screens/gui_manager.h"
+#include "game/cards/card_pack_opener.h"
+#include "game/cards/card_views.h"
 #include "game/config/game_config_manager.h"
 #include "game/player/user_data_service.h"
 #include "game/rewards/item_collect_ui_anim.h"
@@ -61,8 +63,10 @@ void RewardCardCollector::CollectReward(int, Callback callBack) {
 template <CardPackTier kTier>
 void TierCardCollector<kTier>::Collectcard() {
   if constexpr (kTier == CardPackTier::Tier4) Log("---> call unpack: {}", EnumName(kTier));
-  // PENDING(CardPackOpener): draw the pack and show it on the unpack screen, which calls back as it hides.
-  std::exchange(CallBack, nullptr)();
+  CardCollectionUnpackScreen::Data shown{.cardPackTier = kTier,
+                                         .listCardOpen = CardPackOpener::Instance()->OpenCardPack(int(kTier)),
+                                         .CallBack = std::exchange(CallBack, nullptr)};
+  GUIManagerBase::Instance()->ShowGUIQueue(GUIName::GUI_CardCollectionUnpackScreenHandler, std::move(shown));
 }
 
 template class TierCardCollector<CardPackTier::Tier1>;

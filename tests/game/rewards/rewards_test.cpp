@@ -179,7 +179,17 @@ TEST_F(RewardsTest, EveryGrantChangesTheRecordByExactlyItsRewardAndTheChangeOutl
     Add(expected, type, 3);
     const Haul before = Holding();
     Grant(type, 3);
-    ASSERT_TRUE(driver.WaitFor([&] { return !ChestOpen() && Screens().VisibleScreens().size() <= 3; }, 20));
+    ASSERT_TRUE(driver.WaitFor(
+        [&] {
+          // A chest's card pack waits for its new cards to be taken, and the first spare card for its lesson.
+          for (const char* tap : {"CardCollectionUnpackScreen.OnTap", "TutorialDuplicateCard_Popup.OnCloseClicked"}) {
+            if (driver.CanPress(tap)) driver.Press(tap);
+          }
+          return !ChestOpen() && !Screens().IsOpen(GUIName::GUI_CardCollectionUnpackScreenHandler) &&
+                 !Screens().IsOpen(GUIName::GUI_TutorialDuplicateCard_PopupHandler) &&
+                 Screens().VisibleScreens().size() <= 3;
+        },
+        20));
     driver.Wait(3);
     EXPECT_EQ(Minus(Holding(), before), expected);
   }

@@ -7,6 +7,7 @@
 #include "framework/services/ads_max_helper.h"
 #include "framework/services/firebase_config.h"
 #include "game/analytics/fire_event_manager.h"
+#include "game/cards/card_pack_by_level.h"
 #include "game/city/city_building_manager.h"
 #include "game/designer/ui_cheat_gp.h"
 #include "game/designer/ui_config.h"
@@ -99,7 +100,8 @@ Routine GamePlayManager::ProcessWin(FragmentCollections collections) {
   player.SetCountPlayCurentLevel(0);
   player.SetNextLevel();
   player.Save(true);
-  // PENDING(CardPackByLevelManager): run CheckIsReachLevel to its end.
+  Routine packs = CardPackByLevelManager::Instance()->CheckIsReachLevel();
+  co_await packs;
   Routine advert = IShowInterstitalAds(/*isBackToHome=*/false);
   co_await advert;
   Log("---> update fragment");

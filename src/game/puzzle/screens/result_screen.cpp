@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "framework/audio/audio_controller.h"
 #include "game/analytics/fire_event_manager.h"
+#include "game/cards/card_pack_by_level.h"
 #include "game/config/game_config_manager.h"
 #include "game/config/game_play_config.h"
 #include "game/constants/constants.h"
@@ -174,10 +175,17 @@ void ResultScreen::OnNextClicked() {
 }
 
 void ResultScreen::ShowCardPackProgress() {
-  // PENDING(CardPackByLevelManager): CardPackByLevelManager::Instance()->UpdateData(), then the entries of the normal
-  // and of the special table for the level after the one passed.
-  const std::optional<PackMilestone> normal;
-  const std::optional<PackMilestone> special;
+  CardPackByLevelManager::Instance()->UpdateData();
+  const GameConfigManager& config = *GameConfigManager::Instance();
+  const int next = UserDataService::Instance()->CurrentFakeLevel();
+  std::optional<PackMilestone> normal;
+  std::optional<PackMilestone> special;
+  if (const auto row = config.CardNormalPackByLevelConfigs->GetCardNormalByLevel(next)) {
+    normal = PackMilestone{row->Level, row->CardNormalPack};
+  }
+  if (const auto row = config.CardSpecialPackByLevelConfigs->GetCardSpecialByLevel(next)) {
+    special = PackMilestone{row->Level, row->CardSpecialPack};
+  }
   ShowPackProgress({CardPackNormalProgression, SliderNormal, IconPackNormal, ReachLevelNormal, ReachCountNormal},
                    normal);
   ShowPackProgress({CardPackSpecialProgression, SliderSpecial, IconPackSpecial, ReachLevelSpecial, ReachCountSpecial},

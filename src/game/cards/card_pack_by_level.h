@@ -1,0 +1,120 @@
+// Card packs for passing levels: a normal and a special track of milestones, each a level and the pack it pays.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "framework/screens/gui_handler.h"
+#include "framework/singleton.h"
+#include "game/constants/reward.h"
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+struct RewardIconConfig;
+
+struct CardNormalByLevel {
+  int Level = 0;
+  RewardType CardNormalPack = RewardType::Card_Tier_1;
+
+  void Read(const GFramework::ConfigReader& in);
+};
+
+struct CardSpecialByLevel {
+  int Level = 0;
+  RewardType CardSpecialPack = RewardType::Card_Tier_1;
+
+  void Read(const GFramework::ConfigReader& in);
+};
+
+// Rows by ascending level; a row whose reward is not a card pack is refused.
+struct CardNormalPackByLevelConfig {
+  std::vector<CardNormalByLevel> cardNormalByLevels;
+
+  // The first row at or after the level.
+  std::optional<CardNormalByLevel> GetCardNormalByLevel(int level) const;
+
+  void Read(const GFramework::ConfigReader& in);
+};
+
+struct CardSpecialPackByLevelConfig {
+  std::vector<CardSpecialByLevel> cardSpecialByLevels;
+
+  std::optional<CardSpecialByLevel> GetCardSpecialByLevel(int level) const;
+
+  void Read(const GFramework::ConfigReader& in);
+};
+
+class OpenPackEndGameByLevel : public GUIBase {
+ public:
+  struct Data {
+    std::optional<CardNormalByLevel> cardNormalByLevel;
+    std::optional<CardSpecialByLevel> cardSpecialByLevel;
+    bool IsPackSpecial = false;
+    bool IsPackNormal = false;
+    Callback CompleteCallBack;
+  };
+
+  bool Show(const GUIParameter& parameter) override;
+
+  Ref<Object> CardPackNormal;
+  Ref<Object> CardPackSpecial;
+  Ref<engine::Image> SliderNormal;
+  Ref<engine::Image> SliderSpecial;
+  Ref<engine::Image> IconPackNormal;
+  Ref<engine::Image> IconPackSpecial;
+  Ref<engine::Label> ReachLevelNormal;
+  Ref<engine::Label> ReachCountNormal;
+  Ref<engine::Label> ReachLevelSpecial;
+  Ref<engine::Label> ReachCountSpecial;
+  std::shared_ptr<const ::RewardIconConfig> rewardIconConfig;
+  Data data;
+
+ private:
+  struct Track {
+    Ref<Object> panel;
+    Ref<engine::Image> slider;
+    Ref<engine::Image> icon;
+    Ref<engine::Label> reachLevel;
+    Ref<engine::Label> reachCount;
+  };
+
+  void CheckLevel();
+  void UpdateNormal();
+  void ShowTrack(const Track& track, std::optional<int> level, RewardType pack);
+  void CountDone();
+  void OpenCard();
+  Routine DelayHIde();
+
+  int level = 0;
+  int done = 0;
+  bool opening = false;
+};
+
+using OpenPackEndGameByLevelHandler = GUIHandler<OpenPackEndGameByLevel>;
+
+class CardPackByLevelManager : public SingletonMono<CardPackByLevelManager> {
+ public:
+  void Intit() { UpdateData(); }
+  void UpdateData();
+  // After a win has moved the level on: shows the popup of each track whose milestone was the level just won,
+  // normal first, and ends once every pack is granted.
+  Routine CheckIsReachLevel();
+
+  bool IsCardNormaByLevelOutContent() const { return isCardNormaByLevelOutContent; }
+  bool IsCardSpecialByLevelOutContent() const { return isCardSpecialByLevelOutContent; }
+  const std::optional<::CardNormalByLevel>& CardNormalByLevel() const { return cardNormalByLevel; }
+  const std::optional<::CardSpecialByLevel>& CardSpecialByLevel() const { return cardSpecialByLevel; }
+
+ private:
+  void HoldRows(int level);
+  Routine ShowPopup(bool isNormal);
+
+  std::optional<::CardNormalByLevel> cardNormalByLevel;
+  std::optional<::CardSpecialByLevel> cardSpecialByLevel;
+  bool isCardNormaByLevelOutContent = false;
+  bool isCardSpecialByLevelOutContent = false;
+  OpenPackEndGameByLevel::Data uiData;
+  bool packGranted = false;
+};

@@ -1,0 +1,187 @@
+// The collection screens: the gallery of albums, an album's pages, one card with its upgrade, and two small popups.
+// The chests of a full album, of the full gallery and of a card's last star are each granted once.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "framework/screens/gui_handler.h"
+#include "game/cards/card_collection_config.h"
+
+namespace engine {
+class Animator;
+class Button;
+class Image;
+class Label;
+}  // namespace engine
+class CardBase;
+struct CardData;
+
+// One album's tile in the gallery.
+class CardConceptBase : public Component {
+ public:
+  void Init(const CardConceptSO& album, int index);
+  void UpdateConceptUI(const CardConceptSO& album);
+  void CheckForCompleted(int owned);
+  void ShowConceptContent();
+
+  Ref<engine::Image> conceptImg;
+  Ref<engine::Image> conceptBar;
+  Ref<engine::Label> conceptPoint;
+  Ref<engine::Label> conceptName;
+  Ref<Object> conceptProcess;
+  Ref<Object> conceptCompleted;
+  int conceptId = 0;
+};
+
+class CardConceptGalleryScreen : public GUIBase {
+ public:
+  struct Data {};
+
+  bool Show(const GUIParameter& parameter) override;
+  void OnChestClicked();
+  void OnCloseClicked() { Hide(); }
+  void Reward();
+  void ResetGalleryProcess();
+
+  Ref<Object> scrollRect;
+  Ref<Object> contentPanel;
+  Ref<engine::Image> cardsBar;
+  Ref<engine::Label> cardsProcess_txt;
+  Ref<engine::Label> resetTime_txt;
+  Ref<engine::Label> totalProxyCard_txt;
+  Ref<engine::Animator> rewardChess_anim;
+  // The chest's button feedback, on while the chest can be taken.
+  Ref<engine::Button> rewardChessButton;
+  std::vector<Ref<CardConceptBase>> cardConceptBases;
+
+ private:
+  void Init();
+  bool CanClaim() const;
+
+  int owned = 0;
+};
+
+// One album's page of eight card slots.
+class CardPage : public Component {
+ public:
+  void Init(const CardConceptSO& album);
+
+  std::vector<Ref<CardBase>> cards;
+  const CardConceptSO* cardConceptSO = nullptr;
+
+ private:
+  Routine ShowCards();
+};
+
+class ConceptReward : public Component {
+ public:
+  Ref<engine::Label> rewardValue_txt;
+};
+
+class CardConceptScreen : public GUIBase {
+ public:
+  struct Data {
+    int conceptId = 0;
+  };
+
+  bool Show(const GUIParameter& parameter) override;
+  void Hide() override;
+  void OnNextPageButtonClicked(bool isRight);
+  void OnNextClicked() { OnNextPageButtonClicked(true); }
+  void OnPreviousClicked() { OnNextPageButtonClicked(false); }
+  void OnCloseClicked();
+  // The chest of an album by its page, 1 to 8; `None` outside.
+  static RewardType GetRewardType(int page);
+
+  Ref<Object> scrollRect;
+  Ref<Object> contentPanel;
+  Ref<engine::Image> cardsBar;
+  Ref<engine::Label> cardsProcess_txt;
+  Ref<engine::Label> conceptName_txt;
+  Ref<engine::Label> currentPage_txt;
+  Ref<engine::Animator> rewardChess_anim;
+  Ref<Object> conceptProcess;
+  Ref<Object> conceptCompleted;
+  std::vector<Ref<CardPage>> cardPages;
+  std::vector<Ref<ConceptReward>> conceptRewards;
+  float pageWidth = 0;
+  bool canClickPage = true;
+  Vec3 pageSavePosition{0};
+  int currentPage = 1;
+  Data data;
+
+ private:
+  void LoadPage();
+  void UpdateUIDisplay();
+  void CheckReward();
+
+  bool moved = false;
+};
+
+class CardDetailScreen : public GUIBase {
+ public:
+  struct Data {
+    const CardDataSO* cardDataSO = nullptr;
+    // The album page to go back to.
+    int conceptID = 0;
+  };
+
+  bool Show(const GUIParameter& parameter) override;
+  void OnDisable() override;
+  void OnUpgradeClicked();
+  void OnCloseClicked();
+  static int GetCardUpgradeCost(const CardDataSO& card) { return CardUpgradeCost(card.cardRank); }
+  static RewardType GetRewardType(CardRank rank) { return FullStarChest(rank); }
+
+  Ref<engine::Animator> contentAnimator;
+  Ref<CardBase> card;
+  Ref<engine::Label> totalProxyCard_txt;
+  Ref<engine::Label> proxyCardCost_txt;
+  Ref<engine::Label> cardDescription_txt;
+  std::function<Object&(Object&)> fakeCardTemplate;
+  Ref<Object> fakeCardStartPostion;
+  Ref<Object> fakeCardEndPosition;
+  Ref<Object> upgradeBtn;
+  CardData* cardData = nullptr;
+  bool canClickUpgradeBtn = true;
+  Data data;
+
+ private:
+  void UpdateUIDisplay(const CardDataSO& shown);
+  Routine FlyCards();
+  Routine FlyOneCard(Object& fake);
+  Routine FullStarReward();
+  void GrantFullStar();
+
+  // The chest of the last star, until it is granted; a screen that closes first grants it as it goes.
+  RewardType pendingChest = RewardType::None;
+  std::vector<Ref<Object>> fakeCards;
+};
+
+class RewardCardCollection_Popup : public GUIBase {
+ public:
+  struct Data {};
+
+  bool Show(const GUIParameter& parameter) override;
+  void OnCloseClicked() { Hide(); }
+  void UpdateUIDisplay() {}
+};
+
+class TutorialDuplicateCard_Popup : public GUIBase {
+ public:
+  struct Data {};
+
+  bool Show(const GUIParameter& parameter) override;
+  void OnFadeClicked();
+  void OnCloseClicked();
+
+  int popupStep = 0;
+  Ref<engine::Animator> fadeAnim;
+};
+
+using CardConceptGalleryScreenHandler = GUIHandler<CardConceptGalleryScreen>;
+using CardConceptScreenHandler = GUIHandler<CardConceptScreen>;
+using CardDetailScreenHandler = GUIHandler<CardDetailScreen>;
+using RewardCardCollection_PopupHandler = GUIHandler<RewardCardCollection_Popup>;
+using TutorialDuplicateCard_PopupHandler = GUIHandler<TutorialDuplicateCard_Popup>;

@@ -1,0 +1,18 @@
+// The looks of the card screens.
+#pragma once
+
+class CardCollectionUnpackScreen;
+class CardConceptGalleryScreen;
+class CardConceptScreen;
+class CardDetailScreen;
+class OpenPackEndGameByLevel;
+class RewardCardCollection_Popup;
+class TutorialDuplicateCard_Popup;
+
+void BuildCardCollectionUnpackScreen(CardCollectionUnpackScreen& screen);
+void BuildCardConceptGalleryScreen(CardConceptGalleryScreen& screen);
+void BuildCardConceptScreen(CardConceptScreen& screen);
+void BuildCardDetailScreen(CardDetailScreen& screen);
+void BuildOpenPackEndGameByLevel(OpenPackEndGameByLevel& screen);
+void BuildRewardCardCollection_Popup(RewardCardCollection_Popup& screen);
+void BuildTutorialDuplicateCard_Popup(TutorialDuplicateCard_Popup& screen);
