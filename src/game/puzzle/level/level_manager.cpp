@@ -266,6 +266,7 @@ void LevelManager::Win() {
 }
 
 void LevelManager::CarMoveOutPickupSlot(CarController& car) {
+  if (stopped_) return;
   OnCarMoveOutPickUpSlot(car);
   // The black car of a special cat earns nothing.
   if (car.Data().CarColor() == ItemColor::Black) return;
