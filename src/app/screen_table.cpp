@@ -15,6 +15,10 @@
 #include "game/flow/screens/message_popup.h"
 #include "game/flow/screens/overlays.h"
 #include "game/flow/screens/settings_popup.h"
+#include "game/offers/first_time_offer.h"
+#include "game/offers/lucky_cat_popups.h"
+#include "game/offers/merchant_cat_offer.h"
+#include "game/offers/muscle_cat_offer.h"
 #include "game/puzzle/boosters/guide_line_jet_pack_booster.h"
 #include "game/puzzle/boosters/unlock_booster_popup.h"
 #include "game/puzzle/screens/screen_templates.h"
@@ -81,13 +85,13 @@ void AddScreens(GUIManagerBase& gui) {
 
   gui.AddScreen(GUIName::GUI_TutorialEventRewardTrailHandler, BuildTutorialEventRewardTrail, ui::FadeStyle(460));
 
-  // PENDING(LuckyCatOffer_Popup): gui.AddScreen(GUIName::GUI_LuckyCatOffer_PopupHandler, BuildLuckyCatOffer_Popup, ui::FadeStyle(160));
+  gui.AddScreen(GUIName::GUI_LuckyCatOffer_PopupHandler, BuildLuckyCatOffer_Popup, ui::FadeStyle(160));
 
-  // PENDING(MerchantCatOffer_Popup): gui.AddScreen(GUIName::GUI_MerchantCatOffer_PopupHandler, BuildMerchantCatOffer_Popup, ui::FadeStyle(165));
+  gui.AddScreen(GUIName::GUI_MerchantCatOffer_PopupHandler, BuildMerchantCatOffer_Popup, ui::FadeStyle(165));
 
-  // PENDING(MuscleCatOffer_Popup): gui.AddScreen(GUIName::GUI_MuscleCatOffer_PopupHandler, BuildMuscleCatOffer_Popup, ui::FadeStyle(170));
+  gui.AddScreen(GUIName::GUI_MuscleCatOffer_PopupHandler, BuildMuscleCatOffer_Popup, ui::FadeStyle(170));
 
-  // PENDING(LuckyCatRewardPopup): gui.AddScreen(GUIName::GUI_LuckyCatRewardPopupHandler, BuildLuckyCatRewardPopup, ui::FadeStyle(175));
+  gui.AddScreen(GUIName::GUI_LuckyCatRewardPopupHandler, BuildLuckyCatRewardPopup, ui::FadeStyle(175));
 
   gui.AddScreen(GUIName::GUI_TutorialConveyorHandler, BuildTutorialConveyor, ui::FadeStyle(140));
 
@@ -95,7 +99,7 @@ void AddScreens(GUIManagerBase& gui) {
 
   gui.AddScreen(GUIName::GUI_TutorialMysteryCarHandler, BuildTutorialMysteryCar, ui::FadeStyle(144));
 
-  // PENDING(FirstTimeOfferPopup): gui.AddScreen(GUIName::GUI_FirstTimeOfferPopupHandler, BuildFirstTimeOfferPopup, ui::FadeStyle(440));
+  gui.AddScreen(GUIName::GUI_FirstTimeOfferPopupHandler, BuildFirstTimeOfferPopup, ui::FadeStyle(440));
 
   gui.AddScreen(GUIName::GUI_CardConceptGalleryScreenHandler, BuildCardConceptGalleryScreen, ui::FadeStyle(400));
 

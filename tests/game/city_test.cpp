@@ -12,6 +12,7 @@
 #include "game/city/market/lucky_wheel_popup.h"
 #include "game/city/school/battle_pass_config.h"
 #include "game/flow/game_service.h"
+#include "game/offers/first_time_offer.h"
 #include "game/player/user_data_service.h"
 #include "game/services/advert_card.h"
 
@@ -87,6 +88,11 @@ class CityTest : public testing::Test {
   void VisitCity() {
     GameService::Instance()->ShowHome();
     driver.Until("Main_Screen");
+    // The first-time offer comes once a run, ahead of the calendar.
+    if (OfferIAPManager::Instance()->IsCanShowIconFirstTimeOffer() && !std::exchange(sawFirstTimeOffer, true)) {
+      driver.Until("FirstTimeOfferPopup");
+      driver.Press("FirstTimeOfferPopup.OnCloseClicked");
+    }
     if (Player().CurrentFakeLevel() <= 3) return;
     driver.Until("DailyRewardPopup");
     // The trail's ladder opens by itself once a day, over the calendar.
@@ -95,6 +101,7 @@ class CityTest : public testing::Test {
   }
 
   Driver driver;
+  bool sawFirstTimeOffer = false;
 };
 
 TEST_F(CityTest, ABuildingUnlocksOnceAtItsLevel) {

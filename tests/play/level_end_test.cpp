@@ -148,6 +148,10 @@ TEST_F(LevelEndTest, ASpecialCatStillWalkingToItsHeadKeepsTheLevelAlive) {
   // The red car takes the only slot, so the blue head cannot board; the second line's head is a lucky cat on its way.
   Start({.cars = "R4 B4", .lines = {"BBBB", "1RRRR"}, .unlockSlot = 2});
   SendCar(0);
+  // The lucky cat's machine, left after one spin.
+  Press("Cat3SlotMachine.OnSpinClicked");
+  Press("LuckyCatRewardPopup.OnClaimClicked");
+  Press("Cat3SlotMachine.OnNothanksClicked");
   ASSERT_TRUE(RunUntil([this] { return View().catsLeft == 4; }));
   SendCar(1);
   ASSERT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_ResultScreenHandler); }));

@@ -9,6 +9,7 @@
 #include "game/config/level_config.h"
 #include "game/constants/sound_name.h"
 #include "game/flow/game_service.h"
+#include "game/offers/first_time_offer.h"
 #include "game/player/user_data_service.h"
 #include "game/rewards/daily/daily_login_manager.h"
 #include "game/shop/shop_screen.h"
@@ -43,7 +44,7 @@ bool Main_Screen::Show(const GUIParameter& parameter) {
   // Fragments that wait to be shown stay; the rest is drawn as the record stands.
   if (rewardTrailEventUI) rewardTrailEventUI->Init();
   CheckShowDailyReward();
-  // PENDING(OfferIAPManager): OfferIAPManager::Instance()->CheckShowFirstTimeOffer_Daily();
+  OfferIAPManager::Instance()->CheckShowFirstTimeOffer_Daily();
   return GUIBase::Show(parameter);
 }
 

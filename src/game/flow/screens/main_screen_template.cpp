@@ -2,6 +2,8 @@
 #include "game/art/kit.h"
 #include "game/flow/screens/flow_templates.h"
 #include "game/flow/screens/main_screen.h"
+#include "game/offers/first_time_offer.h"
+#include "game/offers/merchant_cat_offer.h"
 #include "game/puzzle/hud/coint_ui.h"
 #include "game/shop/shop_screen.h"
 #include "game/trail/reward_trail_event_ui.h"
@@ -69,6 +71,16 @@ void BuildNoAdsButton(Main_Screen& screen, ui::Node column) {
   screen.noAdsButton = &button.Add<ButtonNoAds>();
 }
 
+// The first-time offer and the merchant's packs that still run, each while it can be bought.
+void BuildOfferButtons(ui::Node column) {
+  const ui::Node first = ui::Icon(column, "kit/medallion", 170).Named("FirstOffer");
+  auto& button = first.Add<ButtonFirstOffer>();
+  ui::Tappable(first, ON_CLICK(button, OnClicked));
+  ui::Icon(first, "icons/gift", 116).At(0, 8).Sway(6, 1.6f);
+  ui::Text(first, "Offer", 38).Size(190, 50).At(0, -72);
+  for (int pack = 1; pack <= 2; ++pack) BuildMerchantCatPackageIcon(column.Content(), pack);
+}
+
 }  // namespace
 
 void BuildMainScreen(Main_Screen& screen) {
@@ -80,6 +92,7 @@ void BuildMainScreen(Main_Screen& screen) {
   const ui::Node events = SideColumn(area, anchor::kTopLeft, 110).Named("Events");
   const ui::Node offers = SideColumn(area, anchor::kTopRight, -110).Named("Offers");
   BuildNoAdsButton(screen, offers);
+  BuildOfferButtons(offers);
 
   ui::FeatureButton(area, "icons/shop", "Shop", ON_CLICK(screen, OnShopClicked), 210).At(anchor::kBottom, -400, 170);
   ui::FeatureButton(area, "icons/album", "Album", ON_CLICK(screen, OnCardGalleryClicked), 210)

@@ -7,6 +7,7 @@
 #include "game/config/game_config_manager.h"
 #include "game/config/game_play_config.h"
 #include "game/flow/game_service.h"
+#include "game/offers/first_time_offer.h"
 #include "game/player/user_data_service.h"
 #include "game/puzzle/level/level_manager.h"
 #include "game/puzzle/lines/line_passenger_ui.h"
@@ -55,7 +56,7 @@ void GamePlay_UI::InitGamePlayUI() {
         break;
     }
   }
-  // PENDING(OfferIAPManager): OfferIAPManager::Instance()->CheckShowFirstTimeOffer_OneTime();
+  OfferIAPManager::Instance()->CheckShowFirstTimeOffer_OneTime();
   MessageBus::Annouce(MessageBusType::UPDATE_BOOSTER);
 }
 

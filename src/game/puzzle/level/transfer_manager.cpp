@@ -1,6 +1,9 @@
 #include "game/puzzle/level/transfer_manager.h"
 
 #include "framework/screens/gui_manager.h"
+#include "game/offers/lucky_cat_popups.h"
+#include "game/offers/merchant_cat_offer.h"
+#include "game/offers/muscle_cat_offer.h"
 #include "game/puzzle/board/map_back_ground.h"
 #include "game/puzzle/board/map_creator.h"
 #include "game/puzzle/board/pickup_slot_manager.h"
@@ -87,7 +90,6 @@ void TransferManager::CheckVIPCat(PassengerController& cat) {
   CarController* car = mapCreator->GetCarForVIPCat();
   const Ref<CarController> vipCar = car;
   const Ref<PassengerController> special = &cat;
-  GUIParameter offer;
   const Callback closed{this, [this, vipCar, special] {
                           if (!special || LevelManager::Instance()->IsStopped()) return;
                           if (vipCar) {
@@ -96,8 +98,18 @@ void TransferManager::CheckVIPCat(PassengerController& cat) {
                             SeeOff(*special);
                           }
                         }};
-  // PENDING(LuckyCatOffer_Popup, MerchantCatOffer_Popup, MuscleCatOffer_Popup): their Data with the close callback,
-  // and ContentIndex -1 for the merchant.
+  GUIParameter offer;
+  switch (cat.Data().CatType) {
+    case CatType::MerchantCat:
+      offer = MerchantCatOffer_Popup::Data{.CloseAction = closed, .ContentIndex = -1};
+      break;
+    case CatType::MuscleCat:
+      offer = MuscleCatOffer_Popup::Data{.CloseAction = closed};
+      break;
+    default:
+      offer = LuckyCatOffer_Popup::Data{.CloseAction = closed};
+      break;
+  }
   GUIManagerBase::instance()->ShowGUI(OfferOf(cat.Data().CatType), offer);
   if (!GUIManagerBase::instance()->IsOpen(OfferOf(cat.Data().CatType))) closed();
 }

@@ -1,0 +1,183 @@
+// The lucky cat's slot machine: three reels that spin and stop on the symbols of a reward drawn beforehand, light up,
+// and hand the reward to its popup. A spin again costs a rewarded advert.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/animation/clip.h"
+#include "framework/events/event_asset.h"
+#include "game/offers/lucky_cat_popups.h"
+#include "game/offers/slot_machine_rewards.h"
+
+namespace engine {
+class Animator;
+class Image;
+class Label;
+}  // namespace engine
+class CollectBoosterUIAnimLuckyCat;
+class CatSlotMachine_Slot;
+
+struct SlotMachineEvent_Spin : EventAsset<SlotMachineEvent_Spin> {};
+struct SlotMachineEvent_FinishSpin : EventAsset<SlotMachineEvent_FinishSpin> {};
+struct SlotMachineEvent_SpinAgain : EventAsset<SlotMachineEvent_SpinAgain> {};
+struct SlotMachineEvent_ColumnCallBack : EventAsset<SlotMachineEvent_ColumnCallBack, CatSlotMachine_Slot*> {};
+struct SlotMachineEvent_Congrat : EventAsset<SlotMachineEvent_Congrat, std::shared_ptr<const CatSlotMachineRewardSO>> {
+};
+
+// One cell of a reel.
+class CatSlotMachine_Slot : public Component {
+ public:
+  CatSlotMachineSlotType SlotType() const { return catSlotMAchineRewardPieceSO.pieceType; }
+
+  void PlayIdleEffect() { Play(idleAnimClipSO); }
+  void PlaySlectedEffect();
+  void PlayNormalRewardEffect() { Play(normalRewardAnimClipSO); }
+  void PlayCongraEffect() { Play(congraAnimClipSO); }
+  void RebindAnim();
+
+  Ref<Image> SlotIcon;
+  CatSlotMAchineRewardPieceSO catSlotMAchineRewardPieceSO;
+  Ref<Animator> anim;
+  ClipPtr selectedAnimClipSO;
+  ClipPtr normalRewardAnimClipSO;
+  ClipPtr congraAnimClipSO;
+  ClipPtr idleAnimClipSO;
+
+ private:
+  void Play(const ClipPtr& clip);
+};
+
+// The number of a cell, for whoever lays the strips out.
+class CatSlotMachine_Slot_number : public Component {
+ public:
+  int MyNumber() const { return myNumber; }
+
+  int myNumber = 0;
+  Ref<Label> NumberUI;
+};
+
+class CatSlotMachine_Column : public Component {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void Spin(CatSlotMachineSlotType type, int index);
+  void MoveToSlot(const CatSlotMachine_Slot& cell);
+  void GetTargetSlot();
+  void NapToSlot();
+  void ResetAllSlot();
+
+  Ref<Object> ColumTrans;
+  Ref<Object> Content;
+  float spacing = 0;
+  // In strip order; the first and the last only pad the strip.
+  std::vector<Ref<CatSlotMachine_Slot>> listSlot;
+  float minY = 0;
+  float maxY = 0;
+  int startIndex = 1;
+  int endIndex = 0;
+  Ref<CatSlotMachine_Slot> startSlot;
+  Ref<CatSlotMachine_Slot> endSlot;
+  Ref<CatSlotMachine_Slot> targetSlot;
+  CatSlotMachineSlotType targetType{};
+
+ private:
+  Routine ISpin(int index);
+};
+
+class CatSlotMachine : public Component {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  virtual void Spin();
+  virtual void CheckData() {}
+  virtual void AllColumnFinish();
+  virtual void OnSpinClicked();
+
+  void SlotCallBack(CatSlotMachine_Slot* cell);
+  void ShowSpinAgainButton();
+  void CloseSpinAgainButton();
+  void ShowSpinButton() {}
+  void CloseSpinButton();
+  void CloseMachine();
+  const std::shared_ptr<::CatSlotMachineRewardSO>& CatSlotMachineRewardSO() const { return catSlotMachineRewardSO; }
+  bool IsSpining() const { return isSpining; }
+
+  float intervalStart = 0;
+  Ref<Object> GroupSpinAgainButton;
+  Ref<Object> SpinButton;
+  Ref<Object> StartAnimTrans;
+  Ref<Object> EndAnimTrans;
+  CatSlotMachine_RewardRangeConfig catSlotMachine_RewardConfig;
+  std::vector<Ref<CatSlotMachine_Column>> listColumn;
+
+ protected:
+  // Pays what the last spin won and the player has not yet taken; nothing twice.
+  virtual void PayPendingReward() {}
+
+  std::shared_ptr<::CatSlotMachineRewardSO> catSlotMachineRewardSO;
+  int countFinishCulmn = 0;
+  int total = 0;
+  bool isSpining = false;
+  std::vector<Ref<CatSlotMachine_Slot>> listFinalSlot;
+
+ private:
+  Routine ISpin();
+};
+
+class Cat3SlotMachine : public CatSlotMachine {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Spin() override;
+  void AllColumnFinish() override;
+
+  void ClaimRewardCallBack(int multiplier);
+  void OnSpinAgainClicked();
+  void OnNothanksClicked() { CloseMachine(); }
+  void PlayAnimIdle();
+  void PlayAnimCongra();
+  void ReBindAnim();
+  void DisableAllEfect();
+  void EnableEffectByType();
+
+  Ref<Animator> anim;
+  ClipPtr machineCongraAnimSO;
+  ClipPtr machineIdleAnimSO;
+  Ref<Object> EffectCommon;
+  Ref<Object> EffectRare;
+  Ref<Object> EffectLegendary;
+  Ref<CollectBoosterUIAnimLuckyCat> collectBoosterUIAnimLuckyCat;
+  LuckyCatRewardPopup::Data luckyCatRewardPopupData;
+
+ protected:
+  void PayPendingReward() override;
+
+ private:
+  Routine IFinish();
+  void Pay(int multiplier);
+
+  // The spin's reward waits here until it is paid.
+  bool rewardPending = false;
+  bool watchingAdvert = false;
+};
+
+// The variant whose claim may be a store pack.
+class Cat5SlotMachine : public CatSlotMachine {
+ public:
+  void CheckData() override {}
+  void OnClaimFreeClicked() { CloseSpinAgainButton(); }
+  void OnClaimIAPClicked();
+  void OnPurchasedSuccess(const std::string& productId);
+  void OnPurchasedFail(const std::string& productId, const std::string& reason);
+
+  Ref<Label> Price;
+  Ref<Label> DefaultRewardTxt;
+  int DefaultReward = 500;
+  std::optional<IAP_Package_Data_SO> iAP_Package_Data_SO;
+};
+
+// The picture of each reel symbol.
+std::string_view SlotSymbolSprite(CatSlotMachineSlotType type);

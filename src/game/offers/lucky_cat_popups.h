@@ -1,0 +1,94 @@
+// The two popups around the lucky cat's slot machine: the offer that holds the machine while the level waits, and the
+// reward that it pays once, or twice after an advert. The callback assets give the machine's animations their sounds.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/screens/gui_handler.h"
+#include "game/rewards/animation_call_back.h"
+
+namespace engine {
+class Label;
+}
+class CatSlotMachine;
+class CatSlotMachineRewardSO;
+
+class LuckyCatOffer_Popup : public GUIBase {
+ public:
+  struct Data {
+    Callback CloseAction;
+  };
+
+  void OnEnable() override;
+  void OnDisable() override;
+  bool Show(const GUIParameter& parameter) override;
+  void Hide() override;
+  // Leaves the machine, with whatever it has won, unless its reels are turning.
+  void OnBackKeyAndroid() override;
+
+  void Refresh();
+  void OnSpin();
+  void MachineCallBack();
+
+  Ref<Object> TapToSpin;
+  std::vector<Ref<CatSlotMachine>> listSlotMachine;
+
+ private:
+  Data data;
+};
+
+class LuckyCatRewardPopup : public GUIBase {
+ public:
+  struct Data {
+    std::shared_ptr<const ::CatSlotMachineRewardSO> CatSlotMachineRewardSO;
+    Action<int> ClaimRewardCallBack;
+  };
+
+  bool Show(const GUIParameter& parameter) override;
+  void Hide() override { GUIBase::Hide(); }
+
+  void OnClaimClicked();
+  void OnClaimX2Clicked();
+  void ClaimReward();
+  void OnCloseClicked() { ClaimReward(); }
+  void OnBackKeyAndroid() override { OnCloseClicked(); }
+
+  Ref<Object> SortIconTrans;
+  Ref<Object> ShuffleIconTrans;
+  Ref<Object> JetpackIconTrans;
+  Ref<Object> CoinIconTrans;
+  Ref<Object> PackingIconTrans;
+  Ref<Object> JackPootTrans;
+  Ref<Object> CongratTrans;
+  Ref<Object> X2RewardButtonTrans;
+  Ref<Label> reardCountTxt;
+
+ private:
+  Data data;
+  int rewardMultyple = 1;
+  // One claim per showing, whichever button or advert answers first.
+  bool claimed = false;
+};
+
+using LuckyCatOffer_PopupHandler = GUIHandler<LuckyCatOffer_Popup>;
+using LuckyCatRewardPopupHandler = GUIHandler<LuckyCatRewardPopup>;
+
+class SlotMachineAppearCallBack : public CallBackByAnimationBase {
+ public:
+  void FuncCallBack() override;
+};
+
+class SlotMachineCongratCallBack : public CallBackByAnimationBase, public Tracked {
+ public:
+  SlotMachineCongratCallBack();
+  ~SlotMachineCongratCallBack() override;
+  void FuncCallBack() override;
+  void Congrat(std::shared_ptr<const CatSlotMachineRewardSO> reward);
+
+ private:
+  std::shared_ptr<const CatSlotMachineRewardSO> reward;
+};
+
+void BuildLuckyCatOffer_Popup(LuckyCatOffer_Popup& screen);
+void BuildLuckyCatRewardPopup(LuckyCatRewardPopup& screen);

@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "framework/screens/gui_manager.h"
+#include "framework/storage/player_prefs_helper.h"
+#include "game/flow/game_service.h"
+#include "game/offers/cat_slot_machine.h"
+#include "game/offers/iap_expire_manager.h"
+#include "game/player/user_data_service.h"
+#include "support/puzzle_test.h"
+
+namespace {
+
+class SpecialCatsTest : public PuzzleTest {
+ protected:
+  static bool IsShowed(int screen) { return GUIManagerBase::instance()->IsShowed(screen); }
+  static UserDataService& Player() { return *UserDataService::Instance(); }
+  [[nodiscard]] bool Await(int screen) {
+    return RunUntil([screen] { return IsShowed(screen); });
+  }
+  [[nodiscard]] bool Won() {
+    return RunUntil([] { return IsShowed(GUIName::GUI_ResultScreenHandler); });
+  }
+  static Cat3SlotMachine& Machine() { return *World::Current().FindFirst<Cat3SlotMachine>(); }
+};
+
+TEST_F(SpecialCatsTest, TheFirstLuckyCatPausesTheLevelAndItsSlotMachinePaysAnExtraSlot) {
+  Start({.cars = "R4", .lines = {"1RRRR"}});
+  ASSERT_TRUE(Await(GUIName::GUI_LuckyCatOffer_PopupHandler));
+  EXPECT_EQ(Level().State(), LevelState::Pause);
+  Press("Cat3SlotMachine.OnSpinClicked");
+  ASSERT_TRUE(Await(GUIName::GUI_LuckyCatRewardPopupHandler));
+  for (const auto& reel : Machine().listColumn) {
+    EXPECT_EQ(reel->targetSlot->SlotType(), CatSlotMachineSlotType::ExtraSlot);
+  }
+  EXPECT_TRUE(Player().IsLuckyCatShowed());
+  Press("LuckyCatRewardPopup.OnClaimClicked");
+  Pass(1);
+  EXPECT_EQ(GameService::Instance()->BonusSlot(), 1);
+  Press("Cat3SlotMachine.OnNothanksClicked");
+  ASSERT_TRUE(RunUntil([this] { return View().catsLeft == 4; }));
+  SendCar(0);
+  ASSERT_TRUE(Won());
+  EXPECT_EQ(CountLogs("---> claim more slot"), 1);
+}
+
+TEST_F(SpecialCatsTest, AWonSpinIsPaidOnceWhenTheMachineClosesBeforeTheClaim) {
+  Start({.cars = "R4", .lines = {"1RRRR"}});
+  ASSERT_TRUE(Await(GUIName::GUI_LuckyCatOffer_PopupHandler));
+  Press("Cat3SlotMachine.OnSpinClicked");
+  ASSERT_TRUE(Await(GUIName::GUI_LuckyCatRewardPopupHandler));
+  GUIManagerBase::instance()->HideGUI(GUIName::GUI_LuckyCatRewardPopupHandler);
+  Pass(1);
+  const Action<int> lateClaim = Machine().luckyCatRewardPopupData.ClaimRewardCallBack;
+  Press("Cat3SlotMachine.OnNothanksClicked");
+  Pass(1);
+  EXPECT_EQ(GameService::Instance()->BonusSlot(), 1);
+  // The reward popup's claim comes too late to pay again.
+  lateClaim(2);
+  EXPECT_EQ(GameService::Instance()->BonusSlot(), 1);
+  SendCar(0);
+  ASSERT_TRUE(Won());
+}
+
+TEST_F(SpecialCatsTest, TheMerchantCatStartsItsPackAndMovesTheSeriesOn) {
+  Start({.cars = "R4", .lines = {"2RRRR"}});
+  ASSERT_TRUE(Await(GUIName::GUI_MerchantCatOffer_PopupHandler));
+  EXPECT_EQ(Player().CurrentMerchanContent(), 2);
+  EXPECT_TRUE(IAPExpireManager::Instance()->IsPackActived("tobrelapp.merchantcatoffer1"));
+  EXPECT_FALSE(IAPExpireManager::Instance()->IsPackActived("tobrelapp.merchantcatoffer2"));
+  // Reading a pack's time left starts nothing.
+  IAPExpireManager::Instance()->GetTimeLeftPack("tobrelapp.merchantcatoffer2");
+  EXPECT_FALSE(IAPExpireManager::Instance()->IsPackActived("tobrelapp.merchantcatoffer2"));
+  Press("MerchantCatContent.OnBytClicked");
+  Press("Purchase.Cancel");
+  Press("MerchantCatOffer_Popup.OnCloseClicked");
+  ASSERT_TRUE(RunUntil([this] { return View().catsLeft == 4; }));
+  EXPECT_EQ(CountLogs("OnPurchasedFail : tobrelapp.merchantcatoffer1"), 1);
+  SendCar(0);
+  ASSERT_TRUE(Won());
+}
+
+TEST_F(SpecialCatsTest, TheFirstMuscleCatOffersAFreePickOfOneBooster) {
+  Start({.cars = "R4", .lines = {"3RRRR"}});
+  ASSERT_TRUE(Await(GUIName::GUI_MuscleCatOffer_PopupHandler));
+  const int before = Player().GetBoosterCount(ItemID::JETPACK);
+  Press("MuscleCatOfferContentFree.OnClaimJetpackClicked");
+  ASSERT_TRUE(RunUntil([this] { return View().catsLeft == 4; }));
+  EXPECT_EQ(Player().GetBoosterCount(ItemID::JETPACK), before + 1);
+  EXPECT_TRUE(Player().IsMuscleCatShowed());
+  SendCar(0);
+  ASSERT_TRUE(Won());
+}
+
+}  // namespace
