@@ -91,7 +91,8 @@ class CityTest : public testing::Test {
     // The first-time offer comes once a run, ahead of the calendar.
     if (OfferIAPManager::Instance()->IsCanShowIconFirstTimeOffer() && !std::exchange(sawFirstTimeOffer, true)) {
       driver.Until("FirstTimeOfferPopup");
-      driver.Press("FirstTimeOfferPopup.OnCloseClicked");
+      if (driver.IsShown("RewardTrailEventPopup")) driver.Press("RewardTrailEventPopup.OnCloseClicked");
+      driver.PressWhenReady("FirstTimeOfferPopup.OnCloseClicked", 2);
     }
     if (Player().CurrentFakeLevel() <= 3) return;
     driver.Until("DailyRewardPopup");
