@@ -115,12 +115,12 @@ void AdsManager::HideBannerAds() {
   GUIManagerBase::instance()->HideGUI(GUIName::GUI_BannerAdsBackGroundHandler);
 }
 
-void AdsManager::OnInterstitialCallShow() { Funnel("af_inters_call_show"); }
-void AdsManager::OnInterstitialAvailable() { Funnel("af_inters_available"); }
-void AdsManager::OnInterstitialLoadFail() { Funnel("af_inters_load_fail"); }
-void AdsManager::OnInterstitialDisplayed() { Funnel("af_inters_displayed"); }
-void AdsManager::OnRewardCallShow() { Funnel("af_rewarded_call_show"); }
-void AdsManager::OnRewardAvailable() { Funnel("af_rewarded_available"); }
-void AdsManager::OnRewardLoadFail() { Funnel("af_rewarded_load_fail"); }
-void AdsManager::OnRewardDisplayed() { Funnel("af_rewarded_displayed"); }
-void AdsManager::OnRewardCompleted() { Funnel("af_rewarded_completed"); }
+void AdsManager::OnInterstitialCallShow() { Funnel(AnalyticsEventConst::af_inters_call_show); }
+void AdsManager::OnInterstitialAvailable() { Funnel(AnalyticsEventConst::af_inters_available); }
+void AdsManager::OnInterstitialLoadFail() { Funnel(AnalyticsEventConst::af_inters_load_fail); }
+void AdsManager::OnInterstitialDisplayed() { Funnel(AnalyticsEventConst::af_inters_displayed); }
+void AdsManager::OnRewardCallShow() { Funnel(AnalyticsEventConst::af_rewarded_call_show); }
+void AdsManager::OnRewardAvailable() { Funnel(AnalyticsEventConst::af_rewarded_available); }
+void AdsManager::OnRewardLoadFail() { Funnel(AnalyticsEventConst::af_rewarded_load_fail); }
+void AdsManager::OnRewardDisplayed() { Funnel(AnalyticsEventConst::af_rewarded_displayed); }
+void AdsManager::OnRewardCompleted() { Funnel(AnalyticsEventConst::af_rewarded_completed); }

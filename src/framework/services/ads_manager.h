@@ -8,6 +8,24 @@
 
 #include "framework/singleton.h"
 
+// The advert funnel's event names, five of which the game never sends.
+namespace AnalyticsEventConst {
+inline constexpr const char* af_inters_call_show = "af_inters_call_show";
+inline constexpr const char* af_inters_passed_capping_time = "af_inters_passed_capping_time";
+inline constexpr const char* af_inters_available = "af_inters_available";
+inline constexpr const char* af_inters_load_fail = "af_inters_load_fail";
+inline constexpr const char* af_inters_displayed = "af_inters_displayed";
+inline constexpr const char* af_rewarded_call_show = "af_rewarded_call_show";
+inline constexpr const char* af_rewarded_available = "af_rewarded_available";
+inline constexpr const char* af_rewarded_load_fail = "af_rewarded_load_fail";
+inline constexpr const char* af_rewarded_displayed = "af_rewarded_displayed";
+inline constexpr const char* af_rewarded_completed = "af_rewarded_completed";
+inline constexpr const char* af_openad_call_show = "af_openad_call_show";
+inline constexpr const char* af_openad_passed_capping_time = "af_openad_passed_capping_time";
+inline constexpr const char* af_openad_available = "af_openad_available";
+inline constexpr const char* af_openad_displayed = "af_openad_displayed";
+}  // namespace AnalyticsEventConst
+
 class AdsManager : public SingletonMono<AdsManager> {
  public:
   using RewardCallback = Action<bool, std::string>;

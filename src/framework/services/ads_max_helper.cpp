@@ -228,9 +228,17 @@ void AdsMAXHelper::OnAdReceivedReward() {
 }
 
 void AdsMAXHelper::OnAdRevenuePaid(AdFormat format, const engine::AdInfo& paid) {
-  Log("{} revenue paid", format == AdFormat::Interstitial ? "Interstitial"
-                         : format == AdFormat::Rewarded   ? "Rewarded ad"
-                                                          : "Banner ad");
+  switch (format) {
+    case AdFormat::Interstitial:
+      Log("Interstitial revenue paid");
+      break;
+    case AdFormat::Rewarded:
+      Log("Rewarded ad revenue paid");
+      break;
+    case AdFormat::Banner:
+      Log("Banner ad revenue paid");
+      break;
+  }
   engine::AdNetwork* network = Network();
   AnalyticService::SendEvent({.CountryCode = network ? network->CountryCode() : "",
                               .AdPlatform = kAdPlatform,

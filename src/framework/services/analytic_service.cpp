@@ -21,7 +21,11 @@ void Send(const char* sink, const std::string& name, const nlohmann::ordered_jso
   try {
     log->Event(sink, name, params.dump());
   } catch (const std::exception& error) {
-    Log("{} sink: {}", sink, error.what());
+    if (std::string_view(sink) == "attribution") {
+      Log("AF TrackRichEvent messageError: {}", error.what());
+    } else {
+      Log("LogEvent:: error:: {}", error.what());
+    }
   }
 }
 
@@ -144,6 +148,10 @@ void LogEvent(const std::string& customEventName, const std::optional<AnalyticPa
 
 void LogNormalAnalyticMultipleKeyValue(const std::string& name, const std::vector<AnalyticValue>& list) {
   AnalyticParams params;
+  if (list.size() % 2 != 0) {
+    Log("Something wrong while parsing parameter: {} values do not make pairs", list.size());
+    return;
+  }
   for (std::size_t i = 0; i + 1 < list.size(); i += 2) {
     const std::string key = ValueText(list[i]);
     if (key.empty() || std::holds_alternative<std::monostate>(list[i + 1])) continue;
@@ -213,7 +221,7 @@ namespace AppsFlyerService {
 namespace {
 
 struct State {
-  std::string devKey, appID;
+  std::string devKey, appID, UWPAppID;
   bool isDebug = false, getConversionData = false, started = false;
 };
 
@@ -221,7 +229,7 @@ struct State {
 
 void Init(const std::string& devKey, const std::string& appId, bool isDebug, bool getConversionData) {
   State& state = World::Local<State>();
-  state = {devKey, appId, isDebug, getConversionData, true};
+  state = {devKey, appId, appId, isDebug, getConversionData, true};
 }
 
 bool IsInit() { return World::Local<State>().started; }

@@ -6,6 +6,7 @@
 #include "engine/ports/platform.h"
 #include "framework/services/service_settings.h"
 #include "framework/storage/player_prefs_helper.h"
+#include "framework/utils/dates.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ void FirebaseManager::OnFetched(const HttpResponse& response) {
     return;
   }
   Log("[RemoteConfig] Fetch completed successfully!");
+  Log("[RemoteConfig] Remote data loaded and ready (last fetch time {}).", Utils::FormatDateTime(Utils::UtcNow()));
   Log("ShowAllConfigs::: {}", MaskedForLog(json));
   if (!json.empty()) defaultsConfig = json;
   PlayerPrefsHelper::SetString(CONFIG_FIREBASE_LOCAL, defaultsConfig);

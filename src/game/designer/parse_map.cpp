@@ -1,7 +1,5 @@
 #include "game/designer/parse_map.h"
 
-#include <pugixml.hpp>
-
 #include "engine/ports/files.h"
 #include "engine/random.h"
 #include "framework/prelude.h"
@@ -15,46 +13,9 @@ struct MapFault : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-int IntAttribute(const pugi::xml_node& node, const char* name, int absent = 0) {
-  const pugi::xml_attribute attribute = node.attribute(name);
-  if (!attribute) return absent;
-  const auto value = Utils::ParseInt(attribute.value());
-  if (!value) throw MapFault(fmt::format("{}=\"{}\" is not a whole number", name, attribute.value()));
-  return *value;
-}
-
-float FloatAttribute(const pugi::xml_node& node, const char* name) {
-  const pugi::xml_attribute attribute = node.attribute(name);
-  if (!attribute) return 0;
-  const auto value = Utils::ParseFloat(attribute.value());
-  if (!value) throw MapFault(fmt::format("{}=\"{}\" is not a finite number", name, attribute.value()));
-  return *value;
-}
-
-struct Shape {
-  Vec3 position;
-  float rotation = 0;
-};
-
-Shape ShapeOf(const pugi::xml_node& object) {
-  const pugi::xml_node cell = object.child("mxCell");
-  if (!cell) throw MapFault(fmt::format("object {} has no mxCell", object.attribute("id").value()));
-  const pugi::xml_node geometry = cell.child("mxGeometry");
-  if (!geometry) throw MapFault(fmt::format("object {} has no mxGeometry", object.attribute("id").value()));
-  const float x = FloatAttribute(geometry, "x"), y = FloatAttribute(geometry, "y");
-  const float width = FloatAttribute(geometry, "width"), height = FloatAttribute(geometry, "height");
-  const Vec3 position((x + width / 2) / kPixelsPerUnit, 0, -(y + height / 2) / kPixelsPerUnit);
-  if (!std::isfinite(position.x) || !std::isfinite(position.z)) throw MapFault("a position is not finite");
-  const auto rotation = Rotation(cell.attribute("style").value());
-  if (!rotation) throw MapFault("a rotation is not finite");
-  return {position, *rotation};
-}
-
-// A garage's or conveyor's queue; nothing when the attribute does not mark one.
-std::optional<std::vector<CarTypeWithColor>> Queue(const pugi::xml_node& object, const char* marker) {
-  if (std::string_view(object.attribute(marker).value()) != "True" || !object.attribute(marker)) return std::nullopt;
+// A storage's queue from its Spawn text; a bad entry fails the map.
+std::vector<CarTypeWithColor> SpawnQueue(const std::string& spawn) {
   std::vector<CarTypeWithColor> queue;
-  const std::string spawn = object.attribute("Spawn").value();
   if (spawn.empty()) return queue;
   for (std::string_view entry : Utils::Split(spawn, '/')) {
     const auto fields = Utils::Split(entry, ';');
@@ -69,72 +30,55 @@ std::optional<std::vector<CarTypeWithColor>> Queue(const pugi::xml_node& object,
   return queue;
 }
 
-std::vector<CarData> QueuedCars(const std::vector<CarTypeWithColor>& queue, const Shape& shape,
-                                const std::string& storage, bool garage) {
-  std::vector<CarData> cars;
-  for (const CarTypeWithColor& entry : queue) {
+// A garage's or a conveyor's cars and queue, when the marker says "True".
+std::optional<Storage> TryGetStorage(const Mxobject& object, const std::string& marker, bool garage, float rotation) {
+  Storage storage{.id = RandomString(6)};
+  if (marker != "True") return std::nullopt;
+  storage.queue = SpawnQueue(object.Spawn);
+  for (const CarTypeWithColor& entry : storage.queue) {
     CarData car;
     car.WithCarType(entry.CarType)
         .WithColor(entry.CarColor)
-        .SetStorageID(storage)
+        .SetStorageID(storage.id)
         .SetIsInGarage(garage)
         .SetIsInConveyor(!garage)
-        .AtPositionAndRotation(shape.position, garage ? shape.rotation : 0);
-    cars.push_back(car);
+        .AtPositionAndRotation(object.MapPosition(), garage ? rotation : 0);
+    storage.cars.push_back(car);
   }
-  return cars;
+  return storage;
 }
 
-MapData Read(std::string_view text) {
-  pugi::xml_document document;
-  // Doctypes are read only to refuse them: nothing of the file may bring in other text.
-  const pugi::xml_parse_result parsed =
-      document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_doctype);
-  if (!parsed) throw MapFault(fmt::format("malformed XML: {}", parsed.description()));
-  for (const pugi::xml_node& node : document.children()) {
-    if (node.type() == pugi::node_doctype) throw MapFault("a doctype is not allowed");
-  }
-  // Of several pages, the first.
-  const pugi::xml_node root = document.child("mxfile").child("diagram").child("mxGraphModel").child("root");
-  if (!root) throw MapFault("no mxfile > diagram > mxGraphModel > root (a compressed diagram?)");
-
+MapData Read(const DiagramFile& file) {
   MapData map;
-  for (const pugi::xml_node& object : root.children("object")) {
-    const Shape shape = ShapeOf(object);
-    if (const pugi::xml_attribute carAttribute = object.attribute("car")) {
-      const auto type = Utils::TryParseEnum<CarType>(carAttribute.value());
-      if (!type || EnumName(*type) != carAttribute.value())
-        throw MapFault(fmt::format("car=\"{}\" is no type of car", carAttribute.value()));
-      if (*type != CarType::Undefine) {
-        const std::string_view label = object.attribute("label").value();
-        CarData car;
-        car.WithCarType(*type)
-            .WithColor(GetItemColor(IntAttribute(object, "color")))
-            .SetMystery(label == "Mystery" || label == "mystery")
-            .AtPositionAndRotation(shape.position, shape.rotation);
-        map.listCarData.push_back(car);
-        continue;
-      }
-    }
-    IntAttribute(object, "color");
-    IntAttribute(object, "ConveyorDirection");
-    if (auto queue = Queue(object, "Garage")) {
-      const std::string id = RandomString(6);
-      for (CarData& car : QueuedCars(*queue, shape, id, /*garage=*/true)) map.listCarData.push_back(car);
-      GarageData garage;
-      garage.SetGarageId(id).WithTotalCarInGarage(int(queue->size())).WithListCarColor(*queue);
-      garage.AtPositionAndRotation(shape.position, shape.rotation);
-      map.listGarageData.push_back(garage);
-    } else if (auto belt = Queue(object, "Conveyor")) {
-      const std::string id = RandomString(6);
-      for (CarData& car : QueuedCars(*belt, shape, id, /*garage=*/false)) map.listCarData.push_back(car);
-      ConveyorData conveyor;
-      conveyor.SetGarageId(id)
-          .WithTotalCarInConveyor(int(belt->size()))
-          .WithListCarColor(*belt)
-          .WithMovingDirection(IntAttribute(object, "ConveyorDirection"));
-      conveyor.AtPositionAndRotation(shape.position, shape.rotation);
-      map.listConveyorData.push_back(conveyor);
+  for (const Mxobject& object : file.GetMxobjects()) {
+    if (!object.Cell || !object.Cell->Geometry)
+      throw MapFault(fmt::format("object {} has no mxCell with an mxGeometry", object.Id));
+    const Vec3 position = object.MapPosition();
+    if (!std::isfinite(position.x) || !std::isfinite(position.z)) throw MapFault("a position is not finite");
+    const auto rotation = object.Rotation();
+    if (!rotation) throw MapFault("a rotation is not finite");
+    if (object.Car != CarType::Undefine) {
+      CarData car;
+      car.WithCarType(object.Car)
+          .WithColor(GetItemColor(object.Color))
+          .SetMystery(object.Label == "Mystery" || object.Label == "mystery")
+          .AtPositionAndRotation(position, *rotation);
+      map.listCarData.push_back(car);
+    } else if (auto garage = TryGetGarage(object)) {
+      map.listCarData.insert(map.listCarData.end(), garage->cars.begin(), garage->cars.end());
+      GarageData record;
+      record.SetGarageId(garage->id).WithTotalCarInGarage(int(garage->queue.size())).WithListCarColor(garage->queue);
+      record.AtPositionAndRotation(position, *rotation);
+      map.listGarageData.push_back(record);
+    } else if (auto belt = TryGetConveyor(object)) {
+      map.listCarData.insert(map.listCarData.end(), belt->cars.begin(), belt->cars.end());
+      ConveyorData record;
+      record.SetGarageId(belt->id)
+          .WithTotalCarInConveyor(int(belt->queue.size()))
+          .WithListCarColor(belt->queue)
+          .WithMovingDirection(object.ConveyorDirection);
+      record.AtPositionAndRotation(position, *rotation);
+      map.listConveyorData.push_back(record);
     }
   }
   std::ranges::stable_sort(map.listCarData, [](const CarData& a, const CarData& b) {
@@ -188,9 +132,17 @@ std::string RandomString(int length) {
   return text;
 }
 
+std::optional<Storage> TryGetGarage(const Mxobject& object) {
+  return TryGetStorage(object, object.Garage, /*garage=*/true, object.Rotation().value_or(0));
+}
+
+std::optional<Storage> TryGetConveyor(const Mxobject& object) {
+  return TryGetStorage(object, object.Conveyor, /*garage=*/false, 0);
+}
+
 std::optional<MapData> ParseMapText(std::string_view text, std::string* why) {
   try {
-    return Read(text);
+    return Read(XMLReader::LoadDiagram(text));
   } catch (const std::exception& error) {
     if (why) *why = error.what();
     return std::nullopt;

@@ -9,6 +9,7 @@
 
 #include "engine/math.h"
 #include "game/config/map_data.h"
+#include "game/designer/diagram_file.h"
 
 namespace ParseMap {
 
@@ -20,8 +21,18 @@ std::optional<MapData> ParseMapText(std::string_view text, std::string* why = nu
 // The file of that name in the data folder.
 std::optional<MapData> TryParseMap(const std::string& fileName);
 
-// The number after "rotation=" in a style, up to the next ";"; 0 without one. Nothing when it is not finite.
+// 0 without "rotation=" in the style, or with a value that does not read; nothing when it is not finite.
 std::optional<float> Rotation(std::string_view style);
+
+// A storage of the map: its id, its cars and its queue.
+struct Storage {
+  std::string id;
+  std::vector<CarData> cars;
+  std::vector<CarTypeWithColor> queue;
+};
+// Nothing unless the object's Garage (Conveyor) attribute is exactly "True". Throws on a bad Spawn entry.
+std::optional<Storage> TryGetGarage(const Mxobject& object);
+std::optional<Storage> TryGetConveyor(const Mxobject& object);
 ItemColor GetItemColor(int value);
 // A name of CarType, or the number of one.
 std::optional<CarType> TryGetCarType(std::string_view text);

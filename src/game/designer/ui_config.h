@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/screens/gui_base.h"
+#include "framework/screens/gui_handler.h"
 
 namespace engine {
 class InputField;
@@ -53,5 +54,7 @@ class UIConfig : public GUIBase {
 
   bool isInited = false;
 };
+
+using UIConfigHandler = GUIHandler<UIConfig>;
 
 void BuildUIConfig(UIConfig& screen);
