@@ -123,12 +123,14 @@ class Board {
     bool holdsCats;
   };
 
+  // A car that holds cats fills first. Among empty ones the game takes the first to arrive, which cannot be told
+  // from here: the largest is assumed, since that leaves the smaller ones waiting longest.
   std::vector<Bay>::iterator ChooseBay(ItemColor color) {
     auto chosen = bays_.end();
     for (auto bay = bays_.begin(); bay != bays_.end(); ++bay) {
       if (bay->color != color || bay->freeSeats == 0) continue;
       if (bay->holdsCats) return bay;
-      if (chosen == bays_.end()) chosen = bay;
+      if (chosen == bays_.end() || bay->freeSeats > chosen->freeSeats) chosen = bay;
     }
     return chosen;
   }
