@@ -230,8 +230,8 @@ void ConveryorController::Update() {
 
 void ConveryorController::UpdateSlotPosition(float deltaTime) {
   // By copy, since an empty carrier leaves the list at the far end.
-  const auto carriers = listSlotBackup;
-  for (const auto& carrier : carriers) {
+  movingCarriers.assign(listSlotBackup.begin(), listSlotBackup.end());
+  for (const auto& carrier : movingCarriers) {
     if (!carrier || !carrier->IsMoving()) continue;
     if (carrier->UpdatePosition(deltaTime) && carrier->IsEmpty()) RemoveSlotFromBackupList(*carrier);
   }

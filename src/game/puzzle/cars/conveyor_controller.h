@@ -162,6 +162,8 @@ class ConveryorController : public Component {
   Ref<MapCreator> mapCreator;
   std::vector<Ref<ConveyorSlot>> listSlotBackup;
   std::vector<Ref<ConveyorSlot>> listSlot;
+  // The carriers moved this frame; kept so that a frame needs no new memory.
+  std::vector<Ref<ConveyorSlot>> movingCarriers;
 };
 
 // Marks the object that holds the level's conveyors.

@@ -78,7 +78,7 @@ void GarageController::CheckAndSpawnCar() {
   for (const auto& origin : CheckCarRayCastTrans) {
     if (!origin) continue;
     const Ray ray{origin->Position(), origin->Right()};
-    if (!RaycastAll(ray, rayDistance(), carLayer).empty()) return;
+    if (Raycast(ray, rayDistance(), carLayer)) return;
   }
   SpawnCar();
 }

@@ -1,0 +1,226 @@
+// The game's budgets, measured on the real game as the driver plays it: logic and drawing of the fullest level, heap
+// use of a frame in which nothing happens, the first frame, the first frame of each screen, and resident memory over
+// a long campaign.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <new>
+
+#include "drive/journeys.h"
+#include "drive/play.h"
+#include "engine/ports/key_value_store.h"
+#include "framework/screens/gui_manager.h"
+#include "game/player/user_data.h"
+#include "game/player/user_data_service.h"
+
+namespace {
+
+// Counts the heap allocations that this thread makes while `counting` is set; the renderer's own threads are not ours.
+thread_local bool counting = false;
+std::atomic<long> allocations = 0;
+
+void* Allocate(std::size_t size) {
+  if (counting) allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+
+void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
+  if (counting) allocations.fetch_add(1, std::memory_order_relaxed);
+  const auto align = static_cast<std::size_t>(alignment);
+  if (void* memory = std::aligned_alloc(align, (size + align - 1) / align * align)) return memory;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, std::align_val_t alignment) { return AllocateAligned(size, alignment); }
+void* operator new[](std::size_t size, std::align_val_t alignment) { return AllocateAligned(size, alignment); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+
+namespace {
+
+// Level 8 has the most kinds of things on its board (garages and a conveyor among 33 cars); level 4 the most cars
+// and cats.
+constexpr int kFullestLevel = 8;
+constexpr int kMostCarsLevel = 4;
+
+using Seconds = std::chrono::duration<double>;
+using Clock = std::chrono::steady_clock;
+
+DriveOptions AtLevel(int level, int fps = 60) {
+  DriveOptions options{.fps = fps, .prepare = [level](Platform& platform) {
+                         UserData record;
+                         record.CurrentLevel = record.CurrentFakeLevel = level;
+                         platform.store->Set(UserDataService::USER_DATA_PREF, record.ToJSonString());
+                       }};
+  options.game.offline = true;
+  return options;
+}
+
+// From the home screen by touches, closing the day's popups the plain way.
+bool StartLevel(Driver& driver) {
+  if (!driver.WaitFor([&driver] { return driver.IsShown("Main_Screen"); }, 60)) return false;
+  for (int popup = 0; popup < 5 && !driver.CanPress("Main_Screen.OnPlayClicked"); ++popup) {
+    driver.Back();
+    driver.Wait(1);
+  }
+  driver.PressWhenReady("Main_Screen.OnPlayClicked");
+  return driver.WaitFor([] { return LevelView::Read() && LevelView::Read()->takesTaps; });
+}
+
+std::unique_ptr<Driver> InLevel(benchmark::State& state, int level) {
+  auto driver = std::make_unique<Driver>(AtLevel(level));
+  if (!StartLevel(*driver)) state.SkipWithError("the level did not start");
+  // The board settles: cars land and the queue walks in.
+  driver->Wait(3);
+  return driver;
+}
+
+// Game logic of one frame of a level in play, where nothing is touched; also the heap allocations that frame makes.
+void LevelLogic(benchmark::State& state) {
+  const auto driver = InLevel(state, int(state.range(0)));
+  long frames = 0;
+  allocations = 0;
+  for (auto _ : state) {
+    counting = true;
+    driver->Frame();
+    counting = false;
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] = double(allocations) / double(std::max(frames, 1L));
+}
+BENCHMARK(LevelLogic)->Arg(kFullestLevel)->Arg(kMostCarsLevel)->Unit(benchmark::kMicrosecond);
+
+// The same frames, each also drawn at 540 x 960 by the software renderer as the window draws it, and read back.
+void LevelFrame(benchmark::State& state) {
+  const auto driver = InLevel(state, int(state.range(0)));
+  platform::Screenshot screen(platform::Pace::RealTime);
+  // Until the art is rasterised and the renderer has settled on its quality.
+  for (int i = 0; i < 120; ++i) {
+    driver->Frame();
+    benchmark::DoNotOptimize(screen.Take());
+  }
+  for (auto _ : state) {
+    driver->Frame();
+    benchmark::DoNotOptimize(screen.Take());
+  }
+  state.counters["draw_calls"] = screen.DrawCalls();
+  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(LevelFrame)->Arg(kFullestLevel)->Arg(kMostCarsLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A frame on the home screen where nothing happens: its heap allocations.
+void HomeIdleLogic(benchmark::State& state) {
+  Driver driver(AtLevel(3));
+  driver.WaitFor([&driver] { return driver.IsShown("Main_Screen"); }, 60);
+  driver.Wait(5);
+  long frames = 0;
+  allocations = 0;
+  for (auto _ : state) {
+    counting = true;
+    driver.Frame();
+    counting = false;
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] = double(allocations) / double(std::max(frames, 1L));
+}
+BENCHMARK(HomeIdleLogic)->Unit(benchmark::kMicrosecond);
+
+// From nothing to the first picture: the ports, the world, the first step and the first frame drawn.
+void FirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    Driver driver(AtLevel(3));
+    platform::Screenshot screen(platform::Pace::RealTime);
+    driver.Frame();
+    benchmark::DoNotOptimize(screen.Take());
+    state.SetIterationTime(Seconds(Clock::now() - start).count());
+    state.PauseTiming();
+    driver.Quit();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(FirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// From the loading screen to home, then each screen opened for the first time over home, every frame drawn: the
+// slowest of those frames. The very first picture, which opens OpenGL, is FirstFrame's.
+void ScreenFirstOpen(benchmark::State& state) {
+  for (auto _ : state) {
+    Driver driver(AtLevel(3));
+    platform::Screenshot screen(platform::Pace::RealTime);
+    benchmark::DoNotOptimize(screen.Take());
+    double slowest = 0;
+    int slowestScreen = -1;
+    int opening = -1;
+    const auto frame = [&] {
+      const Clock::time_point start = Clock::now();
+      driver.Frame();
+      benchmark::DoNotOptimize(screen.Take());
+      if (const double seconds = Seconds(Clock::now() - start).count(); seconds > slowest) {
+        slowest = seconds;
+        slowestScreen = opening;
+      }
+    };
+    while (!driver.IsShown("Main_Screen")) frame();
+    for (int i = 0; i < 120; ++i) frame();
+    GUIManagerBase& gui = *GUIManagerBase::instance();
+    for (int id = 0; id < GUIName::kCount; ++id) {
+      if (!gui.GetHandler(id) || gui.IsShowed(id)) continue;
+      opening = id;
+      gui.ShowGUI(id, {});
+      for (int i = 0; i < 30; ++i) frame();
+      gui.HideGUI(id);
+      for (int i = 0; i < 30; ++i) frame();
+    }
+    state.SetIterationTime(slowest);
+    // -1 for the way from the loading screen to home.
+    state.counters["slowest_screen"] = slowestScreen;
+  }
+}
+BENCHMARK(ScreenFirstOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+double ResidentMegabytes() {
+  long pages = 0;
+  long resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+// Two hundred levels played by the planner from the home screen, without OpenGL: resident memory after the first and
+// after the last.
+void Campaign200(benchmark::State& state) {
+  for (auto _ : state) {
+    Driver driver(AtLevel(2, 20));
+    double afterFirst = 0;
+    int won = 0;
+    for (int level = 0; level < 200; ++level) {
+      if (!StartLevel(driver)) {
+        state.SkipWithError("a level did not start");
+        break;
+      }
+      won += Play(driver, Bot::planner) == "won";
+      GoHome(driver);
+      if (level == 0) afterFirst = ResidentMegabytes();
+    }
+    state.counters["first_level_mb"] = afterFirst;
+    state.counters["last_level_mb"] = ResidentMegabytes();
+    state.counters["won"] = won;
+  }
+}
+BENCHMARK(Campaign200)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
