@@ -87,7 +87,7 @@ void CatSlotMachine_Slot::RebindAnim() {
 }
 
 void CatSlotMachine_Column::OnEnable() {
-  SlotMachineEvent_SpinAgain::AddListener(this, [this] { ResetAllSlot(); });
+  slotMachineEvent_SpinAgain.AddListener(this, [this] { ResetAllSlot(); });
   if (listSlot.size() < 3 || !Content) return;
   startIndex = 1;
   endIndex = int(listSlot.size()) - 2;
@@ -98,7 +98,7 @@ void CatSlotMachine_Column::OnEnable() {
   MoveToSlot(*listSlot[Random::Looks().Range(1, endIndex)]);
 }
 
-void CatSlotMachine_Column::OnDisable() { SlotMachineEvent_SpinAgain::RemoveListener(this); }
+void CatSlotMachine_Column::OnDisable() { slotMachineEvent_SpinAgain.RemoveListener(this); }
 
 void CatSlotMachine_Column::MoveToSlot(const CatSlotMachine_Slot& cell) {
   Content->SetLocalPosition({0, -cell.GetObject().LocalPosition().y, 0});
@@ -152,7 +152,7 @@ void CatSlotMachine_Column::NapToSlot() {
       .Append(Tween(*Content).LocalMoveY(target, 0.5f).Ease(Ease::OutBack))
       .AppendCallback([this] {
         AudioController::PlaySFX(SoundName::SlotMachine_SlotSelected);
-        SlotMachineEvent_ColumnCallBack::RaiseEvent(targetSlot.Get());
+        slotMachineEvent_ColumnCallBack.RaiseEvent(targetSlot.Get());
       });
 }
 
@@ -163,14 +163,14 @@ void CatSlotMachine_Column::ResetAllSlot() {
 }
 
 void CatSlotMachine::OnEnable() {
-  SlotMachineEvent_ColumnCallBack::AddListener(this, [this](CatSlotMachine_Slot* cell) { SlotCallBack(cell); });
+  slotMachineEvent_ColumnCallBack.AddListener(this, [this](CatSlotMachine_Slot* cell) { SlotCallBack(cell); });
   CloseSpinAgainButton();
   // A machine opened again for a later lucky cat starts with its spin button.
   if (SpinButton && !isSpining) SpinButton->SetActive(true);
 }
 
 void CatSlotMachine::OnDisable() {
-  SlotMachineEvent_ColumnCallBack::RemoveListener(this);
+  slotMachineEvent_ColumnCallBack.RemoveListener(this);
   AudioController::StopLoopSFX();
 }
 
@@ -179,7 +179,7 @@ void CatSlotMachine::Spin() {
   countFinishCulmn = 0;
   total = 0;
   listFinalSlot.clear();
-  SlotMachineEvent_Spin::RaiseEvent();
+  slotMachineEventSO_Spin.RaiseEvent();
   AudioController::PlaySFX(SoundName::SlotMachine_Spin, 0.5f, /*isLoop=*/true);
   UserDataService& player = *UserDataService::Instance();
   if (player.IsLuckyCatShowed()) {
@@ -234,7 +234,7 @@ void CatSlotMachine::CloseSpinButton() {
 void CatSlotMachine::CloseMachine() {
   if (isSpining) return;
   PayPendingReward();
-  SlotMachineEvent_FinishSpin::RaiseEvent();
+  slotMachineEventSO_FinishSpin.RaiseEvent();
   CloseSpinAgainButton();
   SetActive(false);
 }
@@ -271,7 +271,7 @@ Routine Cat3SlotMachine::IFinish() {
     if (cell) cell->PlayCongraEffect();
   }
   co_await Seconds(0.3f);
-  SlotMachineEvent_Congrat::RaiseEvent(catSlotMachineRewardSO);
+  slotMachineEvent_Congrat.RaiseEvent(catSlotMachineRewardSO);
   PlayAnimCongra();
   co_await Seconds(1.5f);
   GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_LuckyCatRewardPopupHandler, luckyCatRewardPopupData);
@@ -298,7 +298,7 @@ void Cat3SlotMachine::Pay(int multiplier) {
       if (!World::Current().FindFirst<CoinUIAnim>() || !purse) {
         addCoins();
       } else {
-        ClaimCoinAnimEvent::RaiseEvent(StartAnimTrans.Get(), purse, addCoins, {});
+        claimCoinAnimEvent.RaiseEvent(StartAnimTrans.Get(), purse, addCoins, {});
       }
       break;
     }
@@ -328,7 +328,7 @@ void Cat3SlotMachine::OnSpinAgainClicked() {
                                                   PayPendingReward();
                                                   FireEventManager::SlotMachineSpinAgain();
                                                   CloseSpinAgainButton();
-                                                  SlotMachineEvent_SpinAgain::RaiseEvent();
+                                                  slotMachineEvent_SpinAgain.RaiseEvent();
                                                   PlayAnimIdle();
                                                   DisableAllEfect();
                                                   Spin();

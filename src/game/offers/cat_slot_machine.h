@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "engine/animation/clip.h"
-#include "framework/events/event_asset.h"
 #include "game/offers/lucky_cat_popups.h"
+#include "game/offers/slot_machine_events.h"
 #include "game/offers/slot_machine_rewards.h"
+#include "game/puzzle/hud/reward_anims.h"
 
 namespace engine {
 class Animator;
@@ -17,13 +18,6 @@ class Label;
 }  // namespace engine
 class CollectBoosterUIAnimLuckyCat;
 class CatSlotMachine_Slot;
-
-struct SlotMachineEvent_Spin : EventAsset<SlotMachineEvent_Spin> {};
-struct SlotMachineEvent_FinishSpin : EventAsset<SlotMachineEvent_FinishSpin> {};
-struct SlotMachineEvent_SpinAgain : EventAsset<SlotMachineEvent_SpinAgain> {};
-struct SlotMachineEvent_ColumnCallBack : EventAsset<SlotMachineEvent_ColumnCallBack, CatSlotMachine_Slot*> {};
-struct SlotMachineEvent_Congrat : EventAsset<SlotMachineEvent_Congrat, std::shared_ptr<const CatSlotMachineRewardSO>> {
-};
 
 // One cell of a reel.
 class CatSlotMachine_Slot : public Component {
@@ -81,6 +75,8 @@ class CatSlotMachine_Column : public Component {
   Ref<CatSlotMachine_Slot> endSlot;
   Ref<CatSlotMachine_Slot> targetSlot;
   CatSlotMachineSlotType targetType{};
+  SlotMachineEvent_ColumnCallBack slotMachineEvent_ColumnCallBack;
+  SlotMachineEvent_SpinAgain slotMachineEvent_SpinAgain;
 
  private:
   Routine ISpin(int index);
@@ -110,6 +106,11 @@ class CatSlotMachine : public Component {
   Ref<Object> SpinButton;
   Ref<Object> StartAnimTrans;
   Ref<Object> EndAnimTrans;
+  SlotMachineEvent_Spin slotMachineEventSO_Spin;
+  SlotMachineEvent_FinishSpin slotMachineEventSO_FinishSpin;
+  SlotMachineEvent_ColumnCallBack slotMachineEvent_ColumnCallBack;
+  SlotMachineEvent_SpinAgain slotMachineEvent_SpinAgain;
+  SlotMachineEvent_Congrat slotMachineEvent_Congrat;
   CatSlotMachine_RewardRangeConfig catSlotMachine_RewardConfig;
   std::vector<Ref<CatSlotMachine_Column>> listColumn;
 
@@ -146,6 +147,8 @@ class Cat3SlotMachine : public CatSlotMachine {
   Ref<Animator> anim;
   ClipPtr machineCongraAnimSO;
   ClipPtr machineIdleAnimSO;
+  ClaimCoinAnimEvent claimCoinAnimEvent;
+  ClaimExtraSlotAnimEvent claimExtraSlotAnimEvent;
   Ref<Object> EffectCommon;
   Ref<Object> EffectRare;
   Ref<Object> EffectLegendary;

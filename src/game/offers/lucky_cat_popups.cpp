@@ -11,15 +11,15 @@
 #include "game/puzzle/screens/rewarded_advert.h"
 
 void LuckyCatOffer_Popup::OnEnable() {
-  SlotMachineEvent_FinishSpin::AddListener(this, [this] { MachineCallBack(); });
-  SlotMachineEvent_SpinAgain::AddListener(this, [this] { Refresh(); });
-  SlotMachineEvent_Spin::AddListener(this, [this] { OnSpin(); });
+  slotMachineEventSO_FinishSpin.AddListener(this, [this] { MachineCallBack(); });
+  slotMachineEvent_SpinAgain.AddListener(this, [this] { Refresh(); });
+  slotMachineEventSO_Spin.AddListener(this, [this] { OnSpin(); });
 }
 
 void LuckyCatOffer_Popup::OnDisable() {
-  SlotMachineEvent_FinishSpin::RemoveListener(this);
-  SlotMachineEvent_SpinAgain::RemoveListener(this);
-  SlotMachineEvent_Spin::RemoveListener(this);
+  slotMachineEventSO_FinishSpin.RemoveListener(this);
+  slotMachineEvent_SpinAgain.RemoveListener(this);
+  slotMachineEventSO_Spin.RemoveListener(this);
 }
 
 bool LuckyCatOffer_Popup::Show(const GUIParameter& parameter) {
@@ -54,7 +54,7 @@ void LuckyCatOffer_Popup::MachineCallBack() {
   // Taken first, so that the close action runs once even if closing raises the event again.
   const Callback close = std::exchange(data.CloseAction, {});
   if (close) close();
-  LuckyCatOfferClose::RaiseEvent();
+  luckyCatOfferClose.RaiseEvent();
   Hide();
 }
 
@@ -104,12 +104,12 @@ void SlotMachineAppearCallBack::FuncCallBack() {
 }
 
 SlotMachineCongratCallBack::SlotMachineCongratCallBack() {
-  SlotMachineEvent_Congrat::RemoveListener(this);
-  SlotMachineEvent_Congrat::AddListener(
+  slotMachineEvent_Congrat.RemoveListener(this);
+  slotMachineEvent_Congrat.AddListener(
       this, [this](std::shared_ptr<const CatSlotMachineRewardSO> won) { Congrat(std::move(won)); });
 }
 
-SlotMachineCongratCallBack::~SlotMachineCongratCallBack() { SlotMachineEvent_Congrat::RemoveListener(this); }
+SlotMachineCongratCallBack::~SlotMachineCongratCallBack() { slotMachineEvent_Congrat.RemoveListener(this); }
 
 void SlotMachineCongratCallBack::Congrat(std::shared_ptr<const CatSlotMachineRewardSO> won) { reward = std::move(won); }
 

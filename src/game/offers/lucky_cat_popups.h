@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "framework/screens/gui_handler.h"
+#include "game/offers/slot_machine_events.h"
+#include "game/puzzle/level/level_manager.h"
 #include "game/rewards/animation_call_back.h"
 
 namespace engine {
@@ -32,6 +34,10 @@ class LuckyCatOffer_Popup : public GUIBase {
   void MachineCallBack();
 
   Ref<Object> TapToSpin;
+  SlotMachineEvent_Spin slotMachineEventSO_Spin;
+  SlotMachineEvent_FinishSpin slotMachineEventSO_FinishSpin;
+  SlotMachineEvent_SpinAgain slotMachineEvent_SpinAgain;
+  LuckyCatOfferClose luckyCatOfferClose;
   std::vector<Ref<CatSlotMachine>> listSlotMachine;
 
  private:
@@ -87,6 +93,7 @@ class SlotMachineCongratCallBack : public CallBackByAnimationBase, public Tracke
   void Congrat(std::shared_ptr<const CatSlotMachineRewardSO> reward);
 
  private:
+  SlotMachineEvent_Congrat slotMachineEvent_Congrat;
   std::shared_ptr<const CatSlotMachineRewardSO> reward;
 };
 

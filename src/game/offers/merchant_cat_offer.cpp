@@ -64,7 +64,7 @@ void MerchantCatContent::OnPurchasedFail(const std::string& productId, const std
 void MerchantCatContent::OnCloseClicked() {
   if (std::exchange(closed, true)) return;
   StopAllRoutines();
-  MerchantCatOfferClose::RaiseEvent();
+  merchantCatOfferClose.RaiseEvent();
   GetObject().Destroy();
 }
 
@@ -77,10 +77,10 @@ void MerchantCatContent::UpdateTimeUI(const std::string& text) {
 }
 
 void MerchantCatOffer_Popup::OnEnable() {
-  MerchantCatOfferClose::AddListener(this, [this] { CloseOffer(); });
+  merchantCatOfferClose.AddListener(this, [this] { CloseOffer(); });
 }
 
-void MerchantCatOffer_Popup::OnDisable() { MerchantCatOfferClose::RemoveListener(this); }
+void MerchantCatOffer_Popup::OnDisable() { merchantCatOfferClose.RemoveListener(this); }
 
 bool MerchantCatOffer_Popup::Show(const GUIParameter& parameter) {
   data = {};
@@ -114,7 +114,7 @@ void MerchantCatOffer_Popup::Hide() {
 }
 
 void MerchantCatPackageIcon::Start() {
-  MerchantCatOfferClose::AddListener(this, [this] { Init(); });
+  merchantCatOfferClose.AddListener(this, [this] { Init(); });
   Init();
 }
 
@@ -123,7 +123,7 @@ void MerchantCatPackageIcon::OnEnable() {
   if (isInited) Init();
 }
 
-void MerchantCatPackageIcon::OnDestroy() { MerchantCatOfferClose::RemoveListener(this); }
+void MerchantCatPackageIcon::OnDestroy() { merchantCatOfferClose.RemoveListener(this); }
 
 void MerchantCatPackageIcon::Init() {
   if (!iAP_Package_Data_SO) return SetActive(false);
@@ -143,7 +143,7 @@ Routine MerchantCatPackageIcon::ICountDown(std::chrono::seconds timeLeft) {
   while (timeLeft > std::chrono::seconds(0)) {
     timeLeft -= kStep;
     UpdateTime(timeLeft);
-    co_await Seconds(1);
+    co_await waitForDelay;
   }
   SetActive(false);
 }

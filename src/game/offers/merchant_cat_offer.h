@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/screens/gui_handler.h"
+#include "game/puzzle/level/level_manager.h"
 #include "game/shop/iap_package_config.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ class MerchantCatContent : public Component {
   Ref<Label> Price;
   Ref<Label> TimeLeftTxt;
   Ref<Label> CoinValue;
+  MerchantCatOfferClose merchantCatOfferClose;
   std::optional<IAP_Package_Data_SO> iAP_Package_Data_SO;
 
  private:
@@ -52,6 +54,7 @@ class MerchantCatOffer_Popup : public GUIBase {
 
   Ref<Object> CommeBackLater;
   Ref<Object> InitRoot;
+  MerchantCatOfferClose merchantCatOfferClose;
   std::vector<Template> listContent;
 
  private:
@@ -76,10 +79,12 @@ class MerchantCatPackageIcon : public Component {
   Ref<Label> TimeLeftTxt;
   Ref<Object> ButtonTrans;
   std::optional<IAP_Package_Data_SO> iAP_Package_Data_SO;
+  MerchantCatOfferClose merchantCatOfferClose;
 
  private:
   Routine ICountDown(std::chrono::seconds timeLeft);
   bool isInited = false;
+  static constexpr Wait waitForDelay = Seconds(1);
 };
 
 void BuildMerchantCatOffer_Popup(MerchantCatOffer_Popup& screen);

@@ -43,11 +43,11 @@ void MuscleCatOfferConfig::Read(const GFramework::ConfigReader& in) {
   }
 }
 
-void MuscleCatOfferContent::ClaimAnim(ItemID booster, int total) { ClaimBoosterAnimEvent::RaiseEvent(booster, total); }
+void MuscleCatOfferContent::ClaimAnim(ItemID booster, int total) { claimBoosterAnimEvent.RaiseEvent(booster, total); }
 
 void MuscleCatOfferContent::OnCloseClicked() {
   if (std::exchange(closed, true)) return;
-  MuscleCatOfferClose::RaiseEvent();
+  muscleCatOfferClose.RaiseEvent();
   GetObject().Destroy();
 }
 
@@ -152,10 +152,10 @@ void MuscleCatOfferContentIAP::OnPurchasedFail(const std::string& productId, con
 }
 
 void MuscleCatOffer_Popup::OnEnable() {
-  MuscleCatOfferClose::AddListener(this, [this] { CloseOffer(); });
+  muscleCatOfferClose.AddListener(this, [this] { CloseOffer(); });
 }
 
-void MuscleCatOffer_Popup::OnDisable() { MuscleCatOfferClose::RemoveListener(this); }
+void MuscleCatOffer_Popup::OnDisable() { muscleCatOfferClose.RemoveListener(this); }
 
 bool MuscleCatOffer_Popup::Show(const GUIParameter& parameter) {
   data = {};

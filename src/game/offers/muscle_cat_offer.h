@@ -9,6 +9,7 @@
 #include "framework/events/event_asset.h"
 #include "framework/screens/gui_handler.h"
 #include "game/constants/enums.h"
+#include "game/puzzle/hud/reward_anims.h"
 #include "game/shop/iap_package_config.h"
 
 namespace engine {
@@ -59,6 +60,8 @@ class MuscleCatOfferContent : public Component {
   void CloseOffer() { OnCloseClicked(); }
 
   std::shared_ptr<const MuscleCatOfferContentSO> muscleCatOfferContentSO;
+  MuscleCatOfferClose muscleCatOfferClose;
+  ClaimBoosterAnimEvent claimBoosterAnimEvent;
 
  protected:
   bool closed = false;
@@ -130,6 +133,7 @@ class MuscleCatOffer_Popup : public GUIBase {
   void OnBackKeyAndroid() override { OnCloseClicked(); }
 
   Ref<Object> InitRoot;
+  MuscleCatOfferClose muscleCatOfferClose;
   std::vector<Template> listContent;
 
  private:
