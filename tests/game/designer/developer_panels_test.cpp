@@ -79,9 +79,9 @@ TEST_F(DeveloperPanelsTest, ClearingQuitsAndTheNextStartIsAFirstStart) {
 
 TEST_F(DeveloperPanelsTest, TheCheatOverlayJumpsClampsAndPays) {
   UIConfig::SetIsEnableCreativeMode(true);
-  // Past the tutorials, whose hands would cover the overlay.
-  UserDataService::Instance()->SetCurrentLevel(25);
-  UserDataService::Instance()->SetCurrentFakeLevel(25);
+  // Past the first tutorials and before any offer, whose popups would cover the overlay.
+  UserDataService::Instance()->SetCurrentLevel(3);
+  UserDataService::Instance()->SetCurrentFakeLevel(3);
   GameService::Instance()->UpdateCurrentLevelData();
   GameService::Instance()->PlayGame(false);
   ASSERT_TRUE(driver.WaitFor([] { return GamePlayManager::IsInstanceValid(); }));
