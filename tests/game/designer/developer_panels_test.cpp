@@ -1,0 +1,120 @@
+// The developer panel and the cheat overlay, used by touches in the whole game.
+#include <gmock/gmock.h>
+
+#include "drive/driver.h"
+#include "framework/screens/gui_manager.h"
+#include "framework/services/ads_manager.h"
+#include "framework/storage/player_prefs_helper.h"
+#include "game/config/game_config_manager.h"
+#include "game/config/level_config.h"
+#include "game/designer/ui_cheat_gp.h"
+#include "game/designer/ui_config.h"
+#include "game/flow/game_service.h"
+#include "game/player/user_data_service.h"
+#include "game/puzzle/level/game_play_manager.h"
+
+namespace {
+
+class DeveloperPanelsTest : public testing::Test {
+ protected:
+  DeveloperPanelsTest() {
+    driver.WaitFor([this] { return driver.GetWorld().SceneName() == "GamePlay"; });
+    driver.Wait(1);
+    GameService::Instance()->ShowHome();
+    driver.Until("Main_Screen");
+    driver.Wait(2);
+  }
+  void OpenPanel() {
+    driver.Press("Main_Screen.OnSettingsClicked");
+    driver.Until("Settings_Popup");
+    for (int i = 0; i < 8; ++i) driver.Press("Settings_Popup.OnConfigClick");
+    driver.Until("UIConfig");
+  }
+  void EnterCode(const std::string& code) {
+    driver.Press("UIConfig.PasswordInputField");
+    driver.Type(code);
+    driver.Wait(0.2f);
+  }
+
+  Driver driver;
+};
+
+TEST_F(DeveloperPanelsTest, TheCodeOpensTheSwitchesWhichStartAsShipped) {
+  EXPECT_TRUE(UIConfig::IsEnableAds());
+  EXPECT_FALSE(UIConfig::IsEnableCreativeMode());
+  EXPECT_EQ(UIConfig::DeverloperIndex(), 0);
+  OpenPanel();
+  EnterCode("123456");
+  EXPECT_FALSE(driver.CanPress("UIConfig.EnableAdsToggle"));
+  EnterCode("305162");
+  ASSERT_TRUE(driver.CanPress("UIConfig.EnableAdsToggle"));
+
+  // Adverts off: a rewarded request pays at once, and no-ads follows the switch alone.
+  driver.Press("UIConfig.EnableAdsToggle");
+  EXPECT_FALSE(UIConfig::IsEnableAds());
+  EXPECT_TRUE(AdsManager::Instance()->IsDisableAds);
+  bool paid = false;
+  AdsManager::Instance()->ShowRewardVideoAds(
+      {&driver.GetWorld(), [&paid](bool success, std::string) { paid = success; }}, "Revive");
+  EXPECT_TRUE(paid);
+
+  driver.Press("UIConfig.OnCloseClicked");
+  driver.Wait(1);
+  OpenPanel();
+  EXPECT_FALSE(driver.CanPress("UIConfig.EnableAdsToggle")) << "closing locks the panel again";
+}
+
+TEST_F(DeveloperPanelsTest, ClearingQuitsAndTheNextStartIsAFirstStart) {
+  UserDataService::Instance()->AddTicket(500, "test");
+  UserDataService::Instance()->Save(/*force=*/true);
+  OpenPanel();
+  EnterCode("305162");
+  driver.Press("UIConfig.OnClearCacheClicked");
+  EXPECT_TRUE(driver.GetWorld().QuitRequested());
+  driver.Restart();
+  EXPECT_TRUE(driver.WaitFor([this] { return driver.GetWorld().SceneName() == "GamePlay"; }))
+      << "a new player goes straight into the first level";
+  EXPECT_EQ(UserDataService::Instance()->Ticket_count(), 0);
+}
+
+TEST_F(DeveloperPanelsTest, TheCheatOverlayJumpsClampsAndPays) {
+  UIConfig::SetIsEnableCreativeMode(true);
+  // Past the first tutorials and before any offer, whose popups would cover the overlay.
+  UserDataService::Instance()->SetCurrentLevel(3);
+  UserDataService::Instance()->SetCurrentFakeLevel(3);
+  GameService::Instance()->UpdateCurrentLevelData();
+  GameService::Instance()->PlayGame(false);
+  ASSERT_TRUE(driver.WaitFor([] { return GamePlayManager::IsInstanceValid(); }));
+  // In creative mode the map check reports first.
+  driver.Until("MessagePopup");
+  driver.Press("MessagePopup.OnCloseClicked");
+  driver.Wait(1);
+  UICheatGP* cheat = driver.GetWorld().FindFirst<UICheatGP>();
+  ASSERT_TRUE(cheat);
+  UserDataService& player = *UserDataService::Instance();
+
+  cheat->SetLevel(0, 0, false);
+  EXPECT_EQ(player.CurrentLevel(), 1);
+  cheat->SetLevel(100000, 5, false);
+  EXPECT_EQ(player.CurrentLevel(), GameConfigManager::Instance()->LevelConfig->MaxLevel());
+  EXPECT_EQ(player.CurrentSubLevel(), GameService::Instance()->CurrentLevelData().TotalSubLevel() - 1);
+
+  player.AddTicket(100, "test");
+  driver.Press("UICheatGP.CoinInputField");
+  driver.Type("-50");
+  driver.Press("UICheatGP.OnclickAddCoint");
+  EXPECT_EQ(player.Ticket_count(), 50);
+  driver.Press("UICheatGP.CoinInputField");
+  driver.Type("lots");
+  driver.Press("UICheatGP.OnclickAddCoint");
+  EXPECT_EQ(player.Ticket_count(), 50);
+
+  // Hidden, it lets touches through; only its hide button answers.
+  driver.Press("UICheatGP.OnHidePanelClicked");
+  EXPECT_FALSE(driver.CanPress("UICheatGP.OnclickAddCoint"));
+  EXPECT_TRUE(driver.CanPress("UICheatGP.OnHidePanelClicked"));
+  driver.Press("UICheatGP.OnHidePanelClicked");
+  EXPECT_TRUE(driver.CanPress("UICheatGP.OnclickAddCoint"));
+}
+
+}  // namespace
