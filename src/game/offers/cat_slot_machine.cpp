@@ -239,6 +239,12 @@ void CatSlotMachine::CloseMachine() {
   SetActive(false);
 }
 
+void CatSlotMachine::OnBackKey() {
+  if (isSpining) return;
+  if (SpinButton && SpinButton->ActiveSelf()) return OnSpinClicked();
+  if (GroupSpinAgainButton && GroupSpinAgainButton->LocalScale().x > 0) CloseMachine();
+}
+
 void Cat3SlotMachine::OnEnable() {
   CatSlotMachine::OnEnable();
   DisableAllEfect();

@@ -98,6 +98,8 @@ class CatSlotMachine : public Component {
   void ShowSpinButton() {}
   void CloseSpinButton();
   void CloseMachine();
+  // Spins when the spin is still to come, leaves once the spin-again choice is up, and waits in between.
+  void OnBackKey();
   const std::shared_ptr<::CatSlotMachineRewardSO>& CatSlotMachineRewardSO() const { return catSlotMachineRewardSO; }
   bool IsSpining() const { return isSpining; }
 

@@ -36,8 +36,7 @@ void LuckyCatOffer_Popup::Hide() {
 
 void LuckyCatOffer_Popup::OnBackKeyAndroid() {
   if (listSlotMachine.empty() || !listSlotMachine.front()) return;
-  CatSlotMachine& machine = *listSlotMachine.front();
-  if (machine.IsActiveAndEnabled() && !machine.IsSpining()) machine.CloseMachine();
+  if (listSlotMachine.front()->IsActiveAndEnabled()) listSlotMachine.front()->OnBackKey();
 }
 
 void LuckyCatOffer_Popup::Refresh() {

@@ -26,7 +26,7 @@ class LuckyCatOffer_Popup : public GUIBase {
   void OnDisable() override;
   bool Show(const GUIParameter& parameter) override;
   void Hide() override;
-  // Leaves the machine, with whatever it has won, unless its reels are turning.
+  // The free way through: the first spin, then leaving with what it won.
   void OnBackKeyAndroid() override;
 
   void Refresh();

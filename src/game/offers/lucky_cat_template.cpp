@@ -24,7 +24,7 @@ ClipPtr CellClip(std::string name, bool glow, std::vector<Key<Vec3>> scale, bool
 CatSlotMachine_Slot& Cell(ui::Node strip, CatSlotMachineSlotType type, int index) {
   const ui::Node cell = ui::Box(strip, kWindow.x, kSpacing).At(0, index * kSpacing).Named(fmt::format("Cell{}", index));
   auto& slot = cell.Add<CatSlotMachine_Slot>();
-  ui::Image(cell, "kit/glow", 260, 260).Tint(theme::Gold.light).Named("Glow").Hidden();
+  ui::Image(cell, "kit/glow", 300, 300).Tint(theme::Gold.base).Named("Glow").Hidden();
   const float size = type == CatSlotMachineSlotType::CatInCar ? 210 : 150;
   slot.SlotIcon = ui::Icon(cell, SlotSymbolSprite(type), size).Named("Icon");
   slot.catSlotMAchineRewardPieceSO = {.pieceType = type, .icon = std::string(SlotSymbolSprite(type))};
