@@ -59,7 +59,7 @@ FirebaseConfig::FirebaseConfig(const ServiceKeys& keys) {
   AdsMaxData.InterstitialIdAndroid = keys.interstitialId;
   AdsMaxData.BannerIdAndroid = keys.bannerId;
   AppsFlyerData.AppKey = keys.attributionKey;
-  AppsFlyerData.AppId = "";
+  AppsFlyerData.AppId = keys.attributionAppId;
   GoogleMobileAdsData = {.EnableOpenAds = true, .OpenAdsCapingTime = 30, .CollapsibleAdsCapingTime = 30};
   GoogleMobileAdsData.OpenAdsIdAndroid = "";
   GoogleMobileAdsData.CollapsibleAdsIdAndroid = "";

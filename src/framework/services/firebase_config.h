@@ -37,7 +37,7 @@ struct UpdateVersionConfig {
 
 // The keys and unit ids of the maker's accounts. Empty as shipped; services.json may give them.
 struct ServiceKeys {
-  std::string adsKey, rewardId, interstitialId, bannerId, attributionKey;
+  std::string adsKey, rewardId, interstitialId, bannerId, attributionKey, attributionAppId;
 };
 
 struct FirebaseConfig {

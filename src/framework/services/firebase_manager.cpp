@@ -15,7 +15,8 @@ ServiceKeys KeysOf(const ServiceSettings& settings) {
           .rewardId = settings.rewardId,
           .interstitialId = settings.interstitialId,
           .bannerId = settings.bannerId,
-          .attributionKey = settings.attributionKey};
+          .attributionKey = settings.attributionKey,
+          .attributionAppId = settings.attributionAppId};
 }
 
 }  // namespace
