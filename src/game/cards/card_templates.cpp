@@ -56,12 +56,16 @@ void CardLook(CardBase& card, ui::Node parent, float scale, bool stars) {
   if (stars) StarRow(card, ui::Box(art, 250, 44).At(0, -116), 40);
 }
 
+}  // namespace
+
 CardBase& CardView(ui::Node parent, float scale, bool stars) {
   const ui::Node root = ui::Box(parent, kCard.x * scale, kCard.y * scale);
   auto& card = root.Add<CardBase>();
   CardLook(card, root, scale, stars);
   return card;
 }
+
+namespace {
 
 // A cell of an album page: the grey stand-in of a card not owned, and the card itself once it is.
 CardBase& AlbumCell(ui::Node parent) {
@@ -246,8 +250,8 @@ void BuildCardConceptScreen(CardConceptScreen& screen) {
   const ui::Page page(screen, {.title = "Cat Album", .ribbon = theme::Purple, .ground = theme::Blue});
   page.CloseButton(ON_CLICK(screen, OnCloseClicked));
   const ui::Node body = ui::Box(page, 900, 1380);
-  screen.conceptName_txt = ui::Text(body, "", 56, theme::Purple).Size(700, 70).At(anchor::kTop, 0, -30);
-  screen.currentPage_txt = ui::CreamText(body, "1/8", 40).Size(200, 50).At(anchor::kTop, 0, -90);
+  screen.conceptName_txt = ui::Text(body, "", 56, theme::Purple).Size(640, 70).At(anchor::kTop, -40, -30);
+  screen.currentPage_txt = ui::CreamText(body, "1/8", 40).Size(120, 50).At(anchor::kTopRight, -60, -30);
 
   // The pages stand side by side a screen apart; the strip slides to show one.
   const ui::Node strip = ui::Box(body, 10, 10).At(0, 40).Unarranged();
@@ -335,7 +339,7 @@ void BuildTutorialDuplicateCard_Popup(TutorialDuplicateCard_Popup& screen) {
   const char* texts[] = {"You found a card that you already have!",
                          "Every spare card turns into proxy cards: the rarer the card, the more you get.",
                          "Spend proxy cards on a card to give it stars. Five stars open a chest!"};
-  const char* icons[] = {"cards/locked", "cards/proxy", "icons/star"};
+  const char* icons[] = {"cards/life_1", "cards/proxy", "icons/star"};
   auto& anim = steps.Add<Animator>();
   for (int i = 0; i < 3; ++i) {
     const ui::Node step = ui::Box(steps, 800, 800).Named(fmt::format("Step{}", i)).Hidden();
@@ -353,6 +357,6 @@ void BuildTutorialDuplicateCard_Popup(TutorialDuplicateCard_Popup& screen) {
   }
   anim.SetDefaultState("Step0");
   screen.fadeAnim = anim;
-  ui::Text(popup, "Tap to continue", 44).At(0, -420).Pulse(0.05f);
+  ui::Text(popup, "Tap to continue", 44, theme::Purple).At(0, -420).Pulse(0.05f);
   popup.CloseButton(ON_CLICK(screen, OnCloseClicked));
 }
