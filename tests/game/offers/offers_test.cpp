@@ -10,6 +10,7 @@
 #include "game/offers/cat_slot_machine.h"
 #include "game/offers/first_time_offer.h"
 #include "game/offers/iap_expire_manager.h"
+#include "game/offers/merchant_cat_offer.h"
 #include "game/player/user_data_service.h"
 #include "support/world_test.h"
 
@@ -172,6 +173,44 @@ TEST_F(OffersTest, TheRewardPopupShowsItsRewardsPanelAndOffersTheDoublingOnlyWhe
   popup.OnClaimClicked();
   popup.OnClaimClicked();
   EXPECT_EQ(paid, 1);
+}
+
+TEST_F(OffersTest, TheMerchantSeriesMovesOnlyFromPlayAndSkipsNothingThatWasBought) {
+  int closes = 0;
+  const auto show = [&](int index) {
+    GUIManagerBase::instance()->ShowGUI(
+        GUIName::GUI_MerchantCatOffer_PopupHandler,
+        MerchantCatOffer_Popup::Data{.CloseAction = {&world, [&closes] { ++closes; }}, .ContentIndex = index});
+    Pass(1);
+    return world.FindFirst<MerchantCatOffer_Popup>();
+  };
+  MerchantCatOffer_Popup* popup = show(-1);
+  EXPECT_FALSE(popup->CommeBackLater->ActiveSelf());
+  EXPECT_EQ(player->CurrentMerchanContent(), 2);
+  Pass(30);
+  popup->OnCloseClicked();
+  Pass(1);
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(IsShowed(GUIName::GUI_MerchantCatOffer_PopupHandler));
+
+  // Opened again from its home icon, the pack keeps its expiry and the series stays where it is.
+  const seconds left = IAPExpireManager::Instance()->GetTimeLeftPack("tobrelapp.merchantcatoffer1");
+  popup = show(1);
+  EXPECT_FALSE(popup->CommeBackLater->ActiveSelf());
+  EXPECT_EQ(player->CurrentMerchanContent(), 2);
+  EXPECT_EQ(IAPExpireManager::Instance()->GetTimeLeftPack("tobrelapp.merchantcatoffer1"), left - seconds(1));
+  popup->OnCloseClicked();
+  Pass(1);
+  EXPECT_EQ(closes, 2);
+
+  // A bought pack is not offered, and does not move the series.
+  player->AddPackagePurchared("tobrelapp.merchantcatoffer2");
+  popup = show(-1);
+  EXPECT_TRUE(popup->CommeBackLater->ActiveSelf());
+  EXPECT_EQ(player->CurrentMerchanContent(), 2);
+  popup->OnCloseClicked();
+  Pass(1);
+  EXPECT_EQ(closes, 3);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/label.h"
 #include "framework/screens/gui_manager.h"
 #include "framework/storage/player_prefs_helper.h"
 #include "game/flow/game_service.h"
 #include "game/offers/cat_slot_machine.h"
 #include "game/offers/iap_expire_manager.h"
+#include "game/offers/muscle_cat_offer.h"
 #include "game/player/user_data_service.h"
+#include "game/services/advert_card.h"
 #include "support/puzzle_test.h"
 
 namespace {
@@ -87,6 +90,56 @@ TEST_F(SpecialCatsTest, TheFirstMuscleCatOffersAFreePickOfOneBooster) {
   ASSERT_TRUE(RunUntil([this] { return View().catsLeft == 4; }));
   EXPECT_EQ(Player().GetBoosterCount(ItemID::JETPACK), before + 1);
   EXPECT_TRUE(Player().IsMuscleCatShowed());
+  SendCar(0);
+  ASSERT_TRUE(Won());
+}
+
+}  // namespace
+
+namespace {
+
+class MuscleContentTest : public SpecialCatsTest {
+ protected:
+  // The muscle cat's popup, with the content of that place in its list over the first one.
+  template <class Content>
+  Content& Offer(int index) {
+    Start({.cars = "R4", .lines = {"3RRRR"}});
+    EXPECT_TRUE(Await(GUIName::GUI_MuscleCatOffer_PopupHandler));
+    MuscleCatOffer_Popup& popup = *World::Current().FindFirst<MuscleCatOffer_Popup>();
+    Object& made = World::Current().Instantiate("Content", popup.listContent.at(index), popup.InitRoot.Get());
+    Content& content = *made.GetInChildren<Content>();
+    content.Init();
+    return content;
+  }
+};
+
+TEST_F(MuscleContentTest, TheDoublingAdvertGivesTwiceTheBoosterAndAnEarlyCloseGivesNothing) {
+  auto& content = Offer<MuscleCatOfferContentAds>(1);
+  EXPECT_EQ(content.boosterCount, 2);
+  const int before = Player().GetBoosterCount(ItemID::SORT);
+  Press("MuscleCatOfferContentAds.OnClaimX2ByAdsClicked");
+  Press("Advert.Close");
+  Pass(1);
+  EXPECT_EQ(Player().GetBoosterCount(ItemID::SORT), before);
+  EXPECT_TRUE(IsShowed(GUIName::GUI_MuscleCatOffer_PopupHandler));
+  Press("MuscleCatOfferContentAds.OnClaimX2ByAdsClicked");
+  Pass(Advert::kRewardSeconds + 0.5f);
+  Press("Advert.Close");
+  ASSERT_TRUE(RunUntil([] { return !IsShowed(GUIName::GUI_MuscleCatOffer_PopupHandler); }));
+  EXPECT_EQ(Player().GetBoosterCount(ItemID::SORT), before + 4);
+  EXPECT_EQ(CountLogs("muscle_cat_ads_level_2"), 1);
+}
+
+TEST_F(MuscleContentTest, ABoughtPackBringsItsBoostersOnceAndAFreeClaimItsSmallCount) {
+  auto& content = Offer<MuscleCatOfferContentIAP>(4);
+  EXPECT_EQ(content.boosterCountTxt->Text(), "x3");
+  EXPECT_EQ(content.claimFreeValue, 1);
+  const int before = Player().GetBoosterCount(ItemID::JETPACK);
+  Press("MuscleCatOfferContentIAP.OnBuyIAPClicked");
+  Press("Purchase.Confirm");
+  ASSERT_TRUE(RunUntil([] { return !IsShowed(GUIName::GUI_MuscleCatOffer_PopupHandler); }));
+  EXPECT_EQ(Player().GetBoosterCount(ItemID::JETPACK), before + 3);
+  EXPECT_TRUE(Player().IsPackagePurchared("tobrelapp.musclecatoffer1"));
   SendCar(0);
   ASSERT_TRUE(Won());
 }
