@@ -36,6 +36,18 @@ TEST_F(JourneysTest, TheMonkeyFindsNothingWrongAtHome) {
   EXPECT_TRUE(report.screens.contains("Main_Screen"));
 }
 
+// Into a level and out, at the slowest and the fastest frame rates a device has.
+TEST(MonkeyTest, FindsNothingWrongInALevelAtAnyRate) {
+  for (const auto& [fps, seed] : {std::pair{10, 3}, std::pair{120, 5}}) {
+    TempFolder data;
+    Driver game{{.game = {.dataDir = data.Path(), .seed = seed}, .fps = fps}};
+    ASSERT_TRUE(game.WaitFor([&] { return game.GetWorld().SceneName() == "GamePlay"; }, 15));
+    const MonkeyReport report = Monkey(game, 60, std::uint64_t(seed));
+    EXPECT_EQ(report.violations, std::vector<std::string>{}) << fps << " frames a second";
+    EXPECT_TRUE(IsHomeUncovered(game)) << fps << " frames a second";
+  }
+}
+
 TEST_F(JourneysTest, TheTourPicturesEveryScreenThereIs) {
   const std::string folder = data.Path() + "/tour";
   const auto files = Tour(game, folder);

@@ -8,6 +8,7 @@
 #include "framework/screens/gui_manager.h"
 #include "game/flow/screens/message_popup.h"
 #include "game/player/user_data_service.h"
+#include "game/puzzle/level/level_view.h"
 
 namespace {
 
@@ -25,8 +26,9 @@ bool CostsSomething(std::string_view name) {
 std::optional<ButtonOnScreen> PlainButton(const Driver& driver) {
   static const std::vector<std::vector<std::string_view>> kGroups{
       {"Home"},
-      {"Close", "Cancel", "NoThanks", "Skip", "GiveUp", "Later"},
-      {"OK", "Ok", "Continue", "Next", "Claim", "Collect", "Tap"},
+      {"Close", "CLose", "Cancel", "NoThanks", "Skip", "GiveUp", "Later"},
+      // The very first revive on a free level has no other way on.
+      {"OK", "Ok", "Continue", "Next", "Claim", "Collect", "Tap", "ReviveFree"},
   };
   const auto buttons = driver.Buttons();
   for (const auto& group : kGroups) {
@@ -51,12 +53,41 @@ bool IsBusy(const Driver& driver) {
          shown("LoadingAds_Screen");
 }
 
+bool HasDuplicate(std::vector<int> orders) {
+  std::ranges::sort(orders);
+  return std::ranges::adjacent_find(orders) != orders.end();
+}
+
+// A count below zero, an item kept twice, or a reward claimed twice.
+std::optional<std::string> FindRecordFault(const UserData& record) {
+  std::vector<int> items;
+  for (const StorageItem& item : record.MyStorage.ListItems) {
+    if (item.Count < 0) return fmt::format("{} below zero", EnumName(item.ID));
+    items.push_back(int(item.ID));
+  }
+  if (HasDuplicate(items)) return "an item kept twice in the record";
+  const std::array counts{record.TotalTicketSpent, record.TotalTicketEarn, record.TotalProxyCard,
+                          record.CurrentFragment, record.CountOpenPackTier4};
+  if (std::ranges::any_of(counts, [](int count) { return count < 0; })) return "a count below zero in the record";
+  const RewardTrackData& pass = record.BattlePassData;
+  const RewardTrackData& daily = record.DailyLoginData;
+  for (const RewardTrackData* track : {&pass, &daily}) {
+    if (HasDuplicate(track->ListNormalRewardOrderClaimed()) || HasDuplicate(track->ListVipRewardOrderClaimed())) {
+      return "a reward claimed twice";
+    }
+  }
+  if (HasDuplicate(record.BattlePassData.listOrderCompleted)) return "a battle pass step completed twice";
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool IsHomeUncovered(const Driver& driver) {
   const auto screens = driver.Screens();
-  const bool onlyHome = std::ranges::all_of(
-      screens, [](const std::string& name) { return name == kHome || name == "BannerAdsBackGround"; });
+  // The banner's strip and the fly-in of rewards take no touches.
+  const bool onlyHome = std::ranges::all_of(screens, [](const std::string& name) {
+    return name == kHome || name == "BannerAdsBackGround" || name == "ItemUICollectingAnimPopup";
+  });
   return onlyHome && driver.IsShown(kHome) && driver.CanPress("Main_Screen.OnPlayClicked");
 }
 
@@ -90,13 +121,12 @@ MonkeyReport Monkey(Driver& driver, float seconds, std::uint64_t seed) {
   const float frame = 1.f / float(driver.Settings().fps);
   const auto check = [&] {
     const UserDataService& player = *UserDataService::Instance();
-    if (player.Ticket_count() < 0) violate("coins below zero");
-    for (ItemID booster : {ItemID::JETPACK, ItemID::SORT, ItemID::SHUFFLE}) {
-      if (player.GetBoosterCount(booster) < 0) violate(fmt::format("{} below zero", EnumName(booster)));
-    }
+    if (const auto fault = FindRecordFault(player.UserData())) violate(*fault);
     if (player.CurrentLevel() < 1 || player.CurrentFakeLevel() < 1 || player.CurrentSubLevel() < 0) {
       violate("a level out of range in the record");
     }
+    if (const auto mismatch = FindSeatMismatch()) violate("cats and seats differ: " + *mismatch);
+    if (const auto claim = FindDoubleClaim()) violate(*claim);
     const auto screens = driver.Screens();
     for (const auto& name : screens) report.screens.insert(name);
     const bool transition = std::ranges::find(screens, "Transition_Screen") != screens.end();
@@ -134,8 +164,14 @@ MonkeyReport Monkey(Driver& driver, float seconds, std::uint64_t seed) {
       throw;
     } catch (const std::exception& error) {
       violate(fmt::format("the game stopped: {}", error.what()));
-      break;
+      return report;
     }
+  }
+  if (driver.GetWorld().QuitRequested()) return report;
+  try {
+    GoHome(driver);
+  } catch (const DriveError& error) {
+    violate(error.what());
   }
   return report;
 }

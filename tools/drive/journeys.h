@@ -17,7 +17,7 @@ struct MonkeyReport {
   std::vector<std::string> violations;
   std::set<std::string> screens;
 };
-// Random touches and keys at random frames; the same seed gives the same run.
+// Random touches and keys at random frames, then the plain way home; the same seed gives the same run.
 MonkeyReport Monkey(Driver& driver, float seconds, std::uint64_t seed);
 
 // Saves NN-ClassName.png for each screen there is, and board-*.png and city-*.png for the scenes. Answers the files.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/ui/interface.h"
 #include "game/puzzle/board/board_layout.h"
@@ -9,6 +10,7 @@
 #include "game/puzzle/board/map_creator.h"
 #include "game/puzzle/board/pickup_slot_manager.h"
 #include "game/puzzle/board/road.h"
+#include "game/puzzle/cars/car_body.h"
 #include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/level/level_manager.h"
 #include "game/puzzle/lines/board_sight.h"
@@ -169,9 +171,18 @@ std::optional<engine::Vec2> TouchPointOfCar(int id) {
   return std::nullopt;
 }
 
+namespace {
+
+// A level that is being left lets go of its cats before its lines.
+bool IsCounting(const LevelManager* level) {
+  return level && level->IsInited() && !level->IsStopped() && level->passengerManager && level->mapCreator;
+}
+
+}  // namespace
+
 std::optional<std::string> FindSeatMismatch() {
   const LevelManager* level = LevelManager::Instance();
-  if (!level || !level->IsInited() || !level->passengerManager || !level->mapCreator) return std::nullopt;
+  if (!IsCounting(level)) return std::nullopt;
   std::map<ItemColor, int> balance;
   for (const auto& line : level->passengerManager->listLinePassenger) {
     for (const PassengerData& cat : line->Unseated()) {
@@ -185,6 +196,31 @@ std::optional<std::string> FindSeatMismatch() {
     if (difference != 0) {
       return fmt::format("{}: {} more cats than free seats", EnumName(color), difference);
     }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> FindDoubleClaim() {
+  const LevelManager* level = LevelManager::Instance();
+  if (!IsCounting(level)) return std::nullopt;
+  std::set<const PassengerController*> cats;
+  for (const auto& car : level->mapCreator->GetListCar()) {
+    if (!car) continue;
+    for (const auto& seat : car->GetListSlotInCar()) {
+      const PassengerController* cat = seat ? seat->Passenger() : nullptr;
+      if (cat && !cats.insert(cat).second) return "a cat holds two seats";
+    }
+  }
+  for (const auto& line : level->passengerManager->listLinePassenger) {
+    for (const auto& cat : line->Passengers()) {
+      if (cat && !cats.insert(cat.Get()).second) return "a cat both stands in a line and holds a seat, or stands twice";
+    }
+  }
+  if (!level->pickupSlotManager) return std::nullopt;
+  std::set<const CarController*> parked;
+  for (const auto& slot : level->pickupSlotManager->ListPickupSlot) {
+    const CarController* car = slot ? slot->GetCar() : nullptr;
+    if (car && !parked.insert(car).second) return "a car holds two pickup slots";
   }
   return std::nullopt;
 }

@@ -60,3 +60,6 @@ std::optional<engine::Vec2> TouchPointOfCar(int id);
 
 // Names a colour whose cats left are not as many as its free seats, which a level can never be won with.
 std::optional<std::string> FindSeatMismatch();
+
+// Names a cat that holds two seats or stands in two places, or a car that holds two pickup slots.
+std::optional<std::string> FindDoubleClaim();
