@@ -84,21 +84,21 @@ std::string Quoted(const std::string& value) {
   return value.find_first_of(",;\n") == std::string::npos ? value : "\"" + value + "\"";
 }
 
-void Convert(std::string_view cell, std::string& value) { value = cell; }
+void ParseString(std::string_view cell, std::string& value) { value = cell; }
 
-void Convert(std::string_view cell, int& value) {
+void ParseString(std::string_view cell, int& value) {
   const auto parsed = GFramework::Utils::ParseInt(cell);
   if (!parsed) throw std::invalid_argument("is not a whole number");
   value = *parsed;
 }
 
-void Convert(std::string_view cell, float& value) {
+void ParseString(std::string_view cell, float& value) {
   const auto parsed = GFramework::Utils::ParseFloat(cell);
   if (!parsed) throw std::invalid_argument("is not a number");
   value = *parsed;
 }
 
-void Convert(std::string_view cell, bool& value) {
+void ParseString(std::string_view cell, bool& value) {
   const std::string_view trimmed = GFramework::Utils::Trim(cell);
   if (GFramework::Utils::EqualsIgnoreCase(trimmed, "true")) {
     value = true;

@@ -43,12 +43,12 @@ std::vector<std::string_view> Lines(std::string_view text);
 // The column of each header cell, with notes and blanks as empty names.
 std::vector<std::string> ParseHeader(std::string_view line);
 
-void Convert(std::string_view cell, std::string& value);
-void Convert(std::string_view cell, int& value);
-void Convert(std::string_view cell, float& value);
-void Convert(std::string_view cell, bool& value);
+void ParseString(std::string_view cell, std::string& value);
+void ParseString(std::string_view cell, int& value);
+void ParseString(std::string_view cell, float& value);
+void ParseString(std::string_view cell, bool& value);
 template <GFramework::NamedEnum E>
-void Convert(std::string_view cell, E& value) {
+void ParseString(std::string_view cell, E& value) {
   value = E(GFramework::EnumTable::Of<E>().Parse(cell));
 }
 
@@ -62,6 +62,29 @@ std::string ToText(E value) {
 }
 // A value that holds a comma, a semicolon or a line feed goes in double quotes; inner quotes stay as they are.
 std::string Quoted(const std::string& value);
+
+template <class T>
+const CsvMember<T>* FindMember(std::string_view column) {
+  const CsvMember<T>* found = nullptr;
+  for (const CsvMember<T>& candidate : CsvMembers<T>()) {
+    if (GFramework::Utils::EqualsIgnoreCase(candidate.name, column)) found = &candidate;
+  }
+  return found;
+}
+
+// Sets the member that the column names from the cell; false when no member has that name. An empty cell of a
+// member that is not text reads as "0", which suits numbers and enumerations but no boolean.
+template <class T>
+bool SetField(T& record, std::string_view column, std::string_view cell, const std::function<void(std::string)>& warn) {
+  const CsvMember<T>* member = FindMember<T>(column);
+  if (!member) return false;
+  if (cell.empty() && !member->isText) {
+    warn("----> convert: ");
+    cell = "0";
+  }
+  member->set(record, cell);
+  return true;
+}
 
 // Warnings go to `warn`. Throws CsvError for a sheet without a header or a cell that does not convert.
 template <class T>
@@ -77,23 +100,12 @@ std::vector<T> LoadObjects(std::string_view text, bool strict, const std::functi
     bool set = false;
     for (std::size_t column = 0; column < columns.size(); ++column) {
       if (columns[column].empty()) continue;
-      const CsvMember<T>* member = nullptr;
-      for (const CsvMember<T>& candidate : CsvMembers<T>()) {
-        if (GFramework::Utils::EqualsIgnoreCase(candidate.name, columns[column])) member = &candidate;
-      }
-      if (!member) continue;
       if (column >= fields.size()) {
         if (strict) warn("CsvUtil: error parsing line '" + std::string(lines[row]) + "': not enough fields");
         continue;
       }
-      std::string_view cell = fields[column];
-      if (cell.empty() && !member->isText) {
-        // An empty cell reads as "0", which suits numbers and enumerations but no boolean.
-        warn("----> convert: ");
-        cell = "0";
-      }
       try {
-        member->set(record, cell);
+        if (!SetField(record, columns[column], fields[column], warn)) continue;
       } catch (const std::exception& error) {
         throw CsvError("row " + std::to_string(row + 1) + ", column " + columns[column] + ": \"" + fields[column] +
                        "\" " + error.what());
@@ -157,7 +169,7 @@ std::string SaveObject(const T& record) {
 #define CSV_MEMBER(Record, field)                                                 \
   CsvMember<Record> {                                                              \
     #field,                                                                        \
-    [](Record& record, std::string_view cell) { CsvUtil::Convert(cell, record.field); }, \
+    [](Record& record, std::string_view cell) { CsvUtil::ParseString(cell, record.field); }, \
     std::is_same_v<decltype(Record::field), std::string>,                          \
     [](const Record& record) { return CsvUtil::ToText(record.field); }             \
   }

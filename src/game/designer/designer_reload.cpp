@@ -22,7 +22,7 @@ struct Download {
   HttpResponse response;
 };
 
-void Fetch(Component& owner, const std::string& url, const std::shared_ptr<Download>& download) {
+void GetText(Component& owner, const std::string& url, const std::shared_ptr<Download>& download) {
   if (url.empty() || !Ports().http) {
     download->response.error = url.empty() ? "no address" : "no network";
     download->done = true;
@@ -79,7 +79,7 @@ template <class Row>
 Routine ReloadSheet(Component& owner, std::string url, std::string file,
                     std::function<void(const std::vector<Row>&)> apply) {
   auto download = std::make_shared<Download>();
-  Fetch(owner, url, download);
+  GetText(owner, url, download);
   co_await Until([d = download.get()] { return d->done; });
   if (auto rows = Rows<Row>(file, *download)) {
     SaveFile(file, download->response.text);
@@ -106,7 +106,7 @@ Routine GameConfigManager::ReloadLevelConfig(Callback done) {
   if (EnableLoadLevelData) {
     const std::string sheet = LevelConfig_GoogleSheetLink();
     auto download = std::make_shared<Download>();
-    Fetch(*this, host.empty() ? "" : DesignerSheets::SheetLink(host, sheet, "0"), download);
+    GetText(*this, host.empty() ? "" : DesignerSheets::SheetLink(host, sheet, "0"), download);
     co_await Until([d = download.get()] { return d->done; });
     bool rebuilt = false;
     if (auto rows = Rows<SubLevelConfigParse>("LevelDataConfig.text", *download)) {
@@ -140,7 +140,7 @@ Routine GameConfigManager::ReloadLevelConfig(Callback done) {
           continue;
         }
         auto tab = std::make_shared<Download>();
-        Fetch(*this, host.empty() ? "" : DesignerSheets::SheetLink(host, sheet, sub.PassengerID), tab);
+        GetText(*this, host.empty() ? "" : DesignerSheets::SheetLink(host, sheet, sub.PassengerID), tab);
         co_await Until([d = tab.get()] { return d->done; });
         if (auto rows = Rows<GroupPassenger>(file, *tab); rows && !rows->empty()) {
           SaveFile(file, tab->response.text);
@@ -223,7 +223,7 @@ Routine GameConfigManager::ReloadMapDataConfig(Callback done) {
         continue;
       }
       auto download = std::make_shared<Download>();
-      Fetch(*this, sub.MapDataLoadLink, download);
+      GetText(*this, sub.MapDataLoadLink, download);
       co_await Until([d = download.get()] { return d->done; });
       if (download->response.Ok()) {
         const std::string path = SaveFile(file, download->response.text);
