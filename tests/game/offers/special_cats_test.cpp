@@ -64,6 +64,33 @@ TEST_F(SpecialCatsTest, AWonSpinIsPaidOnceWhenTheMachineClosesBeforeTheClaim) {
   ASSERT_TRUE(Won());
 }
 
+TEST_F(SpecialCatsTest, CoinsWonFlyToThePurseAndASpinAgainCostsAnAdvert) {
+  Start({.cars = "R4", .lines = {"1RRRR"}});
+  ASSERT_TRUE(Await(GUIName::GUI_LuckyCatOffer_PopupHandler));
+  Player().SetIsLuckyCatShowed(true);
+  // Only the coin pair can be drawn.
+  for (const auto& reward : Machine().catSlotMachine_RewardConfig.listReward) {
+    reward->rate = reward->name == "Coin pair" ? 1.f : 0.f;
+  }
+  const int before = Player().Ticket_count();
+  Press("Cat3SlotMachine.OnSpinClicked");
+  Press("LuckyCatRewardPopup.OnClaimClicked");
+  ASSERT_TRUE(RunUntil([before] { return Player().Ticket_count() == before + 100; }));
+  EXPECT_EQ(GameService::Instance()->BonusSlot(), 0);
+
+  Press("Cat3SlotMachine.OnSpinAgainClicked");
+  Pass(Advert::kRewardSeconds + 0.5f);
+  Press("Advert.Close");
+  ASSERT_TRUE(Await(GUIName::GUI_LuckyCatRewardPopupHandler));
+  Press("LuckyCatRewardPopup.OnClaimClicked");
+  ASSERT_TRUE(RunUntil([before] { return Player().Ticket_count() == before + 200; }));
+  Press("Cat3SlotMachine.OnNothanksClicked");
+  Pass(3);
+  EXPECT_EQ(Player().Ticket_count(), before + 200);
+  SendCar(0);
+  ASSERT_TRUE(Won());
+}
+
 TEST_F(SpecialCatsTest, TheMerchantCatStartsItsPackAndMovesTheSeriesOn) {
   Start({.cars = "R4", .lines = {"2RRRR"}});
   ASSERT_TRUE(Await(GUIName::GUI_MerchantCatOffer_PopupHandler));
