@@ -16,6 +16,7 @@
 #include "framework/screens/gui_manager.h"
 #include "game/player/user_data.h"
 #include "game/player/user_data_service.h"
+#include "platform/art/art_library.h"
 
 namespace {
 
@@ -140,11 +141,17 @@ void HomeIdleLogic(benchmark::State& state) {
 }
 BENCHMARK(HomeIdleLogic)->Unit(benchmark::kMicrosecond);
 
-// From nothing to the first picture: the ports, the world, the first step and the first frame drawn.
+// From nothing to the first picture, as the game starts: the ports, every sprite read, the world, the first step and
+// the first frame drawn.
 void FirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    Driver driver(AtLevel(3));
+    DriveOptions options = AtLevel(3);
+    options.prepare = [prepare = options.prepare](Platform& platform) {
+      prepare(platform);
+      std::static_pointer_cast<platform::ArtLibrary>(platform.art)->LoadAll();
+    };
+    Driver driver(options);
     platform::Screenshot screen(platform::Pace::RealTime);
     driver.Frame();
     benchmark::DoNotOptimize(screen.Take());
@@ -200,24 +207,25 @@ double ResidentMegabytes() {
   return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
-// Two hundred levels played by the planner from the home screen, without OpenGL: resident memory after the first and
-// after the last.
+// Two hundred levels played by the planner from the home screen, without OpenGL, after twenty that have loaded every
+// map: resident memory before and after them.
 void Campaign200(benchmark::State& state) {
+  constexpr int kWarmUp = 20;
   for (auto _ : state) {
     Driver driver(AtLevel(2, 20));
-    double afterFirst = 0;
+    double warm = 0;
     int won = 0;
-    for (int level = 0; level < 200; ++level) {
+    for (int level = 0; level < kWarmUp + 200; ++level) {
+      if (level == kWarmUp) warm = ResidentMegabytes();
       if (!StartLevel(driver)) {
         state.SkipWithError("a level did not start");
         break;
       }
       won += Play(driver, Bot::planner) == "won";
       GoHome(driver);
-      if (level == 0) afterFirst = ResidentMegabytes();
     }
-    state.counters["first_level_mb"] = afterFirst;
-    state.counters["last_level_mb"] = ResidentMegabytes();
+    state.counters["warm_mb"] = warm;
+    state.counters["after_200_mb"] = ResidentMegabytes();
     state.counters["won"] = won;
   }
 }
