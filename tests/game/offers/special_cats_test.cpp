@@ -20,6 +20,10 @@ class SpecialCatsTest : public PuzzleTest {
   [[nodiscard]] bool Await(int screen) {
     return RunUntil([screen] { return IsShowed(screen); });
   }
+  int OpenSlots() const {
+    const auto slots = View().slots;
+    return int(std::ranges::count_if(slots, [](const SlotView& slot) { return !slot.isVIP && !slot.locked; }));
+  }
   [[nodiscard]] bool Won() {
     return RunUntil([] { return IsShowed(GUIName::GUI_ResultScreenHandler); });
   }
@@ -30,6 +34,7 @@ TEST_F(SpecialCatsTest, TheFirstLuckyCatPausesTheLevelAndItsSlotMachinePaysAnExt
   Start({.cars = "R4", .lines = {"1RRRR"}});
   ASSERT_TRUE(Await(GUIName::GUI_LuckyCatOffer_PopupHandler));
   EXPECT_EQ(Level().State(), LevelState::Pause);
+  const int open = OpenSlots();
   Press("Cat3SlotMachine.OnSpinClicked");
   ASSERT_TRUE(Await(GUIName::GUI_LuckyCatRewardPopupHandler));
   for (const auto& reel : Machine().listColumn) {
@@ -41,6 +46,8 @@ TEST_F(SpecialCatsTest, TheFirstLuckyCatPausesTheLevelAndItsSlotMachinePaysAnExt
   EXPECT_EQ(GameService::Instance()->BonusSlot(), 1);
   Press("Cat3SlotMachine.OnNothanksClicked");
   ASSERT_TRUE(RunUntil([this] { return View().catsLeft == 4; }));
+  // The slot won opens as soon as the machine is left.
+  EXPECT_EQ(OpenSlots(), open + 1);
   SendCar(0);
   ASSERT_TRUE(Won());
   EXPECT_EQ(CountLogs("---> claim more slot"), 1);
