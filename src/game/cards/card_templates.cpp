@@ -171,11 +171,14 @@ void BuildCardCollectionUnpackScreen(CardCollectionUnpackScreen& screen) {
   screen.unpackAnimator = animator;
 
   const ui::Node area = ui::SafeArea(screen);
-  ui::Ribbon(area, "New cards!", theme::Purple, 820).At(anchor::kTop, 0, -300);
+  const ui::Node title = ui::Ribbon(area, "New cards!", theme::Purple, 820).At(anchor::kTop, 0, -300);
+  ui::Node(title.Get<Label>()).Add<WooblyText>().jumpHeight = 8;
   const ui::Node counter = ui::Pill(area, "cards/proxy", "X0", 300).At(anchor::kTop, 0, -130);
   screen.proxyCard_txt = counter;
   screen.flyEndPosition = ui::Box(counter, 10, 10).At(anchor::kLeft, 40, 0);
-  screen.tapToClaim_txt = ui::Text(area, "Tap to claim", 64).At(anchor::kBottom, 0, 260).Pulse(0.06f).Hidden();
+  const ui::Node hint = ui::Text(area, "Tap to claim", 64).At(anchor::kBottom, 0, 260).Hidden();
+  hint.Add<WooblyText>();
+  screen.tapToClaim_txt = hint;
   screen.fadeButton = ui::TapArea(screen, ON_CLICK(screen, OnTap));
 }
 
@@ -224,6 +227,7 @@ void BuildCardConceptGalleryScreen(CardConceptGalleryScreen& screen) {
   chestAnim.When("CanClaim", 1, "Ready").When("CanClaim", 0, "Idle");
   screen.rewardChess_anim = chestAnim;
 
+  ui::RoundButton(chest, "icons/question", theme::Blue, ON_CLICK(screen, Reward), 70).At(anchor::kBottomLeft, 0, 0);
   const ui::Node grid = ui::Grid(body, 2, {430, 300}, {24, 24}).At(0, -80);
   screen.contentPanel = grid;
   for (int i = 0; i < CardCollectionSO::kConcepts; ++i) {
@@ -326,9 +330,9 @@ void BuildCardDetailScreen(CardDetailScreen& screen) {
 void BuildRewardCardCollection_Popup(RewardCardCollection_Popup& screen) {
   const ui::Popup popup(screen, {.title = "Album rewards", .ribbon = theme::Gold, .size = {900, 900}});
   popup.CloseButton(ON_CLICK(screen, OnCloseClicked));
-  ui::Sunburst(popup, 700).At(0, 120).Alpha(0.6f);
-  ui::Icon(popup, "icons/chest_gallery", 320).At(0, 120).Bob();
-  ui::CreamText(popup, "Finish an album or the whole gallery to open its chest.", 46).Size(720, 140).Wrap().At(0, -150);
+  ui::Sunburst(popup, 640).At(0, 180).Alpha(0.6f);
+  ui::Icon(popup, "icons/chest_gallery", 280).At(0, 180).Bob();
+  ui::CreamText(popup, "Finish an album or the whole gallery to open its chest.", 46).Size(720, 130).Wrap().At(0, -50);
   popup.Button("OK", theme::Green, ON_CLICK(screen, OnCloseClicked));
 }
 

@@ -1,5 +1,7 @@
 #include "game/cards/card_views.h"
 
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -240,3 +242,37 @@ void CardPack::Init(::PackTier tier) {
 }
 
 void CardPack::OnButtonClicked() { Log("Opening {0} Card", GetPacksFromTier(packTier)); }
+
+void WooblyText::OnEnable() { StartRoutine(Loop()); }
+
+void WooblyText::OnDisable() {
+  StopAllRoutines();
+  if (auto* label = GetObject().Get<Label>()) {
+    for (int i = 0; i < label->CharacterCount(); ++i) label->SetCharacterOffset(i, Vec2(0));
+  }
+}
+
+Routine WooblyText::Loop() {
+  for (;;) {
+    auto* label = GetObject().Get<Label>();
+    for (int i = 0; label && i < label->CharacterCount(); ++i) {
+      if (!label->IsCharacterVisible(i)) continue;
+      StartRoutine(Jump(i));
+      co_await Seconds(delayBetweenChars);
+    }
+    co_await Seconds(duration);
+    co_await Seconds(loopDelay);
+  }
+}
+
+Routine WooblyText::Jump(int character) {
+  for (float t = 0; t < duration; t += DeltaTime()) {
+    if (auto* label = GetObject().Get<Label>(); label && character < label->CharacterCount()) {
+      label->SetCharacterOffset(character, Vec2(0, std::sin(float(M_PI) * t / duration) * jumpHeight));
+    }
+    co_await NextFrame();
+  }
+  if (auto* label = GetObject().Get<Label>(); label && character < label->CharacterCount()) {
+    label->SetCharacterOffset(character, Vec2(0));
+  }
+}

@@ -129,3 +129,19 @@ class CardPack : public Component {
   Ref<engine::Label> tierName_txt;
   ::PackTier packTier = ::PackTier::Tier1;
 };
+
+// Makes the letters of the label on its object jump one after another, over and over while it is shown.
+class WooblyText : public Component {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  float jumpHeight = 10;
+  float duration = 0.3f;
+  float delayBetweenChars = 0.1f;
+  float loopDelay = 0.5f;
+
+ private:
+  Routine Loop();
+  Routine Jump(int character);
+};
