@@ -60,7 +60,8 @@ bool ChurchRewardPopup::Show(const GUIParameter& parameter) {
   AudioController::PlaySFX(SoundName::sound_popup);
   isMaxProgress = data.IsMaxProgress && data.IsMaxProgress();
   churchRewardData = data.GetChurchRewardData ? data.GetChurchRewardData() : ChurchRewardData{};
-  RewardIcon->SetSprite(RewardSprite(churchRewardData.Reward().RewardType()));
+  const RewardType type = churchRewardData.Reward().RewardType();
+  if (type != RewardType::None) RewardIcon->SetSprite(RewardSprite(type));
   RewardCount->SetText(fmt::format("x{0}", churchRewardData.Reward().RewardValue()));
   MessClaim->SetActive(isMaxProgress);
   ClaimButton->SetActive(isMaxProgress);
@@ -101,6 +102,6 @@ void BuildChurchRewardPopup(ChurchRewardPopup& screen) {
   screen.MessNextReward = ui::CreamText(popup, "Win levels to bring cats to the church for this reward.", 50)
                               .Size(760, 130)
                               .Wrap()
-                              .At(0, -190);
+                              .At(0, -330);
   screen.ClaimButton = popup.Button("Claim", theme::Green, ON_CLICK(screen, OnClaimClicked)).Pulse();
 }

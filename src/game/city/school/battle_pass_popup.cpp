@@ -127,7 +127,7 @@ bool BattlePassPopup::Show(const GUIParameter& parameter) {
   CheckBattlePassVip();
   targetFragment = data.GetTargetFragment ? std::max(1, data.GetTargetFragment()) : 1;
   currentOrder = data.GetCurrentOrder ? data.GetCurrentOrder() : 1;
-  maxOrder = data.GetMaxContentOrder ? data.GetMaxContentOrder() : 1;
+  maxOrder = data.GetMaxContentOrder ? data.GetMaxContentOrder() : int(battlePassItemUIControllers.size());
   isComplete = UserDataService::Instance()->IsBattlePassCompleteOrder(currentOrder);
   currentFragment = isComplete ? targetFragment : (data.GetCurrentFragment ? data.GetCurrentFragment() : 0);
   UpdateSlider();

@@ -32,7 +32,7 @@ Ref<Object> BoosterContent(ui::Node panel, std::string_view icon, std::string_vi
 }  // namespace
 
 void BuildUnlockBoosterPopup(UnlockBoosterPopup& screen) {
-  const ui::Popup popup(screen, {.title = "New booster", .ribbon = theme::Purple, .size = {920, 1100}});
+  const ui::Popup popup(screen, {.title = "New booster", .ribbon = theme::Purple, .size = {920, 1180}});
   screen.JetPackConten = BoosterContent(popup, "icons/jetpack", "Jetpack", "Flies any car you pick to the VIP spot.");
   screen.SortConten =
       BoosterContent(popup, "icons/sort", "Sort", "Lines the cats up by the colours of the waiting cars.");

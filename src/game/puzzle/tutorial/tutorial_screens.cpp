@@ -33,9 +33,9 @@ namespace {
 // A mechanic's page: a picture of it, what it does, and the button that lets the player try.
 template <class Screen>
 ui::Node BuildMechanicPage(Screen& screen, std::string_view title, std::string_view text) {
-  const ui::Popup popup(screen, {.title = title, .ribbon = theme::Orange, .size = {920, 1140}, .cat = true});
+  const ui::Popup popup(screen, {.title = title, .ribbon = theme::Orange, .size = {920, 1200}, .cat = true});
   popup.CloseButton(ON_CLICK(screen, OnCloseClicked));
-  const ui::Node picture = ui::Image(popup, "kit/inset", 700, 480).At(0, 190);
+  const ui::Node picture = ui::Image(popup, "kit/inset", 700, 480).At(0, 200);
   ui::Shine(picture, 560).Alpha(0.7f);
   ui::CreamText(popup, text, 52).Size(740, 220).Wrap().At(0, -190);
   popup.Button("Got it!", theme::Green, ON_CLICK(screen, OnCloseClicked)).Pulse();
