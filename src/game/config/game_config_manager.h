@@ -66,8 +66,8 @@ class GameConfigManager : public SingletonMono<GameConfigManager> {
   bool EnableLoadVIPCatData = true;
   bool EnableLoadBattlePassConfig = true;
   bool EnableLoadChurchRewardConfig = true;
-  bool EnableLoadCardNormalPackByLevelConfig = false;
-  bool EnableLoadCardSpecialPackByLevelConfig = false;
+  bool EnableLoadCardNormalPackByLevelConfig = true;
+  bool EnableLoadCardSpecialPackByLevelConfig = true;
   bool EnableLoadDailyRewardConfig = true;
   std::shared_ptr<const ::CarMovementDataConfig> CarMovementDataConfig;
   std::shared_ptr<const ::ConveyorDataConfig> ConveyorDataConfig;

@@ -4,6 +4,7 @@
 #include "engine/ports/platform.h"
 #include "framework/services/debug_log_service.h"
 #include "framework/services/service_settings.h"
+#include "game/cards/card_pack_by_level.h"
 #include "game/city/church/church_reward_config.h"
 #include "game/city/school/battle_pass_config.h"
 #include "game/config/game_config_manager.h"
@@ -187,6 +188,30 @@ Routine GameConfigManager::ReloadLevelConfig(Callback done) {
           ChurchRewardConfig = church;
         });
     co_await church;
+  }
+  if (EnableLoadCardNormalPackByLevelConfig) {
+    Log("---> start CardNormalPackByLevelConfig");
+    Routine normal = ReloadSheet<CardNormalByLevel>(
+        *this, TabLink(CardPackByLevel_GoogleSheetLink, "0"), "CardNormalPackByLevel.text",
+        [this](const std::vector<CardNormalByLevel>& rows) {
+          auto packs = std::make_shared<::CardNormalPackByLevelConfig>(*CardNormalPackByLevelConfigs);
+          packs->cardNormalByLevels = rows;
+          CardNormalPackByLevelConfigs = packs;
+        });
+    co_await normal;
+    Log("----> finish CardNormalPackByLevelConfig");
+  }
+  if (EnableLoadCardSpecialPackByLevelConfig) {
+    Log("---> start CardSpecialByLevelConfig");
+    Routine special = ReloadSheet<CardSpecialByLevel>(
+        *this, TabLink(CardPackByLevel_GoogleSheetLink, ServiceSettings::Current().specialCardPackTab),
+        "CardSpecialByLevel.text", [this](const std::vector<CardSpecialByLevel>& rows) {
+          auto packs = std::make_shared<::CardSpecialPackByLevelConfig>(*CardSpecialPackByLevelConfigs);
+          packs->cardSpecialByLevels = rows;
+          CardSpecialPackByLevelConfigs = packs;
+        });
+    co_await special;
+    Log("----> finish CardSpecialByLevelConfig");
   }
   if (EnableLoadDailyRewardConfig) {
     Routine daily = ReloadSheet<DailyrewardDataParse>(

@@ -54,6 +54,11 @@ constexpr CsvMember<ChurchRewardDataParse> kChurchMembers[] = {
     CSV_MEMBER(ChurchRewardDataParse, Order), CSV_MEMBER(ChurchRewardDataParse, FragmentRequire),
     CSV_MEMBER(ChurchRewardDataParse, RewardValue), CSV_MEMBER(ChurchRewardDataParse, RewardType)};
 
+constexpr CsvMember<CardNormalByLevel> kCardNormalMembers[] = {CSV_MEMBER(CardNormalByLevel, Level),
+                                                               CSV_MEMBER(CardNormalByLevel, CardNormalPack)};
+constexpr CsvMember<CardSpecialByLevel> kCardSpecialMembers[] = {CSV_MEMBER(CardSpecialByLevel, Level),
+                                                                 CSV_MEMBER(CardSpecialByLevel, CardSpecialPack)};
+
 std::string Escape(std::string_view text) {
   std::string escaped;
   for (unsigned char c : text) {
@@ -91,6 +96,14 @@ std::span<const CsvMember<BattlePassRewardParse>> CsvMembers() {
 template <>
 std::span<const CsvMember<ChurchRewardDataParse>> CsvMembers() {
   return kChurchMembers;
+}
+template <>
+std::span<const CsvMember<CardNormalByLevel>> CsvMembers() {
+  return kCardNormalMembers;
+}
+template <>
+std::span<const CsvMember<CardSpecialByLevel>> CsvMembers() {
+  return kCardSpecialMembers;
 }
 
 void DEV_Data_Config::Read(const ConfigReader& in) {

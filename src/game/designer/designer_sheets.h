@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/cards/card_pack_by_level.h"
 #include "game/city/church/church_reward_config.h"
 #include "game/city/school/battle_pass_config.h"
 #include "game/config/game_play_config.h"
@@ -50,6 +51,10 @@ template <>
 std::span<const CsvMember<BattlePassRewardParse>> CsvMembers();
 template <>
 std::span<const CsvMember<ChurchRewardDataParse>> CsvMembers();
+template <>
+std::span<const CsvMember<CardNormalByLevel>> CsvMembers();
+template <>
+std::span<const CsvMember<CardSpecialByLevel>> CsvMembers();
 
 namespace DesignerSheets {
 
