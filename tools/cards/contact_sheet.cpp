@@ -7,6 +7,7 @@
 #include "framework/screens/gui_manager.h"
 #include "game/art/kit.h"
 #include "game/cards/card_collection_config.h"
+#include "game/cards/card_pack_by_level.h"
 #include "game/cards/card_screens.h"
 #include "game/cards/card_templates.h"
 #include "game/cards/card_views.h"
@@ -66,6 +67,13 @@ void PictureScreens(const std::string& folder) {
   screens.CloseAll();
   screens.ShowGUI(GUIName::GUI_RewardCardCollection_PopupHandler);
   shot("reward", 1);
+  screens.CloseAll();
+  player.SetCurrentFakeLevel(11);
+  screens.ShowGUI(GUIName::GUI_OpenPackEndGameByLevelHandler,
+                  OpenPackEndGameByLevel::Data{.cardNormalByLevel = CardNormalByLevel{12, RewardType::Card_Tier_2},
+                                               .cardSpecialByLevel = CardSpecialByLevel{10, RewardType::Card_Tier_2},
+                                               .IsPackSpecial = true});
+  shot("milestone", 0.2f);
   screens.CloseAll();
   driver.Quit();
 }

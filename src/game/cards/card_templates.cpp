@@ -189,9 +189,9 @@ void BuildOpenPackEndGameByLevel(OpenPackEndGameByLevel& screen) {
   const auto track = [&column](Ref<Object>& panel, Ref<Image>& slider, Ref<Image>& icon, Ref<Label>& reachLevel,
                                Ref<Label>& reachCount, std::string_view title) {
     const ui::Node card = ui::Image(column, "kit/inset", 760, 260);
-    ui::Text(card, title, 40, theme::Purple).Size(300, 50).At(anchor::kTopLeft, 190, -38);
+    ui::Text(card, title, 36, theme::Purple).Size(320, 44).At(110, 84);
     icon = ui::Icon(card, "icons/pack_1", 190).At(anchor::kLeft, 120, 0).Bob(6);
-    reachLevel = ui::CreamText(card, "", 46).Size(460, 60).At(110, 24);
+    reachLevel = ui::CreamText(card, "", 46).Size(460, 60).At(110, 22);
     const ui::Node bar = ui::ProgressBar(card, theme::Green, 460, 64).At(110, -58);
     slider = bar.GetObject().Find("Fill")->Get<Image>();
     reachCount = bar;

@@ -45,6 +45,8 @@ void CardBase::UpdateDisplay() {
 
 void CardBase::UpdateCardStar(const CardDataSO& card) {
   if (!starAnim) return;
+  // A view shows one card after another: the stars of the last one go first.
+  starAnim->Rebind();
   const CardData* saved = Player().GetCardData(card.cardConcept, card.cardId);
   if (saved && saved->cardStar > 0) starAnim->SetTrigger(fmt::format("{0}StarAppear", saved->cardStar));
 }

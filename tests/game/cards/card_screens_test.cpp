@@ -176,8 +176,17 @@ TEST_F(CardScreensTest, ACardShowsItsStarsOnlyOnceItHasSome) {
     EXPECT_FALSE(detail.card->starAnim->IsPlaying(fmt::format("{}StarAppear", star)));
   for (int i = 0; i < 4; ++i) Player().GetCardData(Card(3, 5).cardConcept, Card(3, 5).cardId)->UpdateCardStar();
   detail.card->UpdateCardStar(Card(3, 5));
-  driver.Frame();
-  EXPECT_TRUE(detail.card->starAnim->IsPlaying("4StarAppear"));
+  driver.Wait(1);
+  Object& stars = detail.card->starAnim->GetObject();
+  EXPECT_TRUE(stars.Find("3/On")->ActiveSelf());
+  EXPECT_FALSE(stars.Find("4/On")->ActiveSelf());
+  // The same view then shows a card without stars.
+  Own(Card(3, 6));
+  detail.Hide();
+  driver.Wait(1);
+  Screens().ShowGUI(GUIName::GUI_CardDetailScreenHandler, CardDetailScreen::Data{.cardDataSO = &Card(3, 6)});
+  driver.Wait(1);
+  EXPECT_FALSE(stars.Find("0/On")->ActiveSelf());
 }
 
 TEST_F(CardScreensTest, TheGalleryChestWaitsForAllSixtyFourCardsAndPaysOnce) {
