@@ -135,3 +135,48 @@ TEST_F(RouterTest, AnEventWithoutParametersPrintsTwoBlanksAndGivesAttributionIts
 }
 
 }  // namespace
+
+namespace {
+
+class ImpressionTest : public WorldTest {
+ protected:
+  ImpressionTest() { world.platform.analytics = analytics; }
+  static ImpressionData Paid(double revenue) {
+    return {.CountryCode = "FR",
+            .AdPlatform = "PurrkingLocal",
+            .NetworkName = "house",
+            .AdUnitIdentifier = "unit",
+            .Placement = "EndGame",
+            .Revenue = revenue,
+            .AdFormat = "interstitial"};
+  }
+  std::vector<std::string> Named(const std::string& name) {
+    std::vector<std::string> found;
+    for (const std::string& line : analytics->lines) {
+      if (line.find(" " + name + " ") != std::string::npos) found.push_back(line);
+    }
+    return found;
+  }
+  std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+};
+
+TEST_F(ImpressionTest, RevenueIsCachedUntilItReachesOneDollar) {
+  AnalyticService::SendEvent(Paid(0.4));
+  EXPECT_TRUE(Named("ad_impression_threshold").empty());
+  EXPECT_NEAR(PlayerPrefsHelper::GetFloat("revenueAdinterstitial"), 0.4, 1e-6);
+  AnalyticService::SendEvent(Paid(0.7));
+  const auto threshold = Named("ad_impression_threshold");
+  ASSERT_EQ(threshold.size(), 2u) << "to the back end and to attribution";
+  EXPECT_THAT(threshold[0], testing::HasSubstr(R"("value":1.1)"));
+  EXPECT_EQ(PlayerPrefsHelper::GetFloat("revenueAdinterstitial"), 0);
+  EXPECT_EQ(Named("ad_impression").size(), 4u);
+  EXPECT_EQ(Named("ad_impression_velmo_max").size(), 2u);
+}
+
+TEST_F(ImpressionTest, ADayAfterTheLastThresholdAnyRevenueSendsIt) {
+  PlayerPrefsHelper::SetString("time_login_check_revinterstitial", "2027-01-02 23:00:00");
+  AnalyticService::SendEvent(Paid(0.01));
+  EXPECT_EQ(Named("ad_impression_threshold").size(), 2u);
+}
+
+}  // namespace
