@@ -12,7 +12,6 @@
 #include "game/city/market/lucky_wheel_popup.h"
 #include "game/city/school/battle_pass_config.h"
 #include "game/flow/game_service.h"
-#include "game/offers/first_time_offer.h"
 #include "game/player/user_data_service.h"
 #include "game/services/advert_card.h"
 
@@ -85,24 +84,25 @@ class CityTest : public testing::Test {
     return tally;
   }
   // The calendar of a new day comes first.
+  // The popups of a visit take their turns: the first-time offer, the trail's ladder and the calendar of a new day.
   void VisitCity() {
     GameService::Instance()->ShowHome();
     driver.Until("Main_Screen");
-    // The first-time offer comes once a run, ahead of the calendar.
-    if (OfferIAPManager::Instance()->IsCanShowIconFirstTimeOffer() && !std::exchange(sawFirstTimeOffer, true)) {
-      driver.Until("FirstTimeOfferPopup");
-      if (driver.IsShown("RewardTrailEventPopup")) driver.Press("RewardTrailEventPopup.OnCloseClicked");
-      driver.PressWhenReady("FirstTimeOfferPopup.OnCloseClicked", 2);
+    constexpr std::pair<const char*, const char*> kPopups[] = {
+        {"FirstTimeOfferPopup", "FirstTimeOfferPopup.OnCloseClicked"},
+        {"RewardTrailEventPopup", "RewardTrailEventPopup.OnCloseClicked"},
+        {"DailyRewardPopup", "DailyRewardPopup.OnCloseClicked"}};
+    for (int quietFrames = 0; quietFrames < 90; ++quietFrames) {
+      driver.Frame();
+      for (const auto& [screen, close] : kPopups) {
+        if (!driver.IsShown(screen)) continue;
+        driver.PressWhenReady(close, 2);
+        quietFrames = 0;
+      }
     }
-    if (Player().CurrentFakeLevel() <= 3) return;
-    driver.Until("DailyRewardPopup");
-    // The trail's ladder opens by itself once a day, over the calendar.
-    if (driver.IsShown("RewardTrailEventPopup")) driver.Press("RewardTrailEventPopup.OnCloseClicked");
-    driver.PressWhenReady("DailyRewardPopup.OnCloseClicked", 2);
   }
 
   Driver driver;
-  bool sawFirstTimeOffer = false;
 };
 
 TEST_F(CityTest, ABuildingUnlocksOnceAtItsLevel) {

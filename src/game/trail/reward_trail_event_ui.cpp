@@ -294,7 +294,8 @@ void RewardTrailEventUI::Init() {
 }
 
 void RewardTrailEventUI::OnEventClicked() {
-  if (Trail().IsIneEvent()) GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_RewardTrailEventPopupHandler);
+  // Queued, so that it takes its turn with the other popups of the home screen.
+  if (Trail().IsIneEvent()) GUIManagerBase::Instance()->ShowGUIQueue(GUIName::GUI_RewardTrailEventPopupHandler);
 }
 
 void RewardTrailEventUI::CheckNewEvent() { Trail().Init(); }

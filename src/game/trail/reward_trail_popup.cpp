@@ -106,6 +106,10 @@ void RewardTrailEventPopup::ScroolToTargetGroup(int order) {
   scrollRect->ScrollTo(rewardTrailItemUIs[order - 1]->GetObject());
 }
 
+void RewardTrailEventPopup::OnCloseClicked() {
+  GUIManagerBase::Instance()->HideGUIQueue(GUIName::GUI_RewardTrailEventPopupHandler);
+}
+
 void RewardTrailEventPopup::OnTutorialClicked() {
   GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_TutorialEventRewardTrailHandler);
 }

@@ -72,7 +72,7 @@ class RewardTrailEventPopup : public GUIBase {
   void Refresh();
   void ScroolToTargetGroup(int order);
   void OnTutorialClicked();
-  void OnCloseClicked() { Hide(); }
+  void OnCloseClicked();
 
   Ref<engine::Image> EventIcon;
   Ref<engine::Image> RewardIcon;
