@@ -178,6 +178,8 @@ TEST(LuckyWheelTest, PiecesAreDrawnByWeightAndLandInTheMiddleOfTheirWedge) {
 
   EXPECT_FLOAT_EQ(LandingAngle(2, 8, 0), -73.125f);
   EXPECT_FLOAT_EQ(LandingAngle(2, 8, 1), -106.875f);
+  // Seven pieces share the whole turn too: the last one's middle is not pulled toward the first.
+  EXPECT_NEAR(LandingAngle(6, 7, 0.5f), -6 * 360.f / 7, 1e-3f);
 }
 
 TEST_F(CityTest, TheMarketsTargetTakesWhatFitsAndAFullOneOpensTheWheel) {

@@ -52,7 +52,7 @@ int PieceForDraw(const std::vector<float>& weights, double draw) {
 }
 
 float LandingAngle(int index, int pieces, float draw) {
-  const float piece = pieces > 0 ? float(360 / pieces) : 0.f;
+  const float piece = pieces > 0 ? 360.f / float(pieces) : 0.f;
   const float half = piece * 0.5f + piece * 0.5f * -0.25f;
   const float base = float(index) * -piece;
   const float from = std::fmod(base + half, 360.f);

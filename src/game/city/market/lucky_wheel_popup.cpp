@@ -45,7 +45,7 @@ void MarketLuckyWheelItem::ResetAnim() {
 
 float MarketLuckyWheel::PieceAngle() const {
   const int pieces = int(marketLuckyWheelItemSOs.size());
-  return pieces > 0 ? float(360 / pieces) : 0.f;
+  return pieces > 0 ? 360.f / float(pieces) : 0.f;
 }
 
 void MarketLuckyWheel::CalculateWeightsAndIndices() {
