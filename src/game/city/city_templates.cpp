@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
+#include "engine/scene/object_pool.h"
 #include "framework/screens/gui_name.h"
 #include "framework/utils/enum_names.h"
 #include "game/art/kit.h"
@@ -16,6 +17,8 @@
 #include "game/city/market/market_building.h"
 #include "game/city/school/school_building.h"
 #include "game/config/game_config_manager.h"
+#include "game/constants/constants.h"
+#include "game/puzzle/cars/item_asset_config.h"
 
 namespace {
 
@@ -77,6 +80,24 @@ CityBuildingCatConfig CatTable() {
                                    .CatColor = color});
   }
   return table;
+}
+
+// A soft puff where a car that reached its plot drives out of sight.
+void BuildCarPuff(Object& puff) {
+  puff.Add<ParticleEffect>(ParticleStyle{.sprites = {"board/smoke"},
+                                         .colors = {theme::kWhite, Rgb(0xECEAF4)},
+                                         .burst = 8,
+                                         .lifetime = {0.35f, 0.55f},
+                                         .area = {0.3f, 0.1f, 0.3f},
+                                         .direction = {0, 1, 0},
+                                         .spread = 80,
+                                         .speed = {1.2f, 2.2f},
+                                         .drag = 4,
+                                         .size = {0.6f, 0.9f},
+                                         .growth = 1.8f,
+                                         .fade = 0.5f,
+                                         .playOnEnable = true});
+  puff.Add<AutoReturnToPool>().Delay = 0.7f;
 }
 
 template <class Path>
@@ -196,6 +217,7 @@ void BuildCityBuildings(World& world) {
   city.CatContainer = city.GetObject().AddChild("Cats");
   city.cityBuildingCarConfig = CarTable();
   city.cityBuildingCatConfig = CatTable();
+  ObjectPool::Instance().InitializePool({EffectName::CityBuildingCarDisapearEffect, BuildCarPuff, 2});
 
   const auto out = [](float x) { return std::vector<Vec3>{{x, 0, kOutboundZ}, {town::kOutOfSightX, 0, kOutboundZ}}; };
   const Plot plots[] = {
