@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/prelude.h"
+#include "framework/screens/effects/button_effects.h"
 #include "framework/screens/gui_manager.h"
 #include "game/analytics/fire_event_manager.h"
 #include "game/cards/card_views.h"
@@ -97,11 +98,11 @@ void CardConceptGalleryScreen::Init() {
   totalProxyCard_txt->SetText(fmt::format("X{}", Player().TotalProxyCard()));
   if (CanClaim()) {
     rewardChess_anim->SetBool("CanClaim", true);
-    rewardChessButton->SetEnabled(true);
+    rewardChessEffect->SetEnabled(true);
     Log("---> Can Claim Card Collection Gallery");
   } else {
     rewardChess_anim->SetBool("CanClaim", false);
-    rewardChessButton->SetEnabled(false);
+    rewardChessEffect->SetEnabled(false);
   }
 }
 
@@ -111,7 +112,7 @@ bool CardConceptGalleryScreen::CanClaim() const {
 
 void CardConceptGalleryScreen::OnChestClicked() {
   if (!CanClaim()) return;
-  rewardChessButton->SetEnabled(false);
+  rewardChessEffect->SetEnabled(false);
   Player().GetCardCollection().isCollectionClaimed = true;
   Player().Save(true);
   Grant(RewardType::CardCollectionGalleryChest);

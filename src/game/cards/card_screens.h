@@ -15,6 +15,7 @@ class Image;
 class Label;
 }  // namespace engine
 class CardBase;
+class EffectButtonCtrl;
 struct CardData;
 
 // One album's tile in the gallery.
@@ -52,7 +53,7 @@ class CardConceptGalleryScreen : public GUIBase {
   Ref<engine::Label> totalProxyCard_txt;
   Ref<engine::Animator> rewardChess_anim;
   // The chest's button feedback, on while the chest can be taken.
-  Ref<engine::Button> rewardChessButton;
+  Ref<EffectButtonCtrl> rewardChessEffect;
   std::vector<Ref<CardConceptBase>> cardConceptBases;
 
  private:

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "framework/screens/effects/button_effects.h"
 #include "game/art/kit.h"
 #include "game/cards/card_pack_by_level.h"
 #include "game/cards/card_screens.h"
@@ -215,7 +216,7 @@ void BuildCardConceptGalleryScreen(CardConceptGalleryScreen& screen) {
   ui::Image(chest, "kit/glow", 240, 240).Tint(theme::Gold.light).Alpha(0.8f).Named("Glow").Hidden();
   ui::Icon(chest, "icons/chest_gallery", 150).Named("Chest");
   ui::Tappable(chest, ON_CLICK(screen, OnChestClicked));
-  screen.rewardChessButton = chest.Get<Button>();
+  screen.rewardChessEffect = chest.Add<EffectButtonCtrl>();
   auto& chestAnim = chest.Add<Animator>();
   chestAnim.AddState(MakeCardClip("Ready", 0.8f,
                                   {UniformTrack("Glow", Channel::Active, {{0, 1}}),
