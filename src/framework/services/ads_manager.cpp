@@ -106,13 +106,13 @@ void AdsManager::ShowBannerAds() {
     Log("---> return ShowBannerAds because Noads package ");
     return;
   }
-  GUIManagerBase::instance()->ShowGUI(GUIName::GUI_BannerAdsBackGroundHandler);
+  if (GUIManagerBase* screens = GUIManagerBase::instance()) screens->ShowGUI(GUIName::GUI_BannerAdsBackGroundHandler);
   AdsMAXHelper::Instance()->ToggleBannerVisibility(true);
 }
 
 void AdsManager::HideBannerAds() {
   AdsMAXHelper::Instance()->ToggleBannerVisibility(false);
-  GUIManagerBase::instance()->HideGUI(GUIName::GUI_BannerAdsBackGroundHandler);
+  if (GUIManagerBase* screens = GUIManagerBase::instance()) screens->HideGUI(GUIName::GUI_BannerAdsBackGroundHandler);
 }
 
 void AdsManager::OnInterstitialCallShow() { Funnel(AnalyticsEventConst::af_inters_call_show); }
