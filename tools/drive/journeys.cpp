@@ -95,7 +95,11 @@ void GoHome(Driver& driver, float seconds) {
   constexpr float kStep = 0.5f;
   for (float waited = 0; waited < seconds; waited += kStep) {
     if (IsHomeUncovered(driver)) return;
-    if (IsBusy(driver)) {
+    // An advert sheet covers the screen that waits for it.
+    if (driver.CanPress("Advert.Close")) {
+      driver.Press("Advert.Close");
+      driver.Wait(kStep);
+    } else if (IsBusy(driver)) {
       driver.Wait(kStep);
     } else if (const auto button = PlainButton(driver)) {
       driver.Tap(button->center);

@@ -166,7 +166,6 @@ class Cat3SlotMachine : public CatSlotMachine {
 
   // The spin's reward waits here until it is paid.
   bool rewardPending = false;
-  bool watchingAdvert = false;
 };
 
 // The variant whose claim may be a store pack.
