@@ -3,6 +3,7 @@
 #include "app/screen_table.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/events/message_bus.h"
+#include "framework/services/ads_manager.h"
 #include "framework/storage/config_reader.h"
 #include "framework/utils/do_on_main_thread.h"
 #include "game/city/city_building_manager.h"
@@ -18,6 +19,7 @@
 #include "game/rewards/collect_reward_manager.h"
 #include "game/rewards/daily/daily_login_manager.h"
 #include "game/rewards/item_collect_ui_anim.h"
+#include "game/shop/iap_manager.h"
 #include "game/trail/reward_trail_event_manager.h"
 
 namespace {
@@ -39,7 +41,12 @@ void BuildInitialScene(World& world, const Options& options) {
   AddManager<GFramework::Utils::DoOnMainThread>(world);
   AddManager<GameConfigManager>(world);
   AddManager<UserDataService>(world);
-  AddScreens(AddManager<GUIManagerBase>(world));
+  auto& screens = AddManager<GUIManagerBase>(world);
+  AddScreens(screens);
+  screens.isCoveredByOverlay = [] {
+    return (AdsManager::IsInstanceValid() && AdsManager::Instance()->AdsShowing()) ||
+           (IAPManager::IsInstanceValid() && IAPManager::Instance()->IsBuyingProduct());
+  };
   CollectRewardManager::Create(world);
   AddManager<CityBuildingManager>(world);
   AddManager<ItemCollectUIAnim>(world);

@@ -86,6 +86,7 @@ bool GUIManagerBase::IsGUIOnTop(std::string_view guiName) const {
 // The top screen is chosen once, before any closes, so that one press never closes two.
 void GUIManagerBase::Update() {
   if (!World::Current().input.backPressed) return;
+  if (isCoveredByOverlay && isCoveredByOverlay()) return;
   const GUIHandlerBase* top = TopForBackKey();
   if (top && IsGUIOnTop(top->guiName)) top->GetGUI()->OnBackKeyAndroid();
 }

@@ -47,6 +47,9 @@ class GUIManagerBase : public SingletonMono<GUIManagerBase> {
 
   void Update() override;
 
+  // True while something that is no screen, such as an advert, covers them all: the back key is its own then.
+  std::function<bool()> isCoveredByOverlay;
+
  private:
   struct PopupQueueData {
     int Index = 0;

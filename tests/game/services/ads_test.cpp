@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "drive/driver.h"
 #include "engine/ports/platform.h"
+#include "framework/screens/gui_manager.h"
 #include "framework/services/ads_manager.h"
 #include "framework/services/ads_max_helper.h"
 #include "game/constants/constants.h"
 #include "game/services/advert_card.h"
+#include "game/shop/iap_manager.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/local_services/local_ad_network.h"
 #include "support/recording_analytics.h"
@@ -158,6 +161,31 @@ TEST_F(AdsTest, TheCooldownCountsOnlyWhileALevelRuns) {
   ads.SetStartCount(false);
   StepFor(3);
   EXPECT_EQ(ads.CooldownIntervalAds, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The advert card and the purchase sheet are no screens: while one is up, the back key must not close the popup
+// beneath.
+TEST(OverlayBackKeyTest, TheBackKeyLeavesThePopupBeneathAPurchaseSheetAlone) {
+  Driver driver;
+  driver.Wait(4);
+  GUIManagerBase& screens = *GUIManagerBase::Instance();
+  screens.ShowGUI(GUIName::GUI_Settings_PopupHandler);
+  driver.Until("Settings_Popup");
+  IAPManager::Instance()->BuyProduct("tobrelapp.coin1", {&driver.GetWorld(), [](std::string) {}},
+                                     {&driver.GetWorld(), [](std::string, std::string) {}});
+  ASSERT_TRUE(driver.WaitFor([&] { return driver.CanPress("Purchase.Cancel"); }, 10));
+  driver.Back();
+  driver.Wait(1);
+  EXPECT_TRUE(screens.IsOpen(GUIName::GUI_Settings_PopupHandler));
+  driver.Press("Purchase.Cancel");
+  driver.Wait(1);
+  driver.Back();
+  driver.Wait(1);
+  EXPECT_FALSE(screens.IsOpen(GUIName::GUI_Settings_PopupHandler));
 }
 
 }  // namespace
