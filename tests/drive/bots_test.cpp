@@ -76,4 +76,17 @@ TEST(BotsTest, ThePlannerKeepsABayForTheCarThatTheHeadNeedsNext) {
   EXPECT_EQ(*view.FindCar(*first)->color, ItemColor::Green);
 }
 
+TEST(BotsTest, ACarOnItsWayToABayTakesTheHeadsThatItWillSeat) {
+  // The blue car has been given a bay and drives to it; the blue heads will board it, so green is wanted next.
+  LevelView view = Lot("B4 B4 G4", Cats("BBBBGGGG"), 3);
+  view.slots[0].car = 0;
+  view.cars[0].where = CarPlace::road;
+  engine::Random random(1);
+  EXPECT_EQ(ChooseCar(Bot::greedy, view, random), 2);
+  // Also before the bay is given: it will take one.
+  view.slots[0].car.reset();
+  EXPECT_EQ(ChooseCar(Bot::greedy, view, random), 2);
+  EXPECT_EQ(CatsBoardedAfter(view, {2}), 8);
+}
+
 }  // namespace

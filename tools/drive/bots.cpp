@@ -21,8 +21,16 @@ class Board {
     }
     for (const CarView& car : view.cars) {
       if (car.where != CarPlace::slot && car.where != CarPlace::road) lot_.push_back(car);
+      // A car on its way to a bay that it has not been given yet will take one; a full one is leaving.
+      const bool inBay = std::ranges::any_of(view.slots, [&car](const SlotView& slot) { return slot.car == car.id; });
+      if (car.where == CarPlace::road && !inBay && car.color && car.freeSeats > 0) {
+        bays_.push_back({*car.color, car.freeSeats, false});
+        freeBays_ = std::max(0, freeBays_ - 1);
+      }
     }
     for (const PassengerList& line : view.lines) lines_.emplace_back(line.begin(), line.end());
+    // The heads that the cars in the bays or on their way will take, as though they had.
+    Settle();
   }
 
   // A free car of a known colour, while a bay is free.

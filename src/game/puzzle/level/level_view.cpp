@@ -134,7 +134,9 @@ std::optional<LevelView> LevelView::Read() {
   view.takesTaps = !level->BlockInput() && view.state != LevelState::EndGame;
   view.coins = level->CointCount();
   view.catsLeft = level->passengerManager->GetTotalPassenger();
+  // While a level starts again, its lines and cats are being replaced.
   for (const auto& line : level->passengerManager->listLinePassenger) {
+    if (!line) continue;
     PassengerList& cats = view.lines.emplace_back();
     for (const auto& cat : line->Passengers()) {
       if (cat && InPicture(cat->Position())) cats.push_back(cat->Data());

@@ -1,0 +1,92 @@
+#include "levels/campaign.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/storage/config_reader.h"
+#include "game/config/map_data.h"
+#include "levels/checks.h"
+
+namespace {
+
+using namespace levels;
+
+TEST(LayoutTest, AFootprintIsMetByRaysAndOverlapsOnlyWhatItTouches) {
+  const Footprint car{{0, 0}, 0, 2.6f, 1.5f};
+  struct Case {
+    Vec2 origin, direction;
+    std::optional<float> hit;
+  };
+  for (const Case& each : {Case{{-5, 0}, {1, 0}, 3.7f}, Case{{-5, 1}, {1, 0}, std::nullopt},
+                           Case{{0, 5}, {0, -1}, 4.25f}, Case{{5, 0}, {1, 0}, std::nullopt}}) {
+    const auto hit = car.Hit(each.origin, each.direction);
+    ASSERT_EQ(hit.has_value(), each.hit.has_value()) << each.origin.x << "," << each.origin.y;
+    if (hit) {
+      EXPECT_NEAR(*hit, *each.hit, 1e-4f);
+    }
+  }
+  EXPECT_TRUE(car.Overlaps({{2.5f, 0}, 0, 2.6f, 1.5f}, 0));
+  EXPECT_FALSE(car.Overlaps({{2.7f, 0}, 0, 2.6f, 1.5f}, 0));
+  // Turned a quarter, the neighbour's length runs across the car's.
+  EXPECT_FALSE(car.Overlaps({{2.2f, 0}, 90, 2.6f, 1.5f}, 0));
+  EXPECT_TRUE(car.Overlaps({{2.2f, 0}, 90, 2.6f, 1.5f}, 0.2f));
+}
+
+TEST(LayoutTest, APeeledPileLeavesInItsOrderEachCarClearOfThoseAfterIt) {
+  for (const Shape shape : {Shape::Grid, Shape::Blocks, Shape::Spiral, Shape::Diagonal, Shape::Paw}) {
+    std::vector<ParkedCar> cars;
+    for (const Place& place : ShapePlaces(shape, 24, 100)) cars.push_back({{place.center, place.axis, 2.6f, 1.5f}});
+    ASSERT_EQ(cars.size(), 24u) << ShapeName(shape);
+    std::vector<Footprint*> pieces;
+    for (ParkedCar& car : cars) pieces.push_back(&car.body);
+    PlaceLikeTheBoard(pieces);
+    engine::Random random(3);
+    const auto order = Peel(cars, {}, random, 0.5f);
+    ASSERT_TRUE(order) << ShapeName(shape);
+    ASSERT_EQ(order->size(), cars.size());
+    for (std::size_t k = 0; k < order->size(); ++k) {
+      std::vector<const Footprint*> after;
+      for (std::size_t later = k + 1; later < order->size(); ++later) after.push_back(&cars[(*order)[later]].body);
+      const Footprint& car = cars[(*order)[k]].body;
+      EXPECT_TRUE(IsClear(car, after) && RayMeetsRoad(car)) << ShapeName(shape) << " step " << k;
+      for (const Footprint* other : after) EXPECT_FALSE(car.Overlaps(*other, 0)) << ShapeName(shape);
+    }
+  }
+}
+
+TEST(CampaignTest, AMadeLevelSeatsEveryCatAndReadsAsAWellFormedMap) {
+  // Plain, with a garage, with a belt and mystery cars, hard.
+  for (const int level : {2, 14, 24, 60}) {
+    const LevelPlan plan = PlanOf(level);
+    const auto files = MakeLevel(plan, 1);
+    ASSERT_TRUE(files) << level;
+    EXPECT_EQ(MapText(MakeLevel(plan, 1)->map), MapText(files->map)) << "the same seed gives the same board";
+    MapDesign design;
+    design.Read(GFramework::ConfigReader::Parse(MapText(files->map), files->mapID));
+    EXPECT_EQ(design.GetMapData().FindFault(), std::nullopt) << level;
+    EXPECT_EQ(int(design.GetMapData().GetCarDatas().size()), plan.cars) << level;
+    const LevelFacts facts = FactsOf(level, files->subLevel, files->map);
+    EXPECT_TRUE(facts.faults.empty()) << level << ": " << facts.faults.front();
+    EXPECT_EQ(facts.garages, plan.garageCars > 0 ? 1 : 0) << level;
+    EXPECT_EQ(facts.conveyors, plan.beltCars > 0 ? 1 : 0) << level;
+  }
+}
+
+TEST(CampaignTest, TheCheckFindsOverlappingCarsAndSeatsThatDifferFromTheCats) {
+  const Json map = Json::parse(R"({"mapData": {"listCarData": [
+    {"carType": "Car_4_seat", "carColor": "Red", "position": [0, 0, 0], "rotation": 270},
+    {"carType": "Car_6_seat", "carColor": "Blue", "position": [0.3, 0, 0], "rotation": 270}]}})");
+  const Json sub = Json::parse(R"({"MapDataID": "Level_3", "UnlockSlot": 5, "ListLinePassenger": [
+    {"LineID": 1, "ListGroupPassenger": [{"Red": 4, "Blue": 4}]}]})");
+  const LevelFacts facts = FactsOf(3, sub, map);
+  EXPECT_EQ(facts.cars, 2);
+  EXPECT_EQ(facts.cats, 8);
+  const auto has = [&facts](std::string_view part) {
+    return std::ranges::any_of(facts.faults,
+                               [part](const std::string& fault) { return fault.find(part) != fault.npos; });
+  };
+  EXPECT_TRUE(has("overlap"));
+  EXPECT_TRUE(has("Blue: 6 seats for 4 cats"));
+  EXPECT_TRUE(has("outside 4 to 10"));
+}
+
+}  // namespace

@@ -1,0 +1,461 @@
+#include "levels/campaign.h"
+
+#include <algorithm>
+
+#include "framework/utils/enum_names.h"
+#include "game/puzzle/board/board_layout.h"
+
+namespace levels {
+
+namespace {
+
+// In the order in which levels take them up; the table's column for Bronze is "Brown".
+constexpr ItemColor kPalette[] = {ItemColor::Red,    ItemColor::Blue,   ItemColor::Yellow,
+                                  ItemColor::Green,  ItemColor::Purple, ItemColor::Pink,
+                                  ItemColor::Orange, ItemColor::White,  ItemColor::Bronze};
+constexpr const char* kClumpNames[] = {"Solo_1", "Duo_2", "Trio_3", "Quartet_4"};
+
+std::string ColumnOf(ItemColor color) { return color == ItemColor::Bronze ? "Brown" : EnumName(color); }
+
+int Between(int level, int first, int last, int from, int to) {
+  return from + (to - from) * (level - first) / std::max(1, last - first);
+}
+
+int SeatsOf(CarType type) { return type == CarType::Car_4_seat ? 4 : type == CarType::Car_6_seat ? 6 : 10; }
+
+// Rounds to four decimals, as the hand-made maps are written.
+double Rounded(float value) { return std::round(double(value) * 1e4) / 1e4; }
+
+}  // namespace
+
+const KeptLevel* FindKept(int level) {
+  for (const KeptLevel& kept : kKeptLevels) {
+    if (kept.level == level) return &kept;
+  }
+  return nullptr;
+}
+
+namespace {
+
+// The knobs from the easiest board to the hardest, as the bots find them: fewer bays, longer windows, shorter clumps of
+// cats, and an order that wanders into the pile.
+struct Rung {
+  int window;
+  int slots;
+  std::array<int, 4> clumps;
+  float spread;
+};
+constexpr std::array<int, 4> kLong{0, 0, 0, 100}, kMiddle{0, 30, 70, 0}, kShort{30, 70, 0, 0};
+constexpr Rung kLadder[] = {
+    {2, 6, kLong, 0},     {3, 6, kLong, 0},     {3, 6, kMiddle, 0},   {3, 5, kMiddle, 0},
+    {4, 6, kMiddle, 0},   {3, 5, kShort, 0.3f}, {4, 6, kShort, 0.3f}, {4, 5, kMiddle, 0.2f},
+    {4, 5, kShort, 0.5f}, {5, 6, kShort, 0.5f}, {5, 5, kShort, 0.6f}, {4, 4, kShort, 0.5f},
+    {5, 5, kShort, 1},    {6, 5, kShort, 1},    {5, 4, kShort, 1},    {6, 4, kShort, 1},
+};
+constexpr int kTopRung = int(std::size(kLadder)) - 1;
+
+LevelPlan& Climb(LevelPlan& plan, int rung) {
+  plan.rung = std::clamp(rung, 0, kTopRung);
+  const Rung& knobs = kLadder[plan.rung];
+  plan.window = knobs.window;
+  plan.slots = knobs.slots;
+  plan.clumps = knobs.clumps;
+  plan.spread = knobs.spread;
+  return plan;
+}
+
+}  // namespace
+
+LevelPlan PlanOf(int level) {
+  LevelPlan plan{.level = level};
+  plan.hard = level >= 10 && level % 5 == 0;
+  plan.road = RoadMapDefine((level + level / 5) % 5);
+  plan.shape = Shape((level * 3 + level / 10) % int(Shape::Count));
+  if (level <= 5) {
+    plan.cars = 4 + 2 * (level - 2);
+    plan.colors = level <= 3 ? 2 : 3;
+    Climb(plan, 0);
+  } else if (level <= 20) {
+    plan.cars = Between(level, 6, 20, 12, 22);
+    plan.colors = Between(level, 6, 20, 3, 5);
+    Climb(plan, 6);
+  } else if (level <= 50) {
+    plan.cars = Between(level, 21, 50, 24, 36);
+    plan.colors = Between(level, 21, 50, 5, 7);
+    Climb(plan, 8);
+  } else {
+    plan.cars = Between(level, 51, 100, 36, 52);
+    plan.colors = Between(level, 51, 100, 7, 9);
+    Climb(plan, 9);
+  }
+  if (plan.hard) {
+    plan.cars = std::clamp(plan.cars + 6, 22, 60);
+    Climb(plan, plan.rung + 3);
+  }
+  // Mystery cars are introduced on level 8 and come back on every third level after it.
+  if (level == 8) plan.mystery = 2;
+  if (level > 8 && level % 3 == 0) plan.mystery = plan.cars / 8;
+  // Garages are introduced on level 13 and belts on level 21; each comes back on one level in three.
+  if (level > 13 && level % 3 == 2) plan.garageCars = std::clamp(plan.cars / 10, 2, 4);
+  if (level > 21 && level % 3 == 0) plan.beltCars = std::clamp(plan.cars / 8, 3, 6);
+  // A special cat first joins on level 7, then on every third level from 10, in turn.
+  static constexpr CatType kSpecials[] = {CatType::LuckyCat, CatType::MerchantCat, CatType::MuscleCat};
+  if (level == 7) plan.specials = {CatType::LuckyCat};
+  if (level >= 10 && level % 3 == 1) plan.specials = {kSpecials[(level / 3) % 3]};
+  return plan;
+}
+
+LevelPlan Nudged(const LevelPlan& plan, int step) {
+  LevelPlan nudged = plan;
+  return Climb(nudged, plan.rung + step);
+}
+
+namespace {
+
+constexpr float kRoomX = board::kLotHalf.x - board::kLotMargin, kRoomZ = board::kLotHalf.y - board::kLotMargin;
+
+// Where a released car waits in front of its garage.
+Footprint WaitingPlace(const Footprint& garage) {
+  const float length = board::CarLength(6);
+  return {garage.center + garage.Forward() * (board::kGarageLength / 2 + board::kGarageGap + length / 2),
+          garage.heading, length, board::kCarWidth};
+}
+
+bool FitsTheLot(std::vector<Footprint> pieces) {
+  std::vector<Footprint*> moved;
+  for (Footprint& piece : pieces) moved.push_back(&piece);
+  PlaceLikeTheBoard(moved);
+  for (const Footprint& piece : pieces) {
+    const Vec2 f = piece.Forward(), side{-f.y, f.x};
+    const Vec2 reach = glm::abs(f) * (piece.length / 2) + glm::abs(side) * (piece.width / 2);
+    if (std::abs(piece.center.x) + reach.x > kRoomX + 0.01f || std::abs(piece.center.y) + reach.y > kRoomZ + 0.01f) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::vector<Footprint> BodiesOf(const std::vector<ParkedCar>& cars) {
+  std::vector<Footprint> bodies;
+  for (const ParkedCar& car : cars) bodies.push_back(car.body);
+  return bodies;
+}
+
+// A garage beside the pile whose released car faces an open way to the road; the nearest to the pile's middle.
+std::optional<Footprint> PlaceGarage(const std::vector<ParkedCar>& cars, const std::vector<Footprint>& others) {
+  std::optional<Footprint> best;
+  float bestScore = 0;
+  Vec2 middle{0};
+  for (const ParkedCar& car : cars) middle += car.body.center / float(cars.size());
+  for (const float heading : {90.f, 180.f, 0.f}) {
+    for (float x = -kRoomX; x <= kRoomX; x += 0.5f) {
+      for (float z = -kRoomZ * 1.6f; z <= kRoomZ; z += 0.5f) {
+        const Footprint garage{{x, z}, heading, board::kGarageLength, board::kGarageWidth};
+        const Footprint waiting = WaitingPlace(garage);
+        const auto clashes = [&](const Footprint& piece) {
+          return std::ranges::any_of(cars, [&](const ParkedCar& car) { return car.body.Overlaps(piece, 0.35f); }) ||
+                 std::ranges::any_of(others, [&](const Footprint& other) { return other.Overlaps(piece, 0.35f); });
+        };
+        if (clashes(garage) || clashes(waiting)) continue;
+        std::vector<const Footprint*> standing;
+        for (const ParkedCar& car : cars) standing.push_back(&car.body);
+        for (const Footprint& other : others) standing.push_back(&other);
+        if (!IsClear(waiting, standing)) continue;
+        const float score = glm::length(garage.center - middle);
+        if (best && score >= bestScore) continue;
+        std::vector<Footprint> all = BodiesOf(cars);
+        all.insert(all.end(), others.begin(), others.end());
+        all.push_back(garage);
+        all.push_back(waiting);
+        if (!FitsTheLot(all)) continue;
+        best = garage;
+        bestScore = score;
+      }
+    }
+  }
+  return best;
+}
+
+// A belt under the pile, across the whole lot; its cars face the bottom lane.
+std::optional<Footprint> PlaceBelt(const std::vector<ParkedCar>& cars) {
+  float low = 1e9f;
+  for (const ParkedCar& car : cars) {
+    const Vec2 f = car.body.Forward(), side{-f.y, f.x};
+    low =
+        std::min(low, car.body.center.y - std::abs(f.y) * car.body.length / 2 - std::abs(side.y) * car.body.width / 2);
+  }
+  const Footprint belt{{0, low - 0.4f - board::kBeltWidth / 2}, 180, board::kBeltLength, board::kBeltWidth};
+  std::vector<Footprint> all = BodiesOf(cars);
+  all.push_back(belt);
+  if (!FitsTheLot(all)) return std::nullopt;
+  return belt;
+}
+
+LevelPlan Without(const LevelPlan& plan, int LevelPlan::*storage) {
+  LevelPlan without = plan;
+  without.*storage = 0;
+  return without;
+}
+
+struct QueuedCar {
+  CarType type;
+  ItemColor color;
+};
+
+Json QueueOf(const std::vector<QueuedCar>& queue) {
+  Json list = Json::array();
+  for (const QueuedCar& car : queue)
+    list.push_back({{"CarType", EnumName(car.type)}, {"CarColor", EnumName(car.color)}});
+  return list;
+}
+
+Json PositionOf(Vec2 boardPoint) {
+  const Vec2 at = boardPoint / board::kMapScale;
+  return {Rounded(at.x), 0, Rounded(at.y)};
+}
+
+}  // namespace
+
+std::optional<LevelFiles> MakeLevel(const LevelPlan& plan, std::uint64_t seed) {
+  engine::Random random(seed * 7919 + std::uint64_t(plan.level));
+  const auto drawType = [&random, &plan] {
+    return random.Value() < (plan.level < 6 ? 0.2f : 0.3f) ? CarType::Car_6_seat : CarType::Car_4_seat;
+  };
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    const int parkedCount = plan.cars - plan.garageCars - plan.beltCars;
+    // A belt takes the foot of the lot.
+    const float height = 2 * kRoomZ - (plan.beltCars > 0 ? board::kBeltWidth + 0.5f : 0);
+    std::vector<Place> places = ShapePlaces(plan.shape, parkedCount, height);
+    if (int(places.size()) < parkedCount) places = ShapePlaces(Shape::Grid, parkedCount, height);
+    if (int(places.size()) < parkedCount) places = ShapePlaces(Shape::Rows, parkedCount, height);
+    std::vector<ParkedCar> cars;
+    for (const Place& place : places) {
+      const CarType type = drawType();
+      cars.push_back({{place.center, place.axis, board::CarLength(SeatsOf(type)), board::kCarWidth}, type});
+    }
+    std::vector<Fixture> fixtures;
+    std::optional<Footprint> belt, garage;
+    if (plan.beltCars > 0) {
+      belt = PlaceBelt(cars);
+      // A pile too tall for a belt under it does without.
+      if (!belt) return MakeLevel(Without(plan, &LevelPlan::beltCars), seed);
+      fixtures.push_back({*belt});
+    }
+    if (plan.garageCars > 0) {
+      std::vector<Footprint> others;
+      if (belt) others.push_back(*belt);
+      garage = PlaceGarage(cars, others);
+      if (!garage) return MakeLevel(Without(plan, &LevelPlan::garageCars), seed);
+      fixtures.push_back({*garage});
+      fixtures.push_back({WaitingPlace(*garage)});
+    }
+    std::vector<Footprint*> pieces;
+    for (ParkedCar& car : cars) pieces.push_back(&car.body);
+    for (Fixture& fixture : fixtures) pieces.push_back(&fixture.body);
+    PlaceLikeTheBoard(pieces);
+    if (belt) belt = fixtures.front().body;
+    if (garage) garage = fixtures[belt ? 1 : 0].body;
+    if (garage && !RayMeetsRoad(WaitingPlace(*garage))) return MakeLevel(Without(plan, &LevelPlan::garageCars), seed);
+    const auto peeled = Peel(cars, fixtures, random, plan.spread);
+    if (!peeled) continue;
+
+    // The removal order, with the queued cars spread through it in queue order: they can always leave.
+    // Entries below the number of parked cars are parked cars; then the garage's, then the belt's.
+    std::vector<int> order = *peeled;
+    const int parked = int(cars.size());
+    std::vector<CarType> types;
+    for (const ParkedCar& car : cars) types.push_back(car.type);
+    for (int i = 0; i < plan.garageCars + plan.beltCars; ++i) types.push_back(drawType());
+    for (int i = 0; i < plan.garageCars + plan.beltCars; ++i) {
+      const std::size_t at = std::size_t(random.Range(0, int(order.size()) + 1));
+      order.insert(order.begin() + std::ptrdiff_t(at), parked + i);
+    }
+    // Each storage keeps its own queue order.
+    for (const auto& [first, count] :
+         {std::pair{parked, plan.garageCars}, std::pair{parked + plan.garageCars, plan.beltCars}}) {
+      std::vector<std::size_t> slots;
+      for (std::size_t k = 0; k < order.size(); ++k) {
+        if (order[k] >= first && order[k] < first + count) slots.push_back(k);
+      }
+      for (std::size_t n = 0; n < slots.size(); ++n) order[slots[n]] = first + int(n);
+    }
+
+    // Every colour of the level is on the board; the rest are drawn.
+    std::vector<ItemColor> colors(std::begin(kPalette), std::begin(kPalette) + plan.colors);
+    std::vector<ItemColor> carColor(types.size());
+    for (std::size_t i = 0; i < types.size(); ++i) {
+      carColor[i] = i < colors.size() ? colors[i] : colors[std::size_t(random.Range(0, plan.colors))];
+    }
+    random.Shuffle(carColor);
+
+    // Mystery cars hide among the parked ones that cannot leave at the start.
+    std::vector<bool> mystery(types.size(), false);
+    std::vector<int> hidden;
+    for (std::size_t k = std::size_t(std::min(plan.window + 2, int(peeled->size()))); k < peeled->size(); ++k) {
+      hidden.push_back((*peeled)[k]);
+    }
+    random.Shuffle(hidden);
+    for (int i = 0; i < plan.mystery && i < int(hidden.size()); ++i)
+      mystery[std::size_t(hidden[std::size_t(i)])] = true;
+
+    Json listCar = Json::array();
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+      Json car{{"carType", EnumName(cars[i].type)},
+               {"carColor", EnumName(carColor[i])},
+               {"position", PositionOf(cars[i].body.center)},
+               {"rotation", Rounded(cars[i].body.heading)}};
+      if (mystery[i]) car["isMystery"] = true;
+      listCar.push_back(std::move(car));
+    }
+    std::vector<QueuedCar> garageQueue, beltQueue;
+    for (int i = parked; i < int(types.size()); ++i) {
+      const bool inGarage = i < parked + plan.garageCars;
+      const Footprint& storage = inGarage ? *garage : *belt;
+      (inGarage ? garageQueue : beltQueue).push_back({types[std::size_t(i)], carColor[std::size_t(i)]});
+      Json car{{"carType", EnumName(types[std::size_t(i)])},
+               {"carColor", EnumName(carColor[std::size_t(i)])},
+               {"position", PositionOf(storage.center)},
+               {"rotation", inGarage ? Rounded(storage.heading) : 90.0}};
+      car[inGarage ? "isIngarage" : "isInConveyor"] = true;
+      car["storageID"] = inGarage ? "G1" : "C1";
+      listCar.push_back(std::move(car));
+    }
+
+    Json rows = Json::array();
+    int cats = 0;
+    for (std::size_t start = 0; start < order.size(); start += std::size_t(plan.window)) {
+      std::map<ItemColor, int> seats;
+      for (std::size_t k = start; k < std::min(order.size(), start + std::size_t(plan.window)); ++k) {
+        const auto car = std::size_t(order[k]);
+        seats[carColor[car]] += SeatsOf(types[car]);
+      }
+      Json row{{"Difficulty", "Normal"}};
+      for (const auto& [color, count] : seats) row[ColumnOf(color)] = count, cats += count;
+      for (int size = 0; size < 4; ++size) {
+        if (plan.clumps[std::size_t(size)] > 0) row[kClumpNames[size]] = plan.clumps[std::size_t(size)];
+      }
+      rows.push_back(std::move(row));
+    }
+    Json specials = Json::array();
+    for (std::size_t i = 0; i < plan.specials.size(); ++i) {
+      specials.push_back({{"vipCatType", EnumName(plan.specials[i])}, {"order", std::min(cats / 3, 14) + int(i) * 9}});
+    }
+
+    LevelFiles files{.mapID = fmt::format("Level_{}", plan.level)};
+    Json data{{"listCarData", std::move(listCar)}};
+    if (garage) {
+      data["listGarageData"] = Json::array({{{"garageID", "G1"},
+                                             {"position", PositionOf(garage->center)},
+                                             {"rotation", Rounded(garage->heading)},
+                                             {"totalCarInGarage", plan.garageCars},
+                                             {"listCarColor", QueueOf(garageQueue)}}});
+    }
+    if (belt) {
+      data["listConveyorData"] = Json::array({{{"conveyorID", "C1"},
+                                               {"position", PositionOf(belt->center)},
+                                               {"rotation", 180},
+                                               {"movingDir", {1, 0}},
+                                               {"totalCarInConveyor", plan.beltCars},
+                                               {"listCarColor", QueueOf(beltQueue)}}});
+    }
+    files.map = {{"mapData", std::move(data)}};
+    files.subLevel = {{"MapDataID", files.mapID},
+                      {"UnlockSlot", plan.slots},
+                      {"IsHard", plan.hard},
+                      {"RoadMapID", EnumName(plan.road)},
+                      {"ListLinePassenger",
+                       {{{"LineID", 1},
+                         {"Difficulty", "Normal"},
+                         {"ListVipCatData", std::move(specials)},
+                         {"ListGroupPassenger", std::move(rows)}}}}};
+    return files;
+  }
+  return std::nullopt;
+}
+
+Json LevelTable(const std::map<int, Json>& made, const Json& shipped) {
+  std::map<std::string, Json> keptSubLevels;
+  const Json& before = shipped.at("LevelDatasConfig");
+  for (const Json& level : before) {
+    for (const Json& sub : level.at("SubLevelsConfig")) keptSubLevels[sub.at("MapDataID").get<std::string>()] = sub;
+  }
+  Json list = Json::array();
+  for (int level = 1; level <= kLevelCount; ++level) {
+    Json sub;
+    if (const KeptLevel* kept = FindKept(level)) {
+      sub = keptSubLevels.at(kept->map);
+    } else if (const auto found = made.find(level); found != made.end()) {
+      sub = found->second;
+    } else {
+      sub = before.at(std::size_t(level - 1)).at("SubLevelsConfig").at(0);
+    }
+    list.push_back({{"Level", level}, {"SubLevelsConfig", {sub}}});
+  }
+  return {{"LevelDatasConfig", std::move(list)}};
+}
+
+namespace {
+
+// One line, spaced as people write it: {"a": 1, "b": [2, 3]}.
+std::string Inline(const Json& value) {
+  if (value.is_object()) {
+    std::string text;
+    for (const auto& [key, item] : value.items())
+      text += fmt::format("{}{}: {}", text.empty() ? "" : ", ", Json(key).dump(), Inline(item));
+    return "{" + text + "}";
+  }
+  if (value.is_array()) {
+    std::string text;
+    for (const Json& item : value) text += (text.empty() ? "" : ", ") + Inline(item);
+    return "[" + text + "]";
+  }
+  return value.dump();
+}
+
+}  // namespace
+
+std::string MapText(const Json& map) {
+  std::string text = "{\n  \"mapData\": {\n";
+  const Json& data = map.at("mapData");
+  bool firstList = true;
+  for (const auto& [key, list] : data.items()) {
+    text += fmt::format("{}    \"{}\": [\n", firstList ? "" : ",\n", key);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      text += fmt::format("      {}{}\n", Inline(list[i]), i + 1 < list.size() ? "," : "");
+    }
+    text += "    ]";
+    firstList = false;
+  }
+  return text + "\n  }\n}\n";
+}
+
+std::string TableText(const Json& table) {
+  std::string text = "{\n  \"LevelDatasConfig\": [\n";
+  const Json& levels = table.at("LevelDatasConfig");
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const Json& sub = levels[i].at("SubLevelsConfig").at(0);
+    Json head = sub;
+    head.erase("ListLinePassenger");
+    std::string headText = Inline(head);
+    headText.pop_back();
+    text += fmt::format("    {{\"Level\": {}, \"SubLevelsConfig\": [\n      {}, \"ListLinePassenger\": [\n",
+                        levels[i].at("Level").get<int>(), headText);
+    const Json& lines = sub.at("ListLinePassenger");
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+      Json lineHead = lines[l];
+      lineHead.erase("ListGroupPassenger");
+      std::string lineText = Inline(lineHead);
+      lineText.pop_back();
+      text += fmt::format("        {}, \"ListGroupPassenger\": [\n", lineText);
+      const Json& rows = lines[l].at("ListGroupPassenger");
+      for (std::size_t r = 0; r < rows.size(); ++r) {
+        text += fmt::format("          {}{}\n", Inline(rows[r]), r + 1 < rows.size() ? "," : "");
+      }
+      text += fmt::format("        ]}}{}\n", l + 1 < lines.size() ? "," : "");
+    }
+    text += fmt::format("      ]}}\n    ]}}{}\n", i + 1 < levels.size() ? "," : "");
+  }
+  return text + "  ]\n}\n";
+}
+
+}  // namespace levels

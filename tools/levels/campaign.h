@@ -1,0 +1,70 @@
+// The campaign: what each level asks of the player, and the map records and table rows that make it.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "game/constants/enums.h"
+#include "levels/layout.h"
+
+namespace levels {
+
+using Json = nlohmann::ordered_json;
+
+inline constexpr int kLevelCount = 100;
+
+// The levels that were made by hand and are kept as they are: the first one teaches the game, the others a mechanic.
+struct KeptLevel {
+  int level;
+  const char* map;
+};
+inline constexpr KeptLevel kKeptLevels[] = {{1, "Map_1"}, {13, "Map_6"}, {21, "Map_7"}};
+const KeptLevel* FindKept(int level);
+
+// The knobs of one level. Harder levels have more cars, longer windows of the removal order, shorter clumps of cats.
+struct LevelPlan {
+  int level = 0;
+  int cars = 0;
+  // How many cars' seats each group row of cats fills, in the order in which the cars can leave.
+  int window = 3;
+  int slots = 4;
+  int colors = 3;
+  bool hard = false;
+  RoadMapDefine road = RoadMapDefine::Road_Default;
+  Shape shape = Shape::Grid;
+  int mystery = 0;
+  // Cars queued in a garage and on a belt, out of `cars`.
+  int garageCars = 0;
+  int beltCars = 0;
+  // How freely the removal order wanders into the pile, from 0 to 1 (Peel).
+  float spread = 0;
+  // Clump weights of the rows, for runs of 1 to 4 cats.
+  std::array<int, 4> clumps{0, 0, 0, 100};
+  std::vector<CatType> specials;
+  // The step of the difficulty ladder that set the knobs above.
+  int rung = 0;
+};
+
+LevelPlan PlanOf(int level);
+// The plan one step harder (+1) or easier (-1).
+LevelPlan Nudged(const LevelPlan& plan, int step);
+
+// The files of one level.
+struct LevelFiles {
+  std::string mapID;
+  Json map;
+  Json subLevel;
+};
+
+// Nothing when no attempt of the seed gave a board that can be taken apart.
+std::optional<LevelFiles> MakeLevel(const LevelPlan& plan, std::uint64_t seed);
+
+// The table of levels with the sub-levels made, by level; the kept levels, and those not made, as `shipped` has them.
+Json LevelTable(const std::map<int, Json>& made, const Json& shipped);
+
+// Writes `json` the way the shipped files read: one record per line.
+std::string MapText(const Json& map);
+std::string TableText(const Json& table);
+
+}  // namespace levels

@@ -1,0 +1,52 @@
+// What the check finds out about a level from its records alone, and the bands that its win rates must meet.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "levels/campaign.h"
+#include "levels/trial.h"
+
+namespace levels {
+
+struct LevelFacts {
+  int level = 0;
+  std::string mapID;
+  int cars = 0;
+  int mystery = 0;
+  int garages = 0;
+  int conveyors = 0;
+  int colors = 0;
+  int cats = 0;
+  int rows = 0;
+  int slots = 0;
+  bool hard = false;
+  std::string road;
+  std::vector<std::string> specials;
+  std::vector<std::string> faults;
+
+  std::string Summary() const;
+};
+
+LevelFacts FactsOf(int level, const Json& subLevel, const Json& map);
+
+// What the bots must win, in per cent, and how many cars the level has.
+struct Band {
+  int planner;
+  int greedyLow;
+  int greedyHigh;
+  int randomHigh;
+  int carsLow;
+  int carsHigh;
+};
+Band BandOf(int level, bool hard);
+
+// 0 inside the level's band; else how many points outside: above 0 when the bots win too often, below when too
+// seldom.
+int BandMiss(int level, bool hard, const WinRates& rates);
+
+// Rules of the whole campaign that it does not keep: every road and colour used, the hard levels in their places, the
+// mechanics and special cats recurring.
+std::vector<std::string> CampaignFaults(const std::string& assets, const Json& table);
+
+}  // namespace levels

@@ -1,0 +1,289 @@
+#include "levels/layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "game/puzzle/board/board_layout.h"
+
+namespace levels {
+
+namespace {
+
+using namespace board;
+
+// Room between neighbours along a car and across it.
+constexpr float kAlong = 3.75f;
+constexpr float kAcross = 1.95f;
+// The lot less its margin, which the pieces must fit.
+constexpr Vec2 kRoom{kLotHalf.x - kLotMargin, kLotHalf.y - kLotMargin};
+
+float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
+
+struct Lattice {
+  Vec2 pitch;
+  float axis;
+  // Turned by this much, for diagonal rows.
+  float turn = 0;
+};
+
+struct Cell {
+  Vec2 center;
+  float axis;
+  float rank;
+};
+
+std::vector<Cell> CellsOf(const Lattice& lattice, float halfHeight) {
+  std::vector<Cell> cells;
+  const float c = std::cos(Radians(lattice.turn)), s = std::sin(Radians(lattice.turn));
+  const int nx = int(40 / lattice.pitch.x), nz = int(40 / lattice.pitch.y);
+  for (int i = -nx; i <= nx; ++i) {
+    for (int j = -nz; j <= nz; ++j) {
+      // Odd counts of cells keep a cell on the middle line, so that shapes stay symmetric.
+      const Vec2 flat{i * lattice.pitch.x, j * lattice.pitch.y};
+      const Vec2 at{flat.x * c - flat.y * s, flat.x * s + flat.y * c};
+      const Footprint body{at, lattice.axis, kAlong - 0.3f, kAcross - 0.3f};
+      const Vec2 reach = glm::abs(body.Forward()) * (body.length / 2) +
+                         glm::abs(Vec2(-body.Forward().y, body.Forward().x)) * (body.width / 2);
+      if (std::abs(at.x) + reach.x > kRoom.x || std::abs(at.y) + reach.y > halfHeight) continue;
+      cells.push_back({at, lattice.axis, 0});
+    }
+  }
+  return cells;
+}
+
+constexpr Lattice kUpright{{kAcross, kAlong}, 90};
+constexpr Lattice kLying{{kAlong, kAcross}, 0};
+constexpr Lattice kSquare{{kAlong, kAlong}, 90};
+constexpr Lattice kSlanted{{kAcross * 1.05f, kAlong}, 45, 45};
+
+float Heart(Vec2 p) {
+  const float x = p.x * 1.3f, y = p.y * 1.3f + 0.25f;
+  const float a = x * x + y * y - 1;
+  return a * a * a - x * x * y * y * y + 1;
+}
+
+float Fish(Vec2 p) {
+  const float body = std::hypot((p.x - 0.2f) / 0.72f, p.y / 0.5f);
+  const float tail = p.x < -0.5f && p.x > -1 && std::abs(p.y) <= 0.9f * (-0.5f - p.x) + 0.12f ? 0.97f : 9;
+  return std::min(body, tail);
+}
+
+float Paw(Vec2 p) {
+  float best = std::hypot(p.x / 0.5f, (p.y + 0.32f) / 0.38f);
+  for (const Vec2& toe : {Vec2(-0.62f, 0.22f), Vec2(-0.22f, 0.6f), Vec2(0.22f, 0.6f), Vec2(0.62f, 0.22f)}) {
+    best = std::min(best, glm::length(p - toe) / 0.22f);
+  }
+  return best;
+}
+
+// The order in which a spiral from the middle visits the cells of a square lattice.
+float SpiralRank(Vec2 at, float& axis) {
+  const int i = int(std::lround(at.x / kAlong)), j = int(std::lround(at.y / kAlong));
+  const int ring = std::max(std::abs(i), std::abs(j));
+  if (ring == 0) {
+    axis = 0;
+    return 0;
+  }
+  // Along each ring: the right side upward, the top leftward, the left downward, the bottom rightward.
+  const int side = 2 * ring;
+  int step = 0;
+  if (i == ring && j > -ring) {
+    step = j + ring, axis = 90;
+  } else if (j == ring) {
+    step = side + (ring - i), axis = 0;
+  } else if (i == -ring) {
+    step = 2 * side + (ring - j), axis = 90;
+  } else {
+    step = 3 * side + (i + ring), axis = 0;
+  }
+  return float((2 * ring - 1) * (2 * ring - 1)) + float(step);
+}
+
+}  // namespace
+
+Vec2 Footprint::Forward() const { return {std::cos(Radians(heading)), -std::sin(Radians(heading))}; }
+
+bool Footprint::Overlaps(const Footprint& other, float clearance) const {
+  // Separating axes of two boxes: the sides of each.
+  const auto corners = [](const Footprint& box, float grow) {
+    const Vec2 f = box.Forward(), side{-f.y, f.x};
+    const Vec2 a = f * (box.length / 2 + grow), b = side * (box.width / 2 + grow);
+    return std::array<Vec2, 4>{box.center + a + b, box.center + a - b, box.center - a - b, box.center - a + b};
+  };
+  const auto mine = corners(*this, clearance / 2), theirs = corners(other, clearance / 2);
+  for (const Footprint* box : {this, &other}) {
+    const Vec2 f = box->Forward();
+    for (const Vec2& axis : {f, Vec2(-f.y, f.x)}) {
+      float minA = 1e9f, maxA = -1e9f, minB = 1e9f, maxB = -1e9f;
+      for (const Vec2& p : mine) minA = std::min(minA, glm::dot(p, axis)), maxA = std::max(maxA, glm::dot(p, axis));
+      for (const Vec2& p : theirs) minB = std::min(minB, glm::dot(p, axis)), maxB = std::max(maxB, glm::dot(p, axis));
+      if (maxA < minB || maxB < minA) return false;
+    }
+  }
+  return true;
+}
+
+std::optional<float> Footprint::Hit(Vec2 origin, Vec2 direction) const {
+  // In the box's own frame the box is axis-aligned.
+  const Vec2 f = Forward(), side{-f.y, f.x};
+  const Vec2 o{glm::dot(origin - center, f), glm::dot(origin - center, side)};
+  const Vec2 d{glm::dot(direction, f), glm::dot(direction, side)};
+  const Vec2 half{length / 2, width / 2};
+  float near = -1e9f, far = 1e9f;
+  for (int k = 0; k < 2; ++k) {
+    if (std::abs(d[k]) < 1e-6f) {
+      if (std::abs(o[k]) > half[k]) return std::nullopt;
+      continue;
+    }
+    float t1 = (-half[k] - o[k]) / d[k], t2 = (half[k] - o[k]) / d[k];
+    if (t1 > t2) std::swap(t1, t2);
+    near = std::max(near, t1), far = std::min(far, t2);
+  }
+  if (near > far || far < 0) return std::nullopt;
+  return std::max(near, 0.f);
+}
+
+const char* ShapeName(Shape shape) {
+  static constexpr const char* kNames[] = {"grid",  "rows", "blocks", "ring",     "spiral",
+                                           "heart", "fish", "paw",    "diagonal", "diamond"};
+  return kNames[int(shape)];
+}
+
+std::vector<Place> ShapePlaces(Shape shape, int count, float height) {
+  const Lattice lattice = shape == Shape::Rows || shape == Shape::Fish                               ? kLying
+                          : shape == Shape::Blocks || shape == Shape::Ring || shape == Shape::Spiral ? kSquare
+                          : shape == Shape::Diagonal                                                 ? kSlanted
+                                                                                                     : kUpright;
+  std::vector<Cell> cells = CellsOf(lattice, std::min(kRoom.y, height / 2));
+  for (Cell& cell : cells) {
+    const Vec2 p = cell.center / kRoom;
+    switch (shape) {
+      case Shape::Grid:
+      case Shape::Rows:
+        cell.rank = std::max(std::abs(p.x), std::abs(p.y) * 1.1f);
+        break;
+      case Shape::Diagonal:
+        cell.rank = std::max(std::abs(p.x), std::abs(p.y));
+        break;
+      case Shape::Blocks: {
+        cell.rank = std::max(std::abs(p.x), std::abs(p.y));
+        const int i = int(std::lround(cell.center.x / kAlong)), j = int(std::lround(cell.center.y / kAlong));
+        cell.axis = (i + j) % 2 == 0 ? 90 : 0;
+        break;
+      }
+      case Shape::Ring:
+        cell.rank = std::max(std::abs(p.x), std::abs(p.y));
+        cell.rank = cell.rank < 0.2f ? 2 : cell.rank;
+        cell.axis = std::abs(p.x) >= std::abs(p.y) ? 90 : 0;
+        break;
+      case Shape::Spiral:
+        cell.rank = SpiralRank(cell.center, cell.axis);
+        break;
+      case Shape::Heart:
+        cell.rank = Heart(p);
+        break;
+      case Shape::Fish:
+        cell.rank = Fish(p);
+        break;
+      case Shape::Paw:
+        cell.rank = Paw(p);
+        break;
+      case Shape::Diamond:
+        cell.rank = std::abs(p.x) + std::abs(p.y);
+        break;
+      case Shape::Count:
+        break;
+    }
+    // Ties go the same way on both sides of the middle line, so that the shape stays symmetric.
+    cell.rank += std::abs(cell.center.x) * 1e-4f + (cell.center.y < 0 ? 1e-5f : 0);
+  }
+  std::ranges::sort(cells, {}, &Cell::rank);
+  if (int(cells.size()) > count) cells.resize(std::size_t(count));
+  std::vector<Place> places;
+  for (const Cell& cell : cells) places.push_back({cell.center, cell.axis});
+  return places;
+}
+
+void PlaceLikeTheBoard(std::vector<Footprint*> pieces) {
+  Vec2 low{1e9f}, high{-1e9f};
+  for (const Footprint* piece : pieces) {
+    const Vec2 f = piece->Forward(), side{-f.y, f.x};
+    const Vec2 reach = glm::abs(f) * (piece->length / 2) + glm::abs(side) * (piece->width / 2);
+    low = glm::min(low, piece->center - reach);
+    high = glm::max(high, piece->center + reach);
+  }
+  const Vec2 shift{-(low.x + high.x) / 2, kRoom.y - high.y};
+  for (Footprint* piece : pieces) piece->center += shift;
+}
+
+bool RayMeetsRoad(const Footprint& car) {
+  const Vec2 from = car.center, along = car.Forward();
+  // The lanes' middle lines; the ray must reach one of them with room to spare.
+  float distance = 1e9f;
+  for (int k = 0; k < 2; ++k) {
+    if (std::abs(along[k]) < 1e-6f) continue;
+    const float line = along[k] > 0 ? kLaneHalf[k] : -kLaneHalf[k];
+    distance = std::min(distance, (line - from[k]) / along[k]);
+  }
+  return distance < kRayDistance - 1;
+}
+
+bool IsClear(const Footprint& car, const std::vector<const Footprint*>& others) {
+  const Vec2 along = car.Forward(), side{-along.y, along.x};
+  for (const float offset : {0.f, kCarRaySide, -kCarRaySide}) {
+    const Vec2 origin = car.Nose() + side * offset;
+    for (const Footprint* other : others) {
+      if (other == &car) continue;
+      if (const auto hit = other->Hit(origin, along); hit && *hit < kRayDistance) return false;
+    }
+  }
+  return true;
+}
+
+std::optional<std::vector<int>> Peel(std::vector<ParkedCar>& cars, const std::vector<Fixture>& fixtures,
+                                     engine::Random& random, float spread) {
+  std::vector<int> pile(cars.size());
+  for (std::size_t i = 0; i < cars.size(); ++i) pile[i] = int(i);
+  // The step at which each car first had a clear way.
+  std::vector<int> clearSince(cars.size(), -1);
+  std::vector<int> order;
+  for (int step = 0; !pile.empty(); ++step) {
+    std::vector<const Footprint*> standing;
+    for (int i : pile) standing.push_back(&cars[std::size_t(i)].body);
+    for (const Fixture& fixture : fixtures) standing.push_back(&fixture.body);
+    struct Choice {
+      int car;
+      float heading;
+    };
+    std::vector<Choice> choices;
+    for (int i : pile) {
+      Footprint body = cars[std::size_t(i)].body;
+      for (const float turn : {0.f, 180.f}) {
+        body.heading = std::fmod(cars[std::size_t(i)].body.heading + turn, 360.f);
+        std::vector<const Footprint*> others = standing;
+        std::erase(others, &cars[std::size_t(i)].body);
+        if (RayMeetsRoad(body) && IsClear(body, others)) choices.push_back({i, body.heading});
+      }
+    }
+    if (choices.empty()) return std::nullopt;
+    for (const Choice& choice : choices) {
+      if (clearSince[std::size_t(choice.car)] < 0) clearSince[std::size_t(choice.car)] = step;
+    }
+    // Mostly the car that has been clear the longest, so that a run of the order can leave side by side; with
+    // `spread`, any clear one, which makes the order a chain that a player must unpick.
+    random.Shuffle(choices);
+    Choice chosen = choices.front();
+    if (random.Value() >= spread) {
+      for (const Choice& choice : choices) {
+        if (clearSince[std::size_t(choice.car)] < clearSince[std::size_t(chosen.car)]) chosen = choice;
+      }
+    }
+    cars[std::size_t(chosen.car)].body.heading = chosen.heading;
+    order.push_back(chosen.car);
+    std::erase(pile, chosen.car);
+  }
+  return order;
+}
+
+}  // namespace levels

@@ -1,0 +1,131 @@
+#include "levels/trial.h"
+
+#include "drive/play.h"
+#include "engine/ports/files.h"
+#include "engine/ports/key_value_store.h"
+#include "framework/screens/gui_manager.h"
+#include "game/flow/game_service.h"
+#include "game/player/user_data.h"
+#include "game/player/user_data_service.h"
+#include "game/puzzle/level/level_view.h"
+
+namespace levels {
+
+namespace {
+
+// Serves the texts being tried in place of the shipped ones.
+class ReplacedFiles final : public engine::Files {
+ public:
+  ReplacedFiles(std::shared_ptr<engine::Files> shipped, AssetTexts replaced)
+      : shipped_(std::move(shipped)), replaced_(std::move(replaced)) {}
+
+  std::optional<std::string> FindAsset(std::string_view name) const override {
+    if (const auto found = replaced_.find(name); found != replaced_.end()) return found->second;
+    return shipped_->FindAsset(name);
+  }
+  bool HasAsset(std::string_view name) const override { return replaced_.contains(name) || shipped_->HasAsset(name); }
+  std::vector<std::string> ListAssets(std::string_view folder) const override { return shipped_->ListAssets(folder); }
+  std::string AssetPath(std::string_view name) const override { return shipped_->AssetPath(name); }
+  std::optional<std::string> ReadData(std::string_view name) const override { return shipped_->ReadData(name); }
+  bool WriteData(std::string_view name, std::string_view text) override { return shipped_->WriteData(name, text); }
+  bool RemoveData(std::string_view name) override { return shipped_->RemoveData(name); }
+  std::string DataFolder() const override { return shipped_->DataFolder(); }
+
+ private:
+  std::shared_ptr<engine::Files> shipped_;
+  AssetTexts replaced_;
+};
+
+// A game whose record stands at the level, with the level started and taking taps.
+std::unique_ptr<Driver> StartLevel(const TrialSetup& setup, int level, std::uint64_t seed) {
+  DriveOptions options;
+  options.game.assets = setup.assets;
+  options.game.seed = seed;
+  options.game.offline = true;
+  options.prepare = [&setup, level](Platform& platform) {
+    if (!setup.replaced.empty()) platform.files = std::make_shared<ReplacedFiles>(platform.files, setup.replaced);
+    UserData record;
+    record.CurrentLevel = record.CurrentFakeLevel = level;
+    platform.store->Set(UserDataService::USER_DATA_PREF, record.ToJSonString());
+  };
+  auto driver = std::make_unique<Driver>(std::move(options));
+  const bool home = driver->WaitFor(
+      [] {
+        const auto* screens = GUIManagerBase::instance();
+        return screens && screens->IsShowed(GUIName::GUI_Main_ScreenHandler) &&
+               !screens->IsOpen(GUIName::GUI_Transition_ScreenHandler);
+      },
+      60);
+  if (!home) throw DriveError("the home screen did not show");
+  GameService::Instance()->PlayGame(/*isReplay=*/false);
+  const bool started = driver->WaitFor(
+      [] {
+        const auto view = LevelView::Read();
+        return view && view->takesTaps;
+      },
+      60);
+  if (!started) throw DriveError(fmt::format("level {} did not start", level));
+  return driver;
+}
+
+}  // namespace
+
+std::string PlayLevel(const TrialSetup& setup, int level, Bot bot, std::uint64_t seed) {
+  const auto driver = StartLevel(setup, level, seed);
+  const std::string outcome = Play(*driver, bot);
+  driver->Quit();
+  return outcome;
+}
+
+std::vector<std::string> FaultsInGame(const TrialSetup& setup, int level) {
+  std::vector<std::string> faults;
+  const auto driver = StartLevel(setup, level, 1);
+  if (const auto mismatch = FindSeatMismatch()) faults.push_back(*mismatch);
+  const auto view = LevelView::Read();
+  const bool fixtures = std::ranges::any_of(view->cars, [](const CarView& car) { return car.where != CarPlace::lot; });
+  // Take off, again and again, every parked car with nothing left in its way.
+  std::vector<const CarView*> parked;
+  for (const CarView& car : view->cars) {
+    if (car.where == CarPlace::lot) parked.push_back(&car);
+  }
+  std::set<int> gone;
+  for (bool took = true; took;) {
+    took = false;
+    for (const CarView* car : parked) {
+      if (gone.contains(car->id)) continue;
+      if (std::ranges::all_of(car->blockedBy, [&gone](int other) { return gone.contains(other); })) {
+        gone.insert(car->id);
+        took = true;
+      }
+    }
+  }
+  for (const CarView* car : parked) {
+    if (!gone.contains(car->id)) faults.push_back(fmt::format("car {} can never leave", car->id));
+    // Garages and belt hoods stand in the way too, unlisted; and the first level lets only the hand's car go.
+    if (!view->lines.empty() && level > 1 && !fixtures && car->blockedBy.empty() && car->color && !car->free) {
+      faults.push_back(fmt::format("car {} has a clear way that meets no road", car->id));
+    }
+  }
+  driver->Quit();
+  return faults;
+}
+
+int CountWins(const TrialSetup& setup, int level, Bot bot, int runs, std::uint64_t firstSeed, int losses, int& stuck) {
+  int won = 0;
+  for (int run = 0; run < runs && run - won <= losses; ++run) {
+    const std::string outcome = PlayLevel(setup, level, bot, firstSeed + std::uint64_t(run));
+    won += outcome == "won";
+    stuck += outcome == "stuck";
+  }
+  return won;
+}
+
+WinRates MeasureLevel(const TrialSetup& setup, int level, int runs, std::uint64_t firstSeed) {
+  WinRates rates{.runs = runs};
+  for (const Bot bot : {Bot::planner, Bot::greedy, Bot::random}) {
+    rates.won[bot] = CountWins(setup, level, bot, runs, firstSeed, runs, rates.stuck);
+  }
+  return rates;
+}
+
+}  // namespace levels

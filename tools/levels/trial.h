@@ -1,0 +1,39 @@
+// Levels tried in the real game: started from a record that stands at them, and played by the driver's bots.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "drive/bots.h"
+
+namespace levels {
+
+// Asset texts that stand in for the shipped ones, by asset name ("config/levels.json").
+using AssetTexts = std::map<std::string, std::string, std::less<>>;
+
+struct TrialSetup {
+  std::string assets;
+  AssetTexts replaced;
+};
+
+// "won", "lost" or "stuck".
+std::string PlayLevel(const TrialSetup& setup, int level, Bot bot, std::uint64_t seed);
+
+// What is wrong with the level as the game builds it: cars that cannot be taken off in any order, a free car whose way
+// meets no road, colours whose cats and seats differ. Empty when nothing is.
+std::vector<std::string> FaultsInGame(const TrialSetup& setup, int level);
+
+struct WinRates {
+  int runs = 0;
+  std::map<Bot, int> won;
+  int stuck = 0;
+  int Percent(Bot bot) const { return runs == 0 ? 0 : 100 * won.at(bot) / runs; }
+};
+
+// Wins of the bot in `runs` plays; it stops early, with what it has, once more than `losses` plays are lost.
+int CountWins(const TrialSetup& setup, int level, Bot bot, int runs, std::uint64_t firstSeed, int losses, int& stuck);
+
+WinRates MeasureLevel(const TrialSetup& setup, int level, int runs, std::uint64_t firstSeed);
+
+}  // namespace levels
