@@ -177,7 +177,7 @@ void BuildRewardTrailEventPopup(RewardTrailEventPopup& screen) {
   const ui::Node timer = ui::Pill(popup, "icons/clock", "", 380).At(anchor::kTop, 0, -390);
   screen.EventCountDownTXT = timer;
 
-  const ui::Node window = ui::Box(popup, 900, 720).At(0, -200);
+  const ui::Node window = ui::Box(popup, 900, 790).At(0, -165);
   const ui::Node list = ui::ScrollList(window, 10, 10);
   screen.scrollRect = window.GetObject().GetInChildren<ScrollView>();
   for (int order = 1; order <= 10; ++order) screen.rewardTrailItemUIs.push_back(StepRow(list, order));
