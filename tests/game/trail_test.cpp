@@ -113,3 +113,30 @@ TEST_F(TrailTest, TokensNotClaimedWhenHomeGoesAwayArePaidThen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TrailTest, PiecesOfSeveralLevelsAddUpAndCarryOver) {
+  // Steps of 5, 7 and 9: 4 pieces, then 12 more: the first step fills with 1, the second with 7, 4 go on to the third.
+  Trail().UpdateFragmentCurrentEvent(RedCats(4));
+  GoHome();
+  driver.PressWhenReady("RewardTrailEventUI.OnClaimFragmentClicked", 5);
+  driver.Wait(3);
+  EXPECT_EQ(Player().CurrentRewardOrder(), 1);
+  EXPECT_EQ(Player().CurrentFragment(), 4);
+  GameService::Instance()->PlayGame(/*isReplay=*/false);
+  driver.Wait(3);
+  Trail().UpdateFragmentCurrentEvent(RedCats(12));
+  GoHome();
+  driver.PressWhenReady("RewardTrailEventUI.OnClaimFragmentClicked", 5);
+  driver.Wait(4);
+  EXPECT_EQ(Player().CurrentRewardOrder(), 3);
+  EXPECT_EQ(Player().CurrentFragment(), 4 + 12 - 5 - 7);
+  // A week later the next event starts from its first step.
+  driver.Restart(days(7));
+  driver.Wait(4);
+  EXPECT_EQ(Player().CurrentRewardOrder(), 1);
+  EXPECT_EQ(Player().CurrentFragment(), 0);
+}
+
+}  // namespace
