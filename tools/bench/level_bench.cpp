@@ -63,24 +63,26 @@ using Seconds = std::chrono::duration<double>;
 using Clock = std::chrono::steady_clock;
 
 DriveOptions AtLevel(int level, int fps = 60) {
-  DriveOptions options{.fps = fps, .prepare = [level](Platform& platform) {
-                         UserData record;
-                         record.CurrentLevel = record.CurrentFakeLevel = level;
-                         platform.store->Set(UserDataService::USER_DATA_PREF, record.ToJSonString());
-                       }};
-  options.game.offline = true;
-  return options;
+  return {.fps = fps, .prepare = [level](Platform& platform) {
+            UserData record;
+            record.CurrentLevel = record.CurrentFakeLevel = level;
+            platform.store->Set(UserDataService::USER_DATA_PREF, record.ToJSonString());
+          }};
 }
 
-// From the home screen by touches, closing the day's popups the plain way.
+// From the home screen by touches, closing the popups that come before the level, or on the way to it, the plain way.
 bool StartLevel(Driver& driver) {
   if (!driver.WaitFor([&driver] { return driver.IsShown("Main_Screen"); }, 60)) return false;
-  for (int popup = 0; popup < 5 && !driver.CanPress("Main_Screen.OnPlayClicked"); ++popup) {
-    driver.Back();
+  const auto inLevel = [] { return LevelView::Read() && LevelView::Read()->takesTaps; };
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    if (driver.CanPress("Main_Screen.OnPlayClicked")) {
+      driver.Press("Main_Screen.OnPlayClicked");
+      if (driver.WaitFor(inLevel, 15)) return true;
+    }
+    GoHome(driver);
     driver.Wait(1);
   }
-  driver.PressWhenReady("Main_Screen.OnPlayClicked");
-  return driver.WaitFor([] { return LevelView::Read() && LevelView::Read()->takesTaps; });
+  return false;
 }
 
 std::unique_ptr<Driver> InLevel(benchmark::State& state, int level) {
@@ -212,7 +214,10 @@ double ResidentMegabytes() {
 void Campaign200(benchmark::State& state) {
   constexpr int kWarmUp = 20;
   for (auto _ : state) {
-    Driver driver(AtLevel(2, 20));
+    // Offline, so that no advert stands between a level and the next.
+    DriveOptions options = AtLevel(2, 20);
+    options.game.offline = true;
+    Driver driver(options);
     double warm = 0;
     int won = 0;
     for (int level = 0; level < kWarmUp + 200; ++level) {
