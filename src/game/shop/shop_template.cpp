@@ -6,6 +6,8 @@ namespace {
 
 constexpr float kCardWidth = 880;
 constexpr Vec2 kCoinCell{276, 400};
+// Tall enough for the contents to stand clear above the price.
+constexpr float kBundleHeight = 470;
 constexpr Vec2 kPriceButton{300, 130};
 
 struct Section {
@@ -49,23 +51,24 @@ Ref<Label> Content(ui::Node row, std::string_view icon) {
 
 void BundleCard(ShopScreen& screen, Section& section, IAP_Package_Name pack, std::string_view name,
                 std::string_view icon, const theme::Tone& tone, float y) {
-  const ui::Node card = ui::Image(section.body, tone.Sprite("card"), kCardWidth, 400).At(anchor::kTop, 0, y);
+  const ui::Node card = ui::Image(section.body, tone.Sprite("card"), kCardWidth, kBundleHeight).At(anchor::kTop, 0, y);
   auto& item = AddItem<IAP_Item_Pack>(screen, section, card, pack);
   ui::Shine(card, 340, tone.light).At(anchor::kLeft, 170, 10).Alpha(0.7f);
   ui::Icon(card, icon, 240).At(anchor::kLeft, 170, 10).Bob(6, 2.6f);
-  ui::Text(card, name, 60, tone).Size(520, 80).At(110, 130);
-  const ui::Node row = ui::Row(card, 10).At(110, 0);
+  ui::Text(card, name, 60, tone).Size(520, 80).At(110, 165);
+  const ui::Node row = ui::Row(card, 10).At(110, 35);
   item.CoinValue = Content(row, "icons/coin");
   item.SortValue = Content(row, "icons/sort");
   item.ShuffleValue = Content(row, "icons/shuffle");
   item.JetpackValue = Content(row, "icons/jetpack");
-  item.PackagePrice = PriceButton(card, item).At(110, -120);
+  item.PackagePrice = PriceButton(card, item).At(110, -150);
 }
 
 void BuildBundles(ShopScreen& screen, ui::Node list) {
-  Section section = AddSection(screen, list, ShopItemGroup::Pack, "Bundles", theme::Purple, 830);
+  Section section = AddSection(screen, list, ShopItemGroup::Pack, "Bundles", theme::Purple, 2 * kBundleHeight + 30);
   BundleCard(screen, section, IAP_Package_Name::Starter_Pack, "Starter Pack", "icons/gift", theme::Blue, 0);
-  BundleCard(screen, section, IAP_Package_Name::VIP_Pack, "VIP Pack", "icons/crown", theme::Purple, -430);
+  BundleCard(screen, section, IAP_Package_Name::VIP_Pack, "VIP Pack", "icons/crown", theme::Purple,
+             -(kBundleHeight + 30));
 }
 
 void BuildCoins(ShopScreen& screen, ui::Node list) {
@@ -78,8 +81,8 @@ void BuildCoins(ShopScreen& screen, ui::Node list) {
     auto& item = AddItem<IAP_Item_Coin>(screen, section, card, pack);
     ui::Shine(card, 220, theme::Gold.light).At(0, 90).Alpha(0.6f);
     item.PackageIcon = ui::Icon(card, "icons/coin", 160).At(0, 90);
-    item.PackageVaulue = ui::Text(card, "", 46, theme::Gold).Size(240, 110).At(0, -40);
-    item.PackagePrice = PriceButton(card, item, {230, 110}).At(0, -135);
+    item.PackageVaulue = ui::Text(card, "", 46, theme::Gold).Size(240, 90).At(0, -25);
+    item.PackagePrice = PriceButton(card, item, {230, 110}).At(0, -140);
   }
 }
 
