@@ -100,7 +100,11 @@ Routine GameService::IServiceProcessing() {
 
 Routine GameService::InitFireBase() {
   FirebaseManager::Instance()->Init();
-  co_await Until([] { return FirebaseManager::Instance()->IsInitialized(); });
+  // A back end that never reports holds start-up for 5 s at most.
+  const double start = World::Current().RealTime();
+  co_await Until([start] {
+    return FirebaseManager::Instance()->IsInitialized() || World::Current().RealTime() - start >= kRemoteConfigWait;
+  });
   co_await NextFrame();
 }
 
