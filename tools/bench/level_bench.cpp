@@ -54,10 +54,9 @@ void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { s
 
 namespace {
 
-// Level 8 has the most kinds of things on its board (garages and a conveyor among 33 cars); level 4 the most cars
-// and cats.
-constexpr int kFullestLevel = 8;
-constexpr int kMostCarsLevel = 4;
+// Level 95 has the most cars (56, and a garage) and the most cats (258); level 99 the most of those with a conveyor.
+constexpr int kFullestLevel = 95;
+constexpr int kConveyorLevel = 99;
 
 using Seconds = std::chrono::duration<double>;
 using Clock = std::chrono::steady_clock;
@@ -106,7 +105,7 @@ void LevelLogic(benchmark::State& state) {
   }
   state.counters["allocs_per_frame"] = double(allocations) / double(std::max(frames, 1L));
 }
-BENCHMARK(LevelLogic)->Arg(kFullestLevel)->Arg(kMostCarsLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LevelLogic)->Arg(kFullestLevel)->Arg(kConveyorLevel)->Unit(benchmark::kMicrosecond);
 
 // The same frames, each also drawn at 540 x 960 by the software renderer as the window draws it, and read back.
 void LevelFrame(benchmark::State& state) {
@@ -124,7 +123,7 @@ void LevelFrame(benchmark::State& state) {
   state.counters["draw_calls"] = screen.DrawCalls();
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(LevelFrame)->Arg(kFullestLevel)->Arg(kMostCarsLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LevelFrame)->Arg(kFullestLevel)->Arg(kConveyorLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A frame on the home screen where nothing happens: its heap allocations.
 void HomeIdleLogic(benchmark::State& state) {
