@@ -181,9 +181,11 @@ int PlayThrough(const std::string& assets, int last, int tries) {
   for (const Visit& visit : run.visits) {
     std::string boosters;
     for (const std::string& booster : visit.unlockedBoosters) boosters += " " + booster;
-    std::cout << fmt::format("level {:3} won in {} {:5} coins, {:5} earned, boosters:{}\n", visit.level,
+    std::string buildings;
+    for (const std::string& building : visit.buildings) buildings += (buildings.empty() ? "" : ", ") + building;
+    std::cout << fmt::format("level {:3} won in {} {:5} coins, {:5} earned, boosters:{}; {}\n", visit.level,
                              visit.tries == 1 ? "one try, " : fmt::format("{} tries,", visit.tries), visit.coins,
-                             visit.coinsEarned, boosters.empty() ? " none" : boosters);
+                             visit.coinsEarned, boosters.empty() ? " none" : boosters, buildings);
   }
   for (const std::string& fault : run.faults) std::cout << "broken: " << fault << '\n';
   return run.faults.empty() ? 0 : 1;
@@ -204,7 +206,8 @@ int main(int argc, char** argv) try {
   generate->add_option("--runs", runs, "Plays of each bot that screen a board; 0 keeps the first board");
   generate->add_option("--tries", tries, "Boards tried for each level");
   std::vector<int> only;
-  generate->add_option("--levels", only, "Makes only these levels again, keeping the others of the table");
+  generate->add_option("--levels", only, "Makes only these levels again, keeping the others of the table")
+      ->delimiter(',');
   int jobs = 3;
   generate->add_option("--jobs", jobs, "Levels screened side by side")->check(CLI::Range(1, 16));
   CLI::App* check = parser.add_subcommand("check", "Prints each level's facts and win rates; fails on a broken one");

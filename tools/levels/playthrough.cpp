@@ -42,7 +42,7 @@ Playthrough PlayCampaign(const std::string& assets, int lastLevel, Bot bot, int 
   options.game.offline = true;
   Driver driver(std::move(options));
   driver.WaitFor([] { return UserDataService::Instance() && UserDataService::Instance()->IsInited(); }, 30);
-  const UserDataService& player = *UserDataService::Instance();
+  UserDataService& player = *UserDataService::Instance();
   Visit visit{.level = player.CurrentLevel()};
   try {
     while (player.CurrentLevel() <= lastLevel) {
@@ -62,6 +62,12 @@ Playthrough PlayCampaign(const std::string& assets, int lastLevel, Bot bot, int 
         visit.coinsEarned = player.TotalTicketEarn();
         for (const ItemID booster : {ItemID::SORT, ItemID::SHUFFLE, ItemID::JETPACK}) {
           if (player.IsBoosterUnlocked(booster)) visit.unlockedBoosters.push_back(EnumName(booster));
+        }
+        for (const char* building : {"School", "Market", "Church", "Theather", "ParkLand", "Factory"}) {
+          if (const BuildDingData* data = player.GetBuildingDataByName(building)) {
+            visit.buildings.push_back(
+                fmt::format("{} {} {}", building, data->buildingCurrentFrangment, EnumName(data->buildingState)));
+          }
         }
         run.visits.push_back(visit);
         visit = Visit{.level = player.CurrentLevel()};

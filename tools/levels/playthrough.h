@@ -16,6 +16,8 @@ struct Visit {
   int coins = 0;
   int coinsEarned = 0;
   std::vector<std::string> unlockedBoosters;
+  // "School 12 State_Complete", for each building begun.
+  std::vector<std::string> buildings;
 };
 
 struct Playthrough {
