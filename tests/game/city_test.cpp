@@ -72,6 +72,9 @@ class CityTest : public testing::Test {
   }
 
   static UserDataService& Player() { return *UserDataService::Instance(); }
+  static int MaxProgress(BuildingConfig::BuildingNameEnum name) {
+    return CityBuildingManager::Instance()->Buildings().FindShared(name)->GetMaxProgress();
+  }
   void ReachLevel(int level) {
     Player().SetCurrentLevel(level);
     Player().SetCurrentFakeLevel(level);
@@ -116,11 +119,12 @@ TEST_F(CityTest, ABuildingUnlocksOnceAtItsLevel) {
 
 TEST_F(CityTest, AWinBuildsTheSchoolUpToCompletionAndTheRestIsLost) {
   ReachLevel(2);
-  Player().GetBuildingDataByName("School")->buildingCurrentFrangment = 9;
+  const int complete = MaxProgress(BuildingConfig::BuildingNameEnum::School);
+  Player().GetBuildingDataByName("School")->buildingCurrentFrangment = complete - 3;
   CityBuildingManager::Instance()->UpdateCollection(RedCars(10));
   VisitCity();
   const BuildDingData& school = *Player().GetBuildingDataByName("School");
-  EXPECT_EQ(school.buildingCurrentFrangment, 12);
+  EXPECT_EQ(school.buildingCurrentFrangment, complete);
   EXPECT_EQ(school.buildingState, BuildingState::State_Complete);
   // Three cars come, and once the last is in, the finished school is shown with its pointer.
   ASSERT_TRUE(driver.WaitFor([&] { return school.buildingPreState == BuildingState::State_Complete; }, 15));
@@ -148,7 +152,7 @@ TEST_F(CityTest, AFullTargetLightsItsBuildingsDot) {
   for (const char* name : {"Market", "Church"}) {
     BuildDingData& building = *Player().GetBuildingDataByName(name);
     building.buildingState = building.buildingPreState = BuildingState::State_Complete;
-    building.buildingCurrentFrangment = 18;
+    building.buildingCurrentFrangment = MaxProgress(Utils::ParseEnum<BuildingConfig::BuildingNameEnum>(name));
     building.contentData.contentFragment = 10;
   }
   VisitCity();
@@ -187,7 +191,7 @@ TEST_F(CityTest, TheMarketsTargetTakesWhatFitsAndAFullOneOpensTheWheel) {
   Player().SetIsLuckySpinShowed(true);
   BuildDingData& market = *Player().GetBuildingDataByName("Market");
   market.buildingState = market.buildingPreState = BuildingState::State_Complete;
-  market.buildingCurrentFrangment = 15;
+  market.buildingCurrentFrangment = MaxProgress(BuildingConfig::BuildingNameEnum::Market);
   market.contentData.contentFragment = 3;
   FragmentCollections tally;
   tally.UpdateCollection(CarType::Car_10_seat, ItemColor::Blue);
@@ -205,7 +209,7 @@ TEST_F(CityTest, AFullChurchOrderIsClaimedOnceAndTheNextOrderStarts) {
   ReachLevel(8);
   BuildDingData& church = *Player().GetBuildingDataByName("Church");
   church.buildingState = church.buildingPreState = BuildingState::State_Complete;
-  church.buildingCurrentFrangment = 18;
+  church.buildingCurrentFrangment = MaxProgress(BuildingConfig::BuildingNameEnum::Church);
   church.contentData.contentFragment = 10;
   VisitCity();
   driver.Wait(1);
@@ -231,7 +235,7 @@ class WheelTest : public CityTest {
     Player().SetIsLuckySpinShowed(true);
     BuildDingData& market = *Player().GetBuildingDataByName("Market");
     market.buildingState = market.buildingPreState = BuildingState::State_Complete;
-    market.buildingCurrentFrangment = 15;
+    market.buildingCurrentFrangment = MaxProgress(BuildingConfig::BuildingNameEnum::Market);
     VisitCity();
     driver.Wait(1);
     driver.Press("BuildingUIBase.ShowContent", 1);

@@ -1,5 +1,6 @@
 // The town built by playing: won levels of red cars raise the school, and then their red cats fill its battle pass.
 #include "framework/screens/gui_manager.h"
+#include "game/city/building_config.h"
 #include "game/city/city_building_manager.h"
 #include "game/city/school/battle_pass_popup.h"
 #include "game/player/user_data_service.h"
@@ -43,10 +44,16 @@ TEST_F(CityPlayTest, WonLevelsBuildTheSchoolAndThenFillItsBattlePass) {
   ASSERT_TRUE(UserDataService::Instance()->IsBuildingUnlocked("School"));
   EXPECT_EQ(School().buildingCurrentFrangment, 6);
   EXPECT_NE(School().buildingState, BuildingState::State_Complete);
+  // Many wins later, one short of the last six fragments.
+  const int complete = CityBuildingManager::Instance()
+                           ->Buildings()
+                           .FindShared(BuildingConfig::BuildingNameEnum::School)
+                           ->GetMaxProgress();
+  UserDataService::Instance()->GetBuildingDataByName("School")->buildingCurrentFrangment = complete - 6;
 
   PlayNext();
   WinAndGoHome();
-  EXPECT_EQ(School().buildingCurrentFrangment, 12);
+  EXPECT_EQ(School().buildingCurrentFrangment, complete);
   EXPECT_EQ(School().buildingState, BuildingState::State_Complete);
   // The level that completes the school brings nothing to its content.
   ASSERT_TRUE(RunUntil([] { return School().buildingPreState == BuildingState::State_Complete; }));
