@@ -189,3 +189,34 @@ TEST(OverlayBackKeyTest, TheBackKeyLeavesThePopupBeneathAPurchaseSheetAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NoAdsTest, BuyingNoAdsEndsInterstitialsAndTheBannerButNotRewardedAdverts) {
+  Driver driver;
+  driver.Wait(4);
+  bool bought = false;
+  IAPManager::Instance()->BuyProduct("tobrelapp.noads", {&driver.GetWorld(), [&](std::string) { bought = true; }},
+                                     {&driver.GetWorld(), [](std::string, std::string) {}});
+  driver.PressWhenReady("Purchase.Confirm", 10);
+  ASSERT_TRUE(driver.WaitFor([&] { return bought; }, 5));
+  driver.Wait(1);
+  EXPECT_FALSE(driver.IsShown("BannerAdsBackGround"));
+
+  int interstitials = 0;
+  AdsManager::Instance()->ShowInterstitialAds({&driver.GetWorld(), [&](bool) { ++interstitials; }}, "EndGame");
+  driver.Wait(1);
+  EXPECT_EQ(interstitials, 1);
+  EXPECT_FALSE(driver.CanPress("Advert.Close"));
+
+  bool rewarded = false;
+  AdsManager::Instance()->ShowRewardVideoAds(
+      {&driver.GetWorld(), [&](bool success, const std::string&) { rewarded = success; }}, "Revive");
+  ASSERT_TRUE(driver.WaitFor([&] { return driver.CanPress("Advert.Close"); }, 10));
+  driver.Wait(Advert::kRewardSeconds);
+  driver.Press("Advert.Close");
+  driver.Wait(1);
+  EXPECT_TRUE(rewarded);
+}
+
+}  // namespace
