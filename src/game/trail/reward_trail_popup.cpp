@@ -3,6 +3,7 @@
 #include "framework/audio/audio_controller.h"
 #include "framework/screens/gui_manager.h"
 #include "framework/storage/config_reader.h"
+#include "framework/utils/dates.h"
 #include "game/art/kit.h"
 #include "game/config/game_config_manager.h"
 #include "game/constants/sound_name.h"
@@ -68,7 +69,13 @@ bool RewardTrailEventPopup::Show(const GUIParameter& parameter) {
 void RewardTrailEventPopup::Refresh() {
   const UserDataService& player = *UserDataService::Instance();
   const RewardTrailEventBase* event = RewardTrailEventManager::Instance()->CurrentEvent();
-  EventCountDownTXT->SetText(RewardTrailEventUI::EventCountDown());
+  std::string countdown = RewardTrailEventUI::EventCountDown();
+  // Before the first tick of the countdown, the time left is read here.
+  if (countdown.empty() && event) {
+    const auto left = RewardTrailEventManager::Instance()->GetDayEndEvent() - Utils::UtcNow();
+    countdown = Utils::TransferTime(std::max(left, std::chrono::seconds(0)));
+  }
+  EventCountDownTXT->SetText(countdown);
   currentRewardOrder = player.CurrentRewardOrder();
   const auto& steps = event ? event->ListRewardUnlockInOrder() : std::vector<RewardTrailUnlockInOrder>{};
   for (int i = 0; i < int(rewardTrailItemUIs.size()); ++i) {

@@ -8,21 +8,12 @@
 #include "game/config/game_config_manager.h"
 #include "game/constants/sound_name.h"
 #include "game/player/user_data_service.h"
-#include "game/rewards/chest_infor_ui.h"
-#include "game/rewards/collect_reward_manager.h"
-#include "game/rewards/reward_icon_config.h"
 #include "game/rewards/reward_templates.h"
 #include "game/rewards/reward_track_template.h"
 #include "game/shop/iap_manager.h"
 #include "game/shop/iap_package_config.h"
 
 namespace {
-
-ui::RewardTile::State TileState(bool claimable, bool locked, bool claimed) {
-  if (locked) return ui::RewardTile::State::Locked;
-  if (claimed) return ui::RewardTile::State::Claimed;
-  return claimable ? ui::RewardTile::State::Ready : ui::RewardTile::State::Plain;
-}
 
 // What a price button reads: the store's text, or the pack's own price.
 std::string PriceText(const std::string& productId) {
@@ -34,19 +25,7 @@ std::string PriceText(const std::string& productId) {
 
 }  // namespace
 
-void BattlePassItemUIBase::OnInforClicked() { ShowChestInforEvent::RaiseEvent(rewardData, GetObject()); }
-
-void BattlePassItemUIBase::Show(int state, bool claimable, bool locked, bool claimed) {
-  rewardIcon->SetReward(RewardSprite(rewardData.RewardType()),
-                        rewardData.RewardValue() > 0 ? fmt::format("x{0}", rewardData.RewardValue()) : "");
-  rewardIcon->SetState(TileState(claimable, locked, claimed));
-  showInforButton->SetActive(IsChest(rewardData.RewardType()));
-  claimButton->SetActive(claimable);
-  visualState->SetState(state);
-}
-
 void BattlePassItemUIBase::Claim(bool claimable, bool vip) {
-  // Only a completed order's reward that has not been taken can be had.
   if (!claimable) return;
   UserDataService& player = *UserDataService::Instance();
   if (vip) {
@@ -54,28 +33,24 @@ void BattlePassItemUIBase::Claim(bool claimable, bool vip) {
   } else {
     player.ClaimBattlePassNormalReward(myOrder);
   }
-  CollectRewardManager::Instance()->CollectReward(rewardData.RewardType(), rewardData.RewardValue());
-  player.Save(/*force=*/true);
-  if (vip) {
-    FireEventManager::ClaimBattlePassVip(myOrder);
-  } else {
-    FireEventManager::ClaimBattlePassNormal(myOrder);
-  }
-  MessageBus::Annouce(messageUpdate);
-  Init(rewardData, myOrder, currentItemOrder);
+  Grant([this, vip] {
+    if (vip) {
+      FireEventManager::ClaimBattlePassVip(myOrder);
+    } else {
+      FireEventManager::ClaimBattlePassNormal(myOrder);
+    }
+  });
 }
 
 void BattlePassItemNormalUI::Init(const Reward& reward, int order, int current) {
-  rewardData = reward;
-  myOrder = order;
-  currentItemOrder = current;
+  Keep(reward, order, current);
   const ItemState state = State();
   Show(int(state), state == ItemState::Claimable, state == ItemState::Locked, state == ItemState::Claimed);
 }
 
 BattlePassItemNormalUI::ItemState BattlePassItemNormalUI::State() const {
   const UserDataService& player = *UserDataService::Instance();
-  if (myOrder > currentItemOrder) return ItemState::Locked;
+  if (myOrder > currentOrder) return ItemState::Locked;
   if (player.IsBattlePassNormalRewardClaimed(myOrder)) return ItemState::Claimed;
   // An order before the current one is always complete, unless the record comes from an older table.
   return player.IsBattlePassCompleteOrder(myOrder) ? ItemState::Claimable : ItemState::Inprocess;
@@ -84,9 +59,7 @@ BattlePassItemNormalUI::ItemState BattlePassItemNormalUI::State() const {
 void BattlePassItemNormalUI::OnClaimClicked() { Claim(State() == ItemState::Claimable, /*vip=*/false); }
 
 void BattlePassItemVipUI::Init(const Reward& reward, int order, int current) {
-  rewardData = reward;
-  myOrder = order;
-  currentItemOrder = current;
+  Keep(reward, order, current);
   const ItemState state = State();
   Show(int(state), state == ItemState::Claimable, state == ItemState::Locked || state == ItemState::LockedByVip,
        state == ItemState::Claimed);
@@ -94,8 +67,8 @@ void BattlePassItemVipUI::Init(const Reward& reward, int order, int current) {
 
 BattlePassItemVipUI::ItemState BattlePassItemVipUI::State() const {
   const UserDataService& player = *UserDataService::Instance();
-  if (!player.IsBattlePassVipBought() || myOrder > currentItemOrder) {
-    return myOrder <= currentItemOrder ? ItemState::LockedByVip : ItemState::Locked;
+  if (!player.IsBattlePassVipBought() || myOrder > currentOrder) {
+    return myOrder <= currentOrder ? ItemState::LockedByVip : ItemState::Locked;
   }
   if (player.IsBattlePassVipRewardClaimed(myOrder)) return ItemState::Claimed;
   return player.IsBattlePassCompleteOrder(myOrder) ? ItemState::Claimable : ItemState::Inprocess;

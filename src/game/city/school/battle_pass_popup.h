@@ -6,6 +6,7 @@
 #include "framework/events/message_bus.h"
 #include "framework/screens/gui_handler.h"
 #include "game/constants/reward.h"
+#include "game/rewards/reward_track_cell.h"
 
 namespace engine {
 class Image;
@@ -20,27 +21,13 @@ class RewardTile;
 struct BattlePassConfig;
 struct BattlePassRewardData;
 
-class BattlePassItemUIBase : public Component {
+class BattlePassItemUIBase : public RewardTrackCell {
  public:
-  void OnEnable() override { messageUpdate = Message(MessageBusType::UPDATE_BATLLE_PASS); }
-
-  virtual void Init(const Reward& rewardData, int myOrder, int currentItemOrder) = 0;
-  virtual void OnClaimClicked() = 0;
-  void OnInforClicked();
-
-  Ref<ui::RewardTile> rewardIcon;
-  Ref<Object> claimButton;
-  Ref<Object> showInforButton;
-  Ref<engine::LookSwitcher> visualState;
+  BattlePassItemUIBase() : RewardTrackCell(MessageBusType::UPDATE_BATLLE_PASS) {}
 
  protected:
-  void Show(int state, bool claimable, bool locked, bool claimed);
+  // Only a completed order's reward that has not been taken can be had.
   void Claim(bool claimable, bool vip);
-
-  Message messageUpdate;
-  Reward rewardData;
-  int myOrder = 0;
-  int currentItemOrder = 0;
 };
 
 class BattlePassItemNormalUI : public BattlePassItemUIBase {

@@ -7,51 +7,27 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/screens/gui_manager.h"
-#include "game/art/kit/reward_cell.h"
 #include "game/config/game_config_manager.h"
 #include "game/constants/sound_name.h"
 #include "game/player/user_data_service.h"
-#include "game/rewards/chest_infor_ui.h"
-#include "game/rewards/collect_reward_manager.h"
 #include "game/rewards/daily/daily_login_manager.h"
-#include "game/rewards/reward_icon_config.h"
 #include "game/shop/iap_manager.h"
 #include "game/shop/iap_package_config.h"
 
-void DailyRewardItemUIBase::ShowReward() {
-  rewardIcon->SetReward(RewardSprite(rewardData.RewardType()),
-                        rewardData.RewardValue() > 0 ? fmt::format("x{0}", rewardData.RewardValue()) : "");
-  showInforButton->SetActive(IsChest(rewardData.RewardType()));
-}
-
-void DailyRewardItemUIBase::OnInforClicked() { ShowChestInforEvent::RaiseEvent(rewardData, GetObject()); }
-
 void DailyRewardItemUIBase::Claim(bool claimable, void (*record)(int order)) {
-  // Only a reward that has been reached, and not yet taken, can be had.
   if (!claimable) return;
   record(myOrder);
-  CollectRewardManager::Instance()->CollectReward(rewardData.RewardType(), rewardData.RewardValue());
-  UserDataService::Instance()->Save(/*force=*/true);
-  MessageBus::Annouce(messageUpdate);
-  Init(rewardData, myOrder, dayLogin);
+  Grant();
 }
 
 void DailyRewardItemNormalUI::Init(const Reward& reward, int order, int day) {
-  rewardData = reward;
-  myOrder = order;
-  dayLogin = day;
-  ShowReward();
+  Keep(reward, order, day);
   const ItemState state = State();
-  visualState->SetState(int(state));
-  claimButton->SetActive(state == ItemState::Claimable);
-  rewardIcon->SetState(state == ItemState::Locked      ? ui::RewardTile::State::Locked
-                       : state == ItemState::Claimed   ? ui::RewardTile::State::Claimed
-                       : state == ItemState::Claimable ? ui::RewardTile::State::Ready
-                                                       : ui::RewardTile::State::Plain);
+  Show(int(state), state == ItemState::Claimable, state == ItemState::Locked, state == ItemState::Claimed);
 }
 
 DailyRewardItemNormalUI::ItemState DailyRewardItemNormalUI::State() const {
-  if (dayLogin < myOrder) return ItemState::Locked;
+  if (currentOrder < myOrder) return ItemState::Locked;
   return UserDataService::Instance()->IsDailyClaimNormalReward(myOrder) ? ItemState::Claimed : ItemState::Claimable;
 }
 
@@ -60,22 +36,15 @@ void DailyRewardItemNormalUI::OnClaimClicked() {
 }
 
 void DailyRewardItemVipUI::Init(const Reward& reward, int order, int day) {
-  rewardData = reward;
-  myOrder = order;
-  dayLogin = day;
-  ShowReward();
+  Keep(reward, order, day);
   const ItemState state = State();
-  visualState->SetState(int(state));
-  claimButton->SetActive(state == ItemState::Claimable);
-  rewardIcon->SetState(state == ItemState::Locked || state == ItemState::LockedByVip ? ui::RewardTile::State::Locked
-                       : state == ItemState::Claimed                                 ? ui::RewardTile::State::Claimed
-                       : state == ItemState::Claimable                               ? ui::RewardTile::State::Ready
-                                                                                     : ui::RewardTile::State::Plain);
+  Show(int(state), state == ItemState::Claimable, state == ItemState::Locked || state == ItemState::LockedByVip,
+       state == ItemState::Claimed);
 }
 
 DailyRewardItemVipUI::ItemState DailyRewardItemVipUI::State() const {
   const UserDataService& player = *UserDataService::Instance();
-  if (dayLogin < myOrder) return ItemState::Locked;
+  if (currentOrder < myOrder) return ItemState::Locked;
   if (!player.IsDailyRewardByVip()) return ItemState::LockedByVip;
   return player.IsDailyCalimVipReward(myOrder) ? ItemState::Claimed : ItemState::Claimable;
 }

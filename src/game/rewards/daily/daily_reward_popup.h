@@ -6,6 +6,7 @@
 #include "framework/events/message_bus.h"
 #include "framework/screens/gui_handler.h"
 #include "game/constants/reward.h"
+#include "game/rewards/reward_track_cell.h"
 
 namespace engine {
 class Image;
@@ -20,30 +21,14 @@ struct DailyRewardData;
 struct DailyRewardDataConfig;
 
 // One reward of one day.
-class DailyRewardItemUIBase : public Component {
+class DailyRewardItemUIBase : public RewardTrackCell {
  public:
-  void OnEnable() override { messageUpdate = Message(MessageBusType::UPDATE_DAILY_REWARD); }
-
-  virtual void Init(const Reward& rewardData, int myOrder, int dayLogin) = 0;
-  // Grants the reward, when it is there to be taken.
-  virtual void OnClaimClicked() = 0;
-  void OnInforClicked();
+  DailyRewardItemUIBase() : RewardTrackCell(MessageBusType::UPDATE_DAILY_REWARD) {}
   void UpdateBattlePassMess() { MessageBus::Annouce(messageUpdate); }
 
-  Ref<ui::RewardTile> rewardIcon;
-  Ref<Object> claimButton;
-  Ref<Object> showInforButton;
-  // Looks by the state's number.
-  Ref<engine::LookSwitcher> visualState;
-
  protected:
-  void ShowReward();
+  // Only a reward that has been reached, and not yet taken, can be had.
   void Claim(bool claimable, void (*record)(int order));
-
-  Message messageUpdate;
-  Reward rewardData;
-  int myOrder = 0;
-  int dayLogin = 0;
 };
 
 class DailyRewardItemNormalUI : public DailyRewardItemUIBase {
