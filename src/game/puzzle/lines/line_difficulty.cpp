@@ -65,34 +65,22 @@ PassengerList OrderNormalCats(LineDifficulty difficulty, PassengerList records, 
     case LineDifficulty::Normal:
       Log("LinePassengerColorSorter");
       random.Shuffle(records);
-      return SortColors(std::move(records), CreateGroupSpawnRate(row), random);
+      return LinePassengerColorSorter::SortColors(std::move(records),
+                                                  PassengerGroupSpawnRateCreator::CreateGroupSpawnRate(row), random);
     case LineDifficulty::Hard:
       Log("SortWithDifficulty : hard");
-      return GenerateHardQueue(SortListPassengerByPattern(records, Read(board.freeToLeave)), random);
+      return GenerateHardQueue(LinePassengerSortByPattern::SortListPassengerByPattern(records, Read(board.freeToLeave)),
+                               random);
     case LineDifficulty::Stuck:
-      return GenerateStuckQueue(SortListPassengerByPattern(records, Read(board.stuckInTheMiddle)), random);
+      return GenerateStuckQueue(
+          LinePassengerSortByPattern::SortListPassengerByPattern(records, Read(board.stuckInTheMiddle)), random);
   }
   return records;
 }
 
-using VipPlaces = std::map<std::size_t, PassengerData>;
-
-VipPlaces SortVipPassengerFromLine(PassengerList& records) {
-  VipPlaces places;
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    if (records[i].IsSpecial()) places[i] = records[i];
-  }
-  std::erase_if(records, std::mem_fn(&PassengerData::IsSpecial));
-  return places;
-}
-
-void AddVipPassengerToLine(const VipPlaces& places, PassengerList& records) {
-  for (const auto& [place, cat] : places) records.insert(records.begin() + std::min(place, records.size()), cat);
-}
-
 }  // namespace
 
-int GetRandomGroupSize(const std::vector<GroupSpawnRate>& rates, Random& random) {
+int LineColorSorter::GetRandomGroupSize(const std::vector<GroupSpawnRate>& rates, Random& random) {
   const int drawn = random.Range(1, 101);
   float sum = 0;
   for (const auto& [size, rate] : rates) {
@@ -102,14 +90,14 @@ int GetRandomGroupSize(const std::vector<GroupSpawnRate>& rates, Random& random)
   return 1;
 }
 
-PassengerList CreateColorList(const GroupPassenger& row, Random& random) {
+PassengerList PassengerColorListCreator::CreateColorList(const GroupPassenger& row, Random& random) {
   PassengerList records;
   for (const auto& [color, count] : row.ColorCounts()) Append(records, color, count);
   random.Shuffle(records);
   return records;
 }
 
-std::vector<GroupSpawnRate> CreateGroupSpawnRate(const GroupPassenger& row) {
+std::vector<GroupSpawnRate> PassengerGroupSpawnRateCreator::CreateGroupSpawnRate(const GroupPassenger& row) {
   std::vector<GroupSpawnRate> rates;
   for (int size = 1; float rate : row.ClumpWeights()) {
     if (rate > 0) rates.push_back({size, rate});
@@ -118,7 +106,8 @@ std::vector<GroupSpawnRate> CreateGroupSpawnRate(const GroupPassenger& row) {
   return rates;
 }
 
-PassengerList SortColors(PassengerList records, const std::vector<GroupSpawnRate>& rates, Random& random) {
+PassengerList LineColorSorter::SortColors(PassengerList records, const std::vector<GroupSpawnRate>& rates,
+                                          Random& random) {
   PassengerList clumps;
   while (!records.empty()) {
     int wanted = GetRandomGroupSize(rates, random);
@@ -133,13 +122,28 @@ PassengerList SortColors(PassengerList records, const std::vector<GroupSpawnRate
   return clumps;
 }
 
-PassengerList SortListPassengerByPattern(const PassengerList& records, const std::vector<ItemColor>& pattern) {
+PassengerList LinePassengerSortByPattern::SortListPassengerByPattern(const PassengerList& records,
+                                                                     const std::vector<ItemColor>& pattern) {
   auto colors = CountColors(records);
   std::ranges::stable_sort(colors, {},
                            [&](const ColorCount& entry) { return std::ranges::find(pattern, entry.color); });
   PassengerList sorted;
   for (const auto& [color, count] : colors) Append(sorted, color, count);
   return sorted;
+}
+
+LinePassengerSortVipPassenger::VipPlaces LinePassengerSortVipPassenger::SortVipPassengerFromLine(
+    PassengerList& records) {
+  VipPlaces places;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (records[i].IsSpecial()) places[i] = records[i];
+  }
+  std::erase_if(records, std::mem_fn(&PassengerData::IsSpecial));
+  return places;
+}
+
+void LinePassengerSortVipPassenger::AddVipPassengerToLine(const VipPlaces& places, PassengerList& records) {
+  for (const auto& [place, cat] : places) records.insert(records.begin() + std::min(place, records.size()), cat);
 }
 
 PassengerList GenerateStuckQueue(const PassengerList& records, Random& random) {
@@ -152,6 +156,7 @@ PassengerList GenerateHardQueue(const PassengerList& records, Random& random) {
 
 PassengerList SortWithDifficulty(LineDifficulty difficulty, PassengerList records, const GroupPassenger& row,
                                  const BoardColors& board, Random& random) {
+  using namespace LinePassengerSortVipPassenger;
   const VipPlaces places = SortVipPassengerFromLine(records);
   records = OrderNormalCats(difficulty, std::move(records), row, board, random);
   AddVipPassengerToLine(places, records);

@@ -22,17 +22,40 @@ struct BoardColors {
   std::function<std::vector<ItemColor>()> stuckInTheMiddle;
 };
 
+// The stateless helpers that build and order a row's cats, each under its own name.
+namespace PassengerColorListCreator {
 // One normal cat for each that the row counts, shuffled.
 PassengerList CreateColorList(const GroupPassenger& row, engine::Random& random);
+}  // namespace PassengerColorListCreator
+
+namespace PassengerGroupSpawnRateCreator {
 // The row's rates above zero, by increasing size.
 std::vector<GroupSpawnRate> CreateGroupSpawnRate(const GroupPassenger& row);
+}  // namespace PassengerGroupSpawnRateCreator
 
+// The clump sorter: the flat pool feeds it a row's colours, the Normal order a group's records.
+namespace LineColorSorter {
 // A run length: the first size at which the running sum of the rates reaches a draw from 1 to 100, else 1.
 int GetRandomGroupSize(const std::vector<GroupSpawnRate>& rates, engine::Random& random);
 // Cuts the records into runs of one colour, whose lengths are drawn from the rates.
 PassengerList SortColors(PassengerList records, const std::vector<GroupSpawnRate>& rates, engine::Random& random);
+}  // namespace LineColorSorter
+namespace LinePassengerColorSorter = LineColorSorter;
+
+namespace LinePassengerSortByPattern {
 // Gathers each colour: those of the pattern first, then the others as they first appear.
 PassengerList SortListPassengerByPattern(const PassengerList& records, const std::vector<ItemColor>& pattern);
+}  // namespace LinePassengerSortByPattern
+
+// Special cats keep their places in a line while the normal ones around them are ordered.
+namespace LinePassengerSortVipPassenger {
+using VipPlaces = std::map<std::size_t, PassengerData>;
+// Takes the special cats out of the records, by the place each held.
+VipPlaces SortVipPassengerFromLine(PassengerList& records);
+// Puts them back at those places, or at the end when the records have become shorter.
+void AddVipPassengerToLine(const VipPlaces& places, PassengerList& records);
+}  // namespace LinePassengerSortVipPassenger
+
 // Deals the colours in turn, two or three cats at a time.
 PassengerList GenerateStuckQueue(const PassengerList& records, engine::Random& random);
 // Likewise, but while five or more colours remain the fourth turn uses up the earliest of them.

@@ -62,7 +62,8 @@ void PoolPassengerManager::CreatePoolColor(engine::Random& random) {
 
 void PoolPassengerManager::ProcessRegularPassengers(engine::Random& random) {
   for (const auto& row : passengerLineData.ListGroupPassenger) {
-    const auto clumps = SortColors(CreateColorList(row, random), CreateGroupSpawnRate(row), random);
+    const auto clumps = LineColorSorter::SortColors(PassengerColorListCreator::CreateColorList(row, random),
+                                                    PassengerGroupSpawnRateCreator::CreateGroupSpawnRate(row), random);
     poolPassengerDatas.insert(poolPassengerDatas.end(), clumps.begin(), clumps.end());
   }
 }
@@ -87,7 +88,7 @@ PoolPassengerManagerV2::PoolPassengerManagerV2(const PassengerLineData& line, Bo
     : lineDifficultyFactory(std::move(board), random) {
   for (const auto& row : line.ListGroupPassenger) {
     // A row without cats would stop the refill for good.
-    auto records = CreateColorList(row, random);
+    auto records = PassengerColorListCreator::CreateColorList(row, random);
     if (records.empty()) continue;
     poolPassengerData.push_back(
         {row, std::move(records), lineDifficultyFactory.GetLineDifficultyStrategy(row.Difficulty)});

@@ -8,6 +8,11 @@
 #include "game/puzzle/lines/line_records.h"
 
 using namespace line_records;
+using LineColorSorter::GetRandomGroupSize;
+using LineColorSorter::SortColors;
+using LinePassengerSortByPattern::SortListPassengerByPattern;
+using PassengerColorListCreator::CreateColorList;
+using PassengerGroupSpawnRateCreator::CreateGroupSpawnRate;
 
 namespace {
 
