@@ -109,6 +109,18 @@ TEST_F(UiTouch, AListClipsItsButtonsAndScrollsToThemEvenWhileScaledToNothing) {
   list.Content().GetObject().SetLocalPosition({0, 9999, 0});
   Frames(1);
   EXPECT_EQ(Reachable(), "789");
+
+  // A section is brought to the top, with room above it for its heading.
+  list.ScrollToStart(list.Content().GetObject().Child(4));
+  EXPECT_EQ(Reachable(), "456");
+  list.ScrollToStart(list.Content().GetObject().Child(4), 200);
+  EXPECT_EQ(Reachable(), "345");
+  list.ScrollToStart(list.Content().GetObject().Child(0), 200);
+  EXPECT_NEAR(list.Offset(), 0, 0.1f);
+  // Buttons that hang below the window, out of sight, take no touch there.
+  Tap(kMiddle + Vec2(0, 200));
+  Tap(kMiddle - Vec2(0, 200));
+  EXPECT_EQ(clicks, "");
 }
 
 TEST_F(UiTouch, AFieldFiltersKeysAndReportsOnceWhenEditingEnds) {

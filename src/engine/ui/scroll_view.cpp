@@ -48,15 +48,31 @@ void ScrollView::SetOffset(float offset) {
   MoveTo(std::clamp(offset, 0.f, MaxOffset()));
 }
 
-void ScrollView::ScrollTo(const Object& target) {
-  UpdateLayout();
+Rect ScrollView::Place(const Object& target) const {
   // By local poses, since a screen that is zooming in may still be scaled to nothing.
   const auto* rect = target.Get<RectTransform>();
-  Vec3 point(rect ? rect->LocalRect().Center() : Vec2(0), 0);
+  const Rect own = rect ? rect->LocalRect() : Rect{Vec2(0), Vec2(0)};
+  Vec3 low(own.min, 0);
+  Vec3 high(own.max, 0);
   for (const Object* at = &target; at && at != &GetObject(); at = at->Parent()) {
-    point = at->LocalPosition() + at->LocalRotation() * (at->LocalScale() * point);
+    low = at->LocalPosition() + at->LocalRotation() * (at->LocalScale() * low);
+    high = at->LocalPosition() + at->LocalRotation() * (at->LocalScale() * high);
   }
+  return {glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high))};
+}
+
+void ScrollView::ScrollTo(const Object& target) {
+  UpdateLayout();
+  const Vec2 point = Place(target).Center();
   SetOffset(Offset() + Sign() * (GetRectTransform().LocalRect().Center()[axis_] - point[axis_]));
+}
+
+void ScrollView::ScrollToStart(const Object& target, float margin) {
+  UpdateLayout();
+  const Rect place = Place(target);
+  const Rect view = GetRectTransform().LocalRect();
+  const float shift = axis_ == 0 ? place.min.x - margin - view.min.x : view.max.y - (place.max.y + margin);
+  SetOffset(Offset() + shift);
 }
 
 void ScrollView::StopMovement() {

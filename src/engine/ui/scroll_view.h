@@ -17,6 +17,8 @@ class ScrollView : public RectMask, public DragHandler {
 
   // Brings a descendant to the middle, or as near as the ends allow.
   void ScrollTo(const Object& target);
+  // Brings a descendant's top (or left) edge to that end of the window, less a margin, or as near as the ends allow.
+  void ScrollToStart(const Object& target, float margin = 0);
   // From the top (or left) end, in canvas units.
   float Offset();
   void SetOffset(float offset);
@@ -39,6 +41,8 @@ class ScrollView : public RectMask, public DragHandler {
   // Offsets grow as the content moves up, or left.
   float Sign() const { return axis_ == 0 ? -1.f : 1.f; }
   void MoveTo(float offset);
+  // A descendant's rectangle in this view's own space.
+  Rect Place(const Object& target) const;
 
   int axis_;
   Ref<RectTransform> content_;

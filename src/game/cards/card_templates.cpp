@@ -167,7 +167,8 @@ void BuildCardCollectionUnpackScreen(CardCollectionUnpackScreen& screen) {
   screen.slotPlace = SlotPlace;
 
   auto& animator = stage.Add<Animator>();
-  for (int count = 2; count <= kUnpackSlots; ++count) animator.AddState(UnpackClip(count));
+  // Packs hold two cards or more; an empty opening still plays, so that the screen never stands still.
+  for (int count = 0; count <= kUnpackSlots; ++count) animator.AddState(UnpackClip(count));
   stage.Add<CardUnpackAnimationSound>();
   screen.unpackAnimator = animator;
 

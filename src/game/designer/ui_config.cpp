@@ -110,13 +110,15 @@ void BuildUIConfig(UIConfig& screen) {
 
   const ui::Node lock = ui::Layer(popup);
   screen.PasswordGo = lock;
-  ui::Icon(lock, "icons/lock", 220).At(0, 360);
-  ui::CreamText(lock, "Access code", 64).At(0, 170);
+  ui::Shine(lock, 620, theme::Purple.light).At(0, 200).Alpha(0.6f);
+  ui::Icon(lock, "mascot/thinking", 460).At(0, 200).Bob();
+  ui::Icon(lock, "icons/lock", 170).At(200, 70);
+  ui::CreamText(lock, "Access code", 64).At(0, -150);
   screen.PasswordInputField =
       Ref(devkit::Field(lock, "UIConfig.PasswordInputField", {560, 140}, InputField::Content::Password, "6 digits"));
   screen.PasswordInputField->characterLimit = 6;
-  ui::Node(screen.PasswordInputField->GetObject()).At(0, 10);
-  ui::Button(lock, "OK", theme::Green, ON_CLICK(screen, OnPasswordOkClicked), {420, 160}).At(0, -200);
+  ui::Node(screen.PasswordInputField->GetObject()).At(0, -310);
+  ui::Button(lock, "OK", theme::Green, ON_CLICK(screen, OnPasswordOkClicked), {420, 160}).At(anchor::kBottom, 0, 180);
 
   const ui::Node content = ui::Layer(popup);
   screen.ContentGo = content;

@@ -146,11 +146,13 @@ void BuildChestTooltip(ui::Node parent) {
 }
 
 void BuildDailyRewardPopup(DailyRewardPopup& screen) {
-  const ui::Popup popup(screen, {.title = "Daily Login", .ribbon = theme::Blue, .size = {1040, 1380}, .cat = true});
+  const ui::Popup popup(
+      screen, {.title = "Daily Login", .ribbon = theme::Blue, .size = {1040, 1380}, .cat = true, .tall = true});
   screen.CloseButton = popup.CloseButton(ON_CLICK(screen, OnCloseClicked));
 
   TrackHeads(ui::Box(popup, 860, 80).At(anchor::kTop, 0, -200));
-  const ui::Node window = ui::Box(popup, 900, 840).At(0, 30);
+  // 900 x 840 on a screen of the usual height, and taller on a tall one.
+  const ui::Node window = ui::Layer(popup, {70, 240, 70, 300});
   const ui::Node list = ui::ScrollList(window, 14, 10);
   screen.scrollRect = window.GetObject().GetInChildren<ScrollView>();
   for (int day = 1; day <= 7; ++day) {

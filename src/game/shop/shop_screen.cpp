@@ -140,7 +140,7 @@ void ShopScreen::ScrollToGroup(ShopItemGroup group) {
   }
   Log("----> shop show group: {}", EnumName(group));
   UpdateLayout();
-  scrollRect->ScrollTo(*first);
+  scrollRect->ScrollToStart(*first, kSectionHead + 20);
 }
 
 void ButtonNoAds::Awake() {

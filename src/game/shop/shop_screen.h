@@ -92,6 +92,9 @@ class ShopScreen : public GUIBase {
     ShopItemGroup GroupNeedShow = ShopItemGroup::Pack;
   };
 
+  // The room above a section's first entry that holds the section's ribbon.
+  static constexpr float kSectionHead = 180;
+
   bool Show(const GUIParameter& parameter) override;
   void Hide() override { GUIBase::Hide(); }
   void OnCloseClicked() { Hide(); }

@@ -18,10 +18,10 @@ struct Section {
 
 Section AddSection(ShopScreen& screen, ui::Node list, ShopItemGroup kind, std::string_view title,
                    const theme::Tone& tone, float height) {
-  const ui::Node section = ui::Box(list, kCardWidth, height + 150).Named(EnumName(kind));
+  const ui::Node section = ui::Box(list, kCardWidth, height + ShopScreen::kSectionHead).Named(EnumName(kind));
   auto& group = section.Add<ShopGroupPack>();
   screen.listGroupPack.emplace_back(&group);
-  ui::Ribbon(section, title, tone, 620).At(anchor::kTop, 0, 0);
+  ui::Ribbon(section, title, tone, 620).At(anchor::kTop, 0, -ShopScreen::kSectionHead / 2);
   const ui::Node body = ui::Box(section, kCardWidth, height).At(anchor::kBottom, 0, height / 2);
   screen.listGroupItem.emplace_back(kind);
   return {body, group, screen.listGroupItem.back()};
@@ -51,7 +51,8 @@ Ref<Label> Content(ui::Node row, std::string_view icon) {
 
 void BundleCard(ShopScreen& screen, Section& section, IAP_Package_Name pack, std::string_view name,
                 std::string_view icon, const theme::Tone& tone, float y) {
-  const ui::Node card = ui::Image(section.body, tone.Sprite("card"), kCardWidth, kBundleHeight).At(anchor::kTop, 0, y);
+  const ui::Node card = ui::Image(section.body, tone.Sprite("card"), kCardWidth, kBundleHeight)
+                            .At(anchor::kTop, 0, y - kBundleHeight / 2);
   auto& item = AddItem<IAP_Item_Pack>(screen, section, card, pack);
   ui::Shine(card, 340, tone.light).At(anchor::kLeft, 170, 10).Alpha(0.7f);
   ui::Icon(card, icon, 240).At(anchor::kLeft, 170, 10).Bob(6, 2.6f);
@@ -79,9 +80,11 @@ void BuildCoins(ShopScreen& screen, ui::Node list) {
   for (IAP_Package_Name pack : kPacks) {
     const ui::Node card = ui::Image(grid, theme::Gold.Sprite("card"), kCoinCell.x, kCoinCell.y);
     auto& item = AddItem<IAP_Item_Coin>(screen, section, card, pack);
-    ui::Shine(card, 220, theme::Gold.light).At(0, 90).Alpha(0.6f);
-    item.PackageIcon = ui::Icon(card, "icons/coin", 160).At(0, 90);
-    item.PackageVaulue = ui::Text(card, "", 46, theme::Gold).Size(240, 90).At(0, -25);
+    ui::Shine(card, 220, theme::Gold.light).At(0, 100).Alpha(0.6f);
+    item.PackageIcon = ui::Icon(card, "icons/coin", 160).At(0, 100);
+    // The word under the count is dark, so the count stands on cream.
+    const ui::Node plate = ui::Image(card, "kit/inset", 230, 96).At(0, -38);
+    item.PackageVaulue = ui::CreamText(plate, "", 40).Size(210, 90);
     item.PackagePrice = PriceButton(card, item, {230, 110}).At(0, -140);
   }
 }

@@ -1,5 +1,7 @@
 #include "game/art/kit/popup.h"
 
+#include <algorithm>
+
 #include "engine/ui/image.h"
 #include "game/art/kit/basics.h"
 #include "game/art/kit/containers.h"
@@ -9,6 +11,26 @@ namespace {
 
 constexpr float kRibbonAspect = 164.f / 610;
 constexpr float kPageWidth = 1080;
+// The clear area of a 1080 x 1920 screen, below which a tall panel keeps its own height.
+constexpr float kUsualClearHeight = 1920 - theme::kBannerHeight;
+
+// Follows the height of the area around the panel, which a turned or resized window changes.
+class TallPanel : public Component {
+ public:
+  explicit TallPanel(float height) : height_(height) {}
+
+  void Update() override { Fit(); }
+  void Fit() {
+    Object* area = GetObject().Parent();
+    if (!area) return;
+    const float extra = std::max(0.f, RectTransform::Of(*area).Size().y - kUsualClearHeight);
+    RectTransform& rect = RectTransform::Of(GetObject());
+    if (rect.Size().y != height_ + extra) rect.SetSize({rect.Size().x, height_ + extra});
+  }
+
+ private:
+  float height_;
+};
 
 Node PopupPanel(Node screen, const PopupOptions& options) {
   Backdrop(screen);
@@ -16,6 +38,7 @@ Node PopupPanel(Node screen, const PopupOptions& options) {
   const float drop = options.cat ? 130 : 40;
   const Node panel = Image(ClearArea(screen), "kit/panel", options.size.x, options.size.y).Named("Popup").At(0, -drop);
   panel.Get<engine::Image>().blocksTouches = true;
+  if (options.tall) panel.Add<TallPanel>(options.size.y).Fit();
   return panel.PopIn();
 }
 

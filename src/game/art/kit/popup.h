@@ -15,6 +15,8 @@ struct PopupOptions {
   Vec2 size{920, 1000};
   // A cat peeks over the ribbon.
   bool cat = false;
+  // The panel takes a tall phone's extra height, for a list to show more of itself.
+  bool tall = false;
 };
 
 // A backdrop, and a cream panel that zooms in under a ribbon. What is built on it goes on the panel, of which the top

@@ -158,7 +158,8 @@ void BattlePassPopup::OnPurchasedFail(const std::string& productId, const std::s
 }
 
 void BuildBattlePassPopup(BattlePassPopup& screen) {
-  const ui::Popup popup(screen, {.title = "Battle Pass", .ribbon = theme::Purple, .size = {1040, 1380}, .cat = true});
+  const ui::Popup popup(
+      screen, {.title = "Battle Pass", .ribbon = theme::Purple, .size = {1040, 1380}, .cat = true, .tall = true});
   popup.CloseButton(ON_CLICK(screen, HideGUIQueue));
 
   const ui::Node head = ui::Box(popup, 860, 110).At(anchor::kTop, 0, -190);
@@ -169,7 +170,8 @@ void BuildBattlePassPopup(BattlePassPopup& screen) {
   screen.ProgressTxt = bar;
   ui::TrackHeads(ui::Box(popup, 860, 80).At(anchor::kTop, 0, -320));
 
-  const ui::Node window = ui::Box(popup, 900, 700).At(0, -30);
+  // 900 x 700 on a screen of the usual height, and taller on a tall one.
+  const ui::Node window = ui::Layer(popup, {70, 370, 70, 310});
   const ui::Node list = ui::ScrollList(window, 14, 10);
   screen.scrollRect = window.GetObject().GetInChildren<ScrollView>();
   for (int order = 1; order <= 30; ++order) {
