@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 // Four open bays; cars from the string "R4 B6 ..." stand free in the lot with ids from 0.
@@ -87,6 +89,76 @@ TEST(BotsTest, ACarOnItsWayToABayTakesTheHeadsThatItWillSeat) {
   view.slots[0].car.reset();
   EXPECT_EQ(ChooseCar(Bot::greedy, view, random), 2);
   EXPECT_EQ(CatsBoardedAfter(view, {2}), 8);
+}
+
+}  // namespace
+
+namespace {
+
+// A made-up board: parked cars that block one another, some of them mystery cars, bays taken by cars half full, a
+// car on its way, and lines with special cats.
+LevelView MadeUpBoard(std::uint64_t seed) {
+  engine::Random random(seed);
+  constexpr std::array kColors{ItemColor::Red, ItemColor::Blue, ItemColor::Green, ItemColor::Pink};
+  constexpr std::array kTypes{CarType::Car_4_seat, CarType::Car_6_seat, CarType::Car_10_seat};
+  const auto color = [&] { return kColors[std::size_t(random.Range(0, int(kColors.size())))]; };
+  LevelView view;
+  const int cars = random.Range(6, 30);
+  for (int id = 0; id < cars; ++id) {
+    CarView car{.id = id, .type = kTypes[std::size_t(random.Range(0, 3))], .color = color()};
+    for (int other = 0; other < id; ++other) {
+      if (random.Range(0, 6) == 0) car.blockedBy.push_back(other);
+    }
+    car.free = car.blockedBy.empty() && random.Range(0, 8) > 0;
+    if (random.Range(0, 10) == 0) car.color.reset();
+    car.freeSeats = SeatCount(car.type);
+    view.cars.push_back(car);
+  }
+  const int slots = random.Range(2, 7);
+  for (int slot = 0; slot < slots; ++slot) {
+    SlotView bay{.locked = slot == slots - 1 && random.Range(0, 2) == 0};
+    if (!bay.locked && random.Range(0, 3) == 0) {
+      const CarType type = kTypes[std::size_t(random.Range(0, 3))];
+      const int id = int(view.cars.size());
+      view.cars.push_back({.id = id,
+                           .type = type,
+                           .color = color(),
+                           .where = random.Range(0, 4) == 0 ? CarPlace::road : CarPlace::slot,
+                           .freeSeats = random.Range(1, SeatCount(type) + 1)});
+      bay.car = id;
+    }
+    view.slots.push_back(bay);
+  }
+  for (int line = random.Range(1, 4); line > 0; --line) {
+    PassengerList cats;
+    for (int cat = random.Range(0, 40); cat > 0; --cat) {
+      cats.push_back({color(), random.Range(0, 25) == 0 ? CatType::LuckyCat : CatType::Normal});
+    }
+    view.lines.push_back(std::move(cats));
+  }
+  return view;
+}
+
+TEST(BotsTest, ThePlannerAndTheGreedyPlayerPickWhatTheyAlwaysHave) {
+  // The levels were screened by these picks: a change of them is a change of the campaign's difficulty. -1 sends
+  // nothing.
+  constexpr std::array<std::array<int, 2>, 120> kPicks{
+      {{9, 9}, {0, 0},   {6, 2}, {0, 0},   {0, 0},   {3, 3},   {0, 0},   {0, 4},  {1, 1},  {5, 5},  {1, 2},  {2, 2},
+       {7, 7}, {17, 17}, {1, 2}, {-1, 6},  {0, 0},   {2, 2},   {-1, 9},  {-1, 0}, {0, 0},  {-1, 3}, {5, 5},  {-1, -1},
+       {0, 9}, {3, 3},   {0, 7}, {2, 3},   {-1, -1}, {-1, -1}, {-1, 1},  {0, 0},  {0, 1},  {-1, 5}, {1, 1},  {0, 12},
+       {1, 1}, {5, 5},   {0, 0}, {0, 4},   {0, 5},   {1, 1},   {0, 5},   {0, 2},  {1, 1},  {0, 0},  {1, 7},  {4, 4},
+       {2, 2}, {0, 5},   {5, 4}, {-1, -1}, {1, 9},   {0, 0},   {7, 7},   {1, 1},  {1, 1},  {2, 0},  {3, 0},  {0, 0},
+       {1, 1}, {0, 0},   {2, 3}, {-1, -1}, {9, 3},   {0, 0},   {3, 3},   {0, 8},  {0, 5},  {0, 0},  {1, 1},  {2, 2},
+       {0, 0}, {0, 1},   {1, 7}, {1, 3},   {0, 0},   {-1, 0},  {3, 3},   {0, 2},  {7, 7},  {-1, 9}, {1, 5},  {-1, 16},
+       {2, 2}, {2, 2},   {2, 2}, {1, 1},   {2, 7},   {0, 3},   {-1, -1}, {2, 10}, {0, 3},  {3, 3},  {0, 7},  {0, 0},
+       {0, 4}, {1, 3},   {0, 2}, {15, 8},  {3, 0},   {0, 7},   {4, 4},   {0, 0},  {-1, 1}, {5, 5},  {3, 3},  {0, 1},
+       {0, 0}, {0, 0},   {1, 6}, {1, 0},   {6, 6},   {-1, -1}, {-1, 1},  {4, 1},  {0, 2},  {4, 0},  {-1, 5}, {0, 0}}};
+  engine::Random random(1);
+  for (std::size_t board = 0; board < kPicks.size(); ++board) {
+    const LevelView view = MadeUpBoard(board + 1);
+    EXPECT_EQ(ChooseCar(Bot::planner, view, random).value_or(-1), kPicks[board][0]) << "board " << board + 1;
+    EXPECT_EQ(ChooseCar(Bot::greedy, view, random).value_or(-1), kPicks[board][1]) << "board " << board + 1;
+  }
 }
 
 }  // namespace

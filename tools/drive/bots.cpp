@@ -1,15 +1,65 @@
 #include "drive/bots.h"
 
 #include <algorithm>
-#include <deque>
-#include <map>
+#include <array>
 
 namespace {
 
-// The level as far as a player can tell: the hidden cats and what the garages and belts hold next are unknown.
+constexpr int kColors = int(ItemColor::Black) + 1;
+
+struct Bay {
+  ItemColor color;
+  int freeSeats;
+  bool holdsCats;
+};
+
+// What a look ahead leaves as it is: the cars in the lot and the standing cats as the view shows them.
+class Lot {
+ public:
+  struct Car {
+    int id;
+    std::optional<ItemColor> color;
+    int seats;
+    // The cars that stand in this one's way, as many times as its list names them.
+    int blockers;
+    bool free;
+    // The lot's cars that this one stands in the way of, once for each time their lists name it.
+    std::vector<int> blocks;
+  };
+
+  explicit Lot(const LevelView& view) {
+    for (const CarView& car : view.cars) {
+      if (car.where == CarPlace::slot || car.where == CarPlace::road) continue;
+      cars_.push_back({car.id, car.color, SeatCount(car.type), int(car.blockedBy.size()), car.free, {}});
+    }
+    for (std::size_t blocked = 0; blocked < cars_.size(); ++blocked) {
+      for (int id : view.FindCar(cars_[blocked].id)->blockedBy) {
+        if (const auto at = IndexOf(id)) cars_[std::size_t(*at)].blocks.push_back(int(blocked));
+      }
+    }
+    lines_ = view.lines;
+  }
+
+  std::optional<int> IndexOf(int id) const {
+    const auto car = std::ranges::find(cars_, id, &Car::id);
+    if (car == cars_.end()) return std::nullopt;
+    return int(car - cars_.begin());
+  }
+
+  const std::vector<Car>& Cars() const { return cars_; }
+  const std::vector<PassengerList>& Lines() const { return lines_; }
+
+ private:
+  std::vector<Car> cars_;
+  std::vector<PassengerList> lines_;
+};
+
+// The level as far as a player can tell: the hidden cats and what the garages and belts hold next are unknown. Cars
+// are named by their place in the lot. A board is copied at every step of a look ahead, so it holds only small
+// counts; copied over another, it reuses that one's room.
 class Board {
  public:
-  explicit Board(const LevelView& view) {
+  Board(const LevelView& view, const Lot& lot) : lot_(&lot) {
     for (const SlotView& slot : view.slots) {
       if (slot.locked || slot.isVIP) continue;
       const CarView* car = slot.car ? view.FindCar(*slot.car) : nullptr;
@@ -20,7 +70,6 @@ class Board {
       }
     }
     for (const CarView& car : view.cars) {
-      if (car.where != CarPlace::slot && car.where != CarPlace::road) lot_.push_back(car);
       // A car on its way to a bay that it has not been given yet will take one; a full one is leaving.
       const bool inBay = std::ranges::any_of(view.slots, [&car](const SlotView& slot) { return slot.car == car.id; });
       if (car.where == CarPlace::road && !inBay && car.color && car.freeSeats > 0) {
@@ -28,50 +77,59 @@ class Board {
         freeBays_ = std::max(0, freeBays_ - 1);
       }
     }
-    for (const PassengerList& line : view.lines) lines_.emplace_back(line.begin(), line.end());
+    for (const Lot::Car& car : lot.Cars()) cars_.push_back({true, car.free, car.blockers});
+    heads_.assign(lot.Lines().size(), 0);
+    for (const PassengerList& line : lot.Lines()) {
+      for (const PassengerData& cat : line) ++waiting_[std::size_t(cat.ItemColor)];
+    }
     // The heads that the cars in the bays or on their way will take, as though they had.
     Settle();
   }
 
   // A free car of a known colour, while a bay is free.
-  bool CanSend(int id) const {
-    const CarView* car = Find(id);
-    return car && car->free && car->color && freeBays_ > 0;
+  bool CanSend(int car) const {
+    const CarState& state = cars_[std::size_t(car)];
+    return state.parked && state.free && lot_->Cars()[std::size_t(car)].color && freeBays_ > 0;
   }
 
-  std::vector<int> Sendable() const {
-    std::vector<int> ids;
-    for (const CarView& car : lot_) {
-      if (CanSend(car.id)) ids.push_back(car.id);
+  // Calls `each` with every car that can be sent, in the lot's order.
+  template <class Each>
+  void ForSendable(Each&& each) const {
+    if (freeBays_ == 0) return;
+    for (int car = 0; car < int(cars_.size()); ++car) {
+      if (CanSend(car)) each(car);
     }
-    return ids;
   }
 
-  void Send(int id) {
-    const auto car = std::ranges::find(lot_, id, &CarView::id);
-    bays_.push_back({*car->color, SeatCount(car->type), false});
+  void Send(int car) {
+    const Lot::Car& sent = lot_->Cars()[std::size_t(car)];
+    bays_.push_back({*sent.color, sent.seats, false});
     --freeBays_;
-    lot_.erase(car);
-    for (CarView& other : lot_) {
-      if (std::erase(other.blockedBy, id) > 0 && other.blockedBy.empty()) other.free = true;
+    cars_[std::size_t(car)].parked = false;
+    for (int other : sent.blocks) {
+      CarState& state = cars_[std::size_t(other)];
+      if (--state.blockers == 0) state.free = true;
     }
     Settle();
   }
 
   // Boards heads until none can: a special cat leaves in a car of its own.
   void Settle() {
+    const std::vector<PassengerList>& lines = lot_->Lines();
     for (bool boarded = true; boarded;) {
       boarded = false;
-      for (auto& line : lines_) {
-        if (line.empty()) continue;
-        if (line.front().IsSpecial()) {
-          line.pop_front();
+      for (std::size_t line = 0; line < lines.size(); ++line) {
+        std::size_t& head = heads_[line];
+        if (head == lines[line].size()) continue;
+        const PassengerData& cat = lines[line][head];
+        if (cat.IsSpecial()) {
+          Leave(line);
           boarded = true;
           continue;
         }
-        const auto bay = ChooseBay(line.front().ItemColor);
+        const auto bay = ChooseBay(cat.ItemColor);
         if (bay == bays_.end()) continue;
-        line.pop_front();
+        Leave(line);
         ++boarded_;
         boarded = true;
         bay->holdsCats = true;
@@ -88,48 +146,51 @@ class Board {
   // No bay is free and no head can board: the level is lost unless a hidden refill changes it.
   bool Stuck() const {
     if (freeBays_ > 0) return false;
-    return std::ranges::any_of(lines_, [](const auto& line) { return !line.empty(); });
+    for (std::size_t line = 0; line < heads_.size(); ++line) {
+      if (heads_[line] < lot_->Lines()[line].size()) return true;
+    }
+    return false;
   }
-  // Bays held by cars that no standing cat wants, because other cars of their colour seat all that wait.
+  // Bays held by cars that no standing cat wants, because other cars of their colour seat all that wait: with the
+  // bays of a colour taken largest first, each one reached once those before it seat them all.
   int IdleBays() const {
-    std::map<ItemColor, std::vector<int>> seats;
-    for (const Bay& bay : bays_) seats[bay.color].push_back(bay.freeSeats);
     int idle = 0;
-    for (auto& [color, free] : seats) {
-      std::ranges::sort(free, std::greater<>());
-      int seated = 0;
-      for (int each : free) {
-        if (seated >= WaitingFor(color)) ++idle;
-        seated += each;
+    for (std::size_t bay = 0; bay < bays_.size(); ++bay) {
+      int before = 0;
+      for (std::size_t other = 0; other < bays_.size(); ++other) {
+        const Bay& each = bays_[other];
+        if (each.color != bays_[bay].color) continue;
+        if (each.freeSeats > bays_[bay].freeSeats || (each.freeSeats == bays_[bay].freeSeats && other < bay)) {
+          before += each.freeSeats;
+        }
       }
+      if (before >= WaitingFor(bays_[bay].color)) ++idle;
     }
     return idle;
   }
   // How many standing cats have that colour.
-  int WaitingFor(ItemColor color) const {
-    int count = 0;
-    for (const auto& line : lines_) {
-      count += int(std::ranges::count(line, color, &PassengerData::ItemColor));
-    }
-    return count;
-  }
+  int WaitingFor(ItemColor color) const { return waiting_[std::size_t(color)]; }
   std::optional<ItemColor> HeadColor() const {
-    for (const auto& line : lines_) {
-      if (!line.empty() && !line.front().IsSpecial()) return line.front().ItemColor;
+    for (std::size_t line = 0; line < heads_.size(); ++line) {
+      if (heads_[line] == lot_->Lines()[line].size()) continue;
+      const PassengerData& cat = lot_->Lines()[line][heads_[line]];
+      if (!cat.IsSpecial()) return cat.ItemColor;
     }
     return std::nullopt;
   }
-  const CarView* Find(int id) const {
-    const auto car = std::ranges::find(lot_, id, &CarView::id);
-    return car == lot_.end() ? nullptr : &*car;
-  }
+  const Lot& Cars() const { return *lot_; }
 
  private:
-  struct Bay {
-    ItemColor color;
-    int freeSeats;
-    bool holdsCats;
+  struct CarState {
+    bool parked;
+    bool free;
+    int blockers;
   };
+
+  void Leave(std::size_t line) {
+    --waiting_[std::size_t(lot_->Lines()[line][heads_[line]].ItemColor)];
+    ++heads_[line];
+  }
 
   // A car that holds cats fills first. Among empty ones the game takes the first to arrive, which cannot be told
   // from here: the largest is assumed, since that leaves the smaller ones waiting longest.
@@ -143,9 +204,12 @@ class Board {
     return chosen;
   }
 
-  std::vector<CarView> lot_;
+  const Lot* lot_;
+  std::vector<CarState> cars_;
   std::vector<Bay> bays_;
-  std::vector<std::deque<PassengerData>> lines_;
+  // The place of each line's head in the lot's lines.
+  std::vector<std::size_t> heads_;
+  std::array<int, kColors> waiting_{};
   int freeBays_ = 0;
   int boarded_ = 0;
 };
@@ -158,34 +222,51 @@ int Score(const Board& board) {
   return board.Stuck() ? base - 10'000 : base;
 }
 
-int BestScore(const Board& board, int depth) {
-  int best = Score(board);
-  if (depth == 0 || board.Stuck()) return best;
-  for (int id : board.Sendable()) {
-    Board next = board;
-    next.Send(id);
-    best = std::max(best, BestScore(next, depth - 1));
+// The best score within `depth` more cars. Each level of the look ahead copies its boards over one kept board.
+class LookAhead {
+ public:
+  explicit LookAhead(const Board& board) : kept_(kPlannerDepth, board) {}
+
+  int BestScore(const Board& board, int depth) {
+    int best = Score(board);
+    if (depth == 0 || board.Stuck()) return best;
+    Board& next = kept_[std::size_t(depth)];
+    board.ForSendable([&](int car) {
+      next = board;
+      next.Send(car);
+      best = std::max(best, BestScore(next, depth - 1));
+    });
+    return best;
   }
-  return best;
-}
+
+  // After sending that car.
+  int ScoreOfSending(const Board& board, int car) {
+    Board& next = kept_[0];
+    next = board;
+    next.Send(car);
+    return BestScore(next, kPlannerDepth - 1);
+  }
+
+ private:
+  std::vector<Board> kept_;
+};
 
 // Sends the car with the best outlook, or none while the cats that can board are better left to do so first.
 std::optional<int> Plan(const Board& board) {
+  LookAhead ahead(board);
   Board settled = board;
   settled.Settle();
   const bool boarding = settled.Boarded() > 0;
-  const int waiting = BestScore(settled, kPlannerDepth - 1);
+  const int waiting = ahead.BestScore(settled, kPlannerDepth - 1);
   std::optional<int> chosen;
   int best = 0;
-  for (int id : board.Sendable()) {
-    Board next = board;
-    next.Send(id);
-    const int score = BestScore(next, kPlannerDepth - 1);
+  board.ForSendable([&](int car) {
+    const int score = ahead.ScoreOfSending(board, car);
     if (!chosen || score > best) {
-      chosen = id;
+      chosen = car;
       best = score;
     }
-  }
+  });
   if (boarding && best < waiting) return std::nullopt;
   return chosen;
 }
@@ -195,40 +276,48 @@ std::optional<int> Greedy(const Board& board) {
   const auto head = board.HeadColor();
   std::optional<int> chosen;
   int best = -1;
-  for (int id : board.Sendable()) {
-    const ItemColor color = *board.Find(id)->color;
+  board.ForSendable([&](int car) {
+    const ItemColor color = *board.Cars().Cars()[std::size_t(car)].color;
     const int worth = (head == color ? 1000 : 0) + board.WaitingFor(color);
     if (worth > best) {
-      chosen = id;
+      chosen = car;
       best = worth;
     }
-  }
+  });
   return chosen;
 }
 
 }  // namespace
 
 std::optional<int> ChooseCar(Bot bot, const LevelView& view, engine::Random& random) {
-  const Board board(view);
+  const Lot lot(view);
+  const Board board(view, lot);
+  std::optional<int> chosen;
   switch (bot) {
     case Bot::planner:
-      return Plan(board);
+      chosen = Plan(board);
+      break;
     case Bot::greedy:
-      return Greedy(board);
+      chosen = Greedy(board);
+      break;
     case Bot::random: {
-      const auto ids = board.Sendable();
-      if (ids.empty()) return std::nullopt;
-      return ids[random.Range(0, int(ids.size()))];
+      std::vector<int> cars;
+      board.ForSendable([&cars](int car) { cars.push_back(car); });
+      if (!cars.empty()) chosen = cars[std::size_t(random.Range(0, int(cars.size())))];
+      break;
     }
   }
-  return std::nullopt;
+  if (!chosen) return std::nullopt;
+  return lot.Cars()[std::size_t(*chosen)].id;
 }
 
 std::optional<int> CatsBoardedAfter(const LevelView& view, const std::vector<int>& cars) {
-  Board board(view);
+  const Lot lot(view);
+  Board board(view, lot);
   for (int id : cars) {
-    if (!board.CanSend(id)) return std::nullopt;
-    board.Send(id);
+    const auto car = lot.IndexOf(id);
+    if (!car || !board.CanSend(*car)) return std::nullopt;
+    board.Send(*car);
   }
   return board.Boarded();
 }

@@ -43,9 +43,10 @@ Playthrough PlayCampaign(const std::string& assets, int lastLevel, Bot bot, int 
   Driver driver(std::move(options));
   driver.WaitFor([] { return UserDataService::Instance() && UserDataService::Instance()->IsInited(); }, 30);
   UserDataService& player = *UserDataService::Instance();
-  Visit visit{.level = player.CurrentLevel()};
+  Visit visit{.level = player.CurrentFakeLevel()};
   try {
-    while (player.CurrentLevel() <= lastLevel) {
+    // Counted as the player sees it: past the table's last level the record stays there and the count goes on.
+    while (player.CurrentFakeLevel() <= lastLevel) {
       // A new record starts on the first level at once; later ones start from home.
       if (!LevelTakesTaps() && visit.tries == 0) {
         GoHome(driver);
@@ -56,7 +57,7 @@ Playthrough PlayCampaign(const std::string& assets, int lastLevel, Bot bot, int 
       const std::string outcome = Play(driver, bot);
       if (outcome == "stuck") run.faults.push_back(fmt::format("level {} was stuck", visit.level));
       if (outcome == "won") {
-        driver.WaitFor([&] { return player.CurrentLevel() > visit.level; }, 10);
+        driver.WaitFor([&] { return player.CurrentFakeLevel() > visit.level; }, 10);
         GoHome(driver);
         visit.coins = player.Ticket_count();
         visit.coinsEarned = player.TotalTicketEarn();
@@ -70,7 +71,7 @@ Playthrough PlayCampaign(const std::string& assets, int lastLevel, Bot bot, int 
           }
         }
         run.visits.push_back(visit);
-        visit = Visit{.level = player.CurrentLevel()};
+        visit = Visit{.level = player.CurrentFakeLevel()};
       } else if (visit.tries >= triesPerLevel) {
         run.faults.push_back(fmt::format("level {} was lost {} times", visit.level, visit.tries));
         break;
