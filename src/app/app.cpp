@@ -24,7 +24,7 @@ void AddLocalServices(engine::Platform& ports, const Options& options) {
   ports.analytics = std::make_shared<platform::AnalyticsFile>(options.dataDir, fmt::format("local-{:016x}", random()));
   ports.ads = std::make_shared<platform::LocalAdNetwork>(!options.offline);
   ports.purchases = std::make_shared<platform::LocalStore>(options.dataDir);
-  ports.http = std::make_shared<platform::CurlHttp>();
+  ports.http = std::make_shared<platform::CurlHttp>(platform::CurlHttp::Limits{.offline = options.offline});
   ports.review = std::make_shared<platform::LocalReview>();
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
+
+#include "game/player/user_data_service.h"
 
 namespace {
 
@@ -46,6 +49,19 @@ TEST(MonkeyTest, FindsNothingWrongInALevelAtAnyRate) {
     EXPECT_EQ(report.violations, std::vector<std::string>{}) << fps << " frames a second";
     EXPECT_TRUE(IsHomeUncovered(game)) << fps << " frames a second";
   }
+}
+
+// Offline, a run follows from its seed alone, so that a fault that a run finds can be found again.
+TEST(MonkeyTest, TheSameSeedPlaysTheSameRun) {
+  const auto run = [] {
+    TempFolder data;
+    Driver game{{.game = {.dataDir = data.Path(), .seed = 11, .offline = true}, .fps = 45}};
+    game.WaitFor([&] { return game.GetWorld().SceneName() == "GamePlay"; }, 15);
+    const MonkeyReport report = Monkey(game, 90, 11);
+    return std::tuple{report.violations, report.screens, UserDataService::Instance()->UserData().ToJSonString(),
+                      game.GetWorld().Frame()};
+  };
+  EXPECT_EQ(run(), run());
 }
 
 TEST_F(JourneysTest, TheTourPicturesEveryScreenThereIs) {

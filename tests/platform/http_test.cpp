@@ -72,6 +72,18 @@ TEST_F(HttpTest, OnlyWebAddressesAreFetched) {
   EXPECT_TRUE(server.Paths().empty());
 }
 
+TEST_F(HttpTest, AnOfflineDeviceRefusesEveryRequestWithoutAConnection) {
+  platform::CurlHttp offline{{.offline = true}};
+  std::optional<HttpResponse> answer;
+  offline.Get(server.Url("/ok"), {&world, [&answer](const HttpResponse& response) { answer = response; }});
+  EXPECT_FALSE(answer) << "answered inside Get";
+  offline.Poll();
+  ASSERT_TRUE(answer);
+  EXPECT_FALSE(answer->Ok());
+  EXPECT_FALSE(offline.IsBusy());
+  EXPECT_TRUE(server.Paths().empty());
+}
+
 TEST_F(HttpTest, AnAnswerForAnOwnerThatIsGoneIsDropped) {
   Object& owner = world.Create("Owner");
   bool answered = false;

@@ -79,4 +79,5 @@ class PuzzleTest : public testing::Test {
   void AwaitLevel();
 
   float frameSeconds_ = 0;
+  bool described_ = false;
 };

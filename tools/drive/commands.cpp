@@ -97,6 +97,8 @@ Json State(const Driver& driver) {
 Json Monkey(Driver& driver, Arguments& arguments) {
   const float seconds = arguments.Next<float>("seconds");
   const MonkeyReport report = Monkey(driver, seconds, driver.Settings().game.seed.value_or(1));
+  // Standard output keeps to one line an answer; the level as it was at the first fault goes to the error stream.
+  if (!report.firstLevelFault.empty()) fmt::print(stderr, "{}", report.firstLevelFault);
   return {{"violations", report.violations}, {"screens", report.screens}};
 }
 

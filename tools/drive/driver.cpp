@@ -33,9 +33,12 @@ void Driver::Restart(std::chrono::seconds away) {
 
 void Driver::Frame() {
   const float seconds = 1.f / float(options_.fps);
-  // A server answers in real time, so simulated time slows to that pace while one is being asked.
+  // A server answers in real time, so simulated time slows to that pace while one is being asked. Offline nothing is
+  // asked, and a run follows from its seed alone.
   const auto& http = GetWorld().platform.http;
-  if (http && http->IsBusy()) std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
+  if (!options_.game.offline && http && http->IsBusy()) {
+    std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
+  }
   app_->Step(seconds);
   OnFrame();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <filesystem>
 
 #include "engine/ports/device.h"
@@ -80,6 +81,30 @@ std::optional<std::string> FindRecordFault(const UserData& record) {
   return std::nullopt;
 }
 
+// The monkey's last touches, oldest first.
+class Touches {
+ public:
+  void Add(const Driver& driver, std::string what) {
+    if (last_.size() == kKept) last_.pop_front();
+    last_.push_back(fmt::format("{:9.3f} s  {}", driver.GetWorld().RealTime(), what));
+  }
+  const std::deque<std::string>& Last() const { return last_; }
+
+ private:
+  static constexpr std::size_t kKept = 30;
+  std::deque<std::string> last_;
+};
+
+std::string DescribeFault(const Driver& driver, const std::string& fault, std::uint64_t seed, const Touches& touches) {
+  std::string text = fmt::format("{} at {:.3f} s, seed {}, {} frames a second\n", fault, driver.GetWorld().RealTime(),
+                                 seed, driver.Settings().fps);
+  text += fmt::format("record at level {}\n", UserDataService::Instance()->CurrentLevel());
+  text += DescribeLevel();
+  text += "the last touches:\n";
+  for (const std::string& touch : touches.Last()) text += "  " + touch + "\n";
+  return text;
+}
+
 }  // namespace
 
 bool IsHomeUncovered(const Driver& driver) {
@@ -121,6 +146,7 @@ MonkeyReport Monkey(Driver& driver, float seconds, std::uint64_t seed) {
     if (std::ranges::find(report.violations, what) == report.violations.end()) report.violations.push_back(what);
   };
   Random random(seed);
+  Touches touches;
   float stuckBehindTransition = 0;
   const float frame = 1.f / float(driver.Settings().fps);
   const auto check = [&] {
@@ -129,8 +155,13 @@ MonkeyReport Monkey(Driver& driver, float seconds, std::uint64_t seed) {
     if (player.CurrentLevel() < 1 || player.CurrentFakeLevel() < 1 || player.CurrentSubLevel() < 0) {
       violate("a level out of range in the record");
     }
-    if (const auto mismatch = FindSeatMismatch()) violate("cats and seats differ: " + *mismatch);
-    if (const auto claim = FindDoubleClaim()) violate(*claim);
+    std::optional<std::string> levelFault = FindSeatMismatch();
+    if (levelFault) levelFault = "cats and seats differ: " + *levelFault;
+    if (!levelFault) levelFault = FindDoubleClaim();
+    if (levelFault) {
+      if (report.firstLevelFault.empty()) report.firstLevelFault = DescribeFault(driver, *levelFault, seed, touches);
+      violate(*levelFault);
+    }
     const auto screens = driver.Screens();
     for (const auto& name : screens) report.screens.insert(name);
     const bool transition = std::ranges::find(screens, "Transition_Screen") != screens.end();
@@ -152,14 +183,29 @@ MonkeyReport Monkey(Driver& driver, float seconds, std::uint64_t seed) {
     const int pick = random.Range(0, 100);
     try {
       const auto buttons = driver.Buttons();
-      if (pick < 60 && !buttons.empty()) {
-        driver.Tap(buttons[std::size_t(random.Range(0, int(buttons.size())))].center);
+      const auto level = pick >= 45 && pick < 70 ? LevelView::Read() : std::nullopt;
+      const auto car = level && !level->cars.empty()
+                           ? TouchPointOfCar(level->cars[std::size_t(random.Range(0, int(level->cars.size())))].id)
+                           : std::nullopt;
+      if (car) {
+        touches.Add(driver, fmt::format("car at {:.0f} {:.0f}", car->x, car->y));
+        driver.Tap(*car);
+      } else if (pick < 60 && !buttons.empty()) {
+        const ButtonOnScreen& button = buttons[std::size_t(random.Range(0, int(buttons.size())))];
+        touches.Add(driver, fmt::format("press {}", button.name));
+        driver.Tap(button.center);
       } else if (pick < 85) {
-        driver.Tap(anywhere());
+        const Vec2 point = anywhere();
+        touches.Add(driver, fmt::format("tap {:.0f} {:.0f}", point.x, point.y));
+        driver.Tap(point);
       } else if (pick < 95) {
+        touches.Add(driver, "back");
         driver.Back();
       } else {
-        driver.Drag(anywhere(), anywhere());
+        const Vec2 from = anywhere();
+        const Vec2 to = anywhere();
+        touches.Add(driver, fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
+        driver.Drag(from, to);
       }
       const int pause = random.Range(1, driver.Settings().fps * 6 / 10);
       driver.Wait(float(pause) * frame);

@@ -16,6 +16,9 @@ bool IsHomeUncovered(const Driver& driver);
 struct MonkeyReport {
   std::vector<std::string> violations;
   std::set<std::string> screens;
+  // At the first broken rule of the level (cats against seats, a double claim): the whole level and the last
+  // touches before it.
+  std::string firstLevelFault;
 };
 // Random touches and keys at random frames, then the plain way home; the same seed gives the same run.
 MonkeyReport Monkey(Driver& driver, float seconds, std::uint64_t seed);

@@ -16,6 +16,8 @@ class CurlHttp final : public engine::Http {
     long timeoutMs = 15000;
     long connectTimeoutMs = 5000;
     std::size_t maxBytes = 8 << 20;
+    // A device without a network: every request is refused, at the next Poll.
+    bool offline = false;
   };
 
   explicit CurlHttp(Limits limits);

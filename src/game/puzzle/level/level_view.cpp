@@ -10,10 +10,12 @@
 #include "game/puzzle/board/map_creator.h"
 #include "game/puzzle/board/pickup_slot_manager.h"
 #include "game/puzzle/board/road.h"
+#include "game/puzzle/boosters/booster_jet_pack.h"
 #include "game/puzzle/cars/car_body.h"
 #include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/level/level_manager.h"
 #include "game/puzzle/lines/board_sight.h"
+#include "game/puzzle/lines/line_passenger.h"
 #include "game/puzzle/lines/passenger_controller.h"
 #include "game/puzzle/lines/passenger_manager.h"
 #include "game/puzzle/tutorial/game_play_tutorial.h"
@@ -225,4 +227,94 @@ std::optional<std::string> FindDoubleClaim() {
     if (car && !parked.insert(car).second) return "a car holds two pickup slots";
   }
   return std::nullopt;
+}
+
+namespace {
+
+std::string ColorsOf(const PassengerList& cats) {
+  std::string text;
+  for (const PassengerData& cat : cats) {
+    text += (text.empty() ? "" : " ") + std::string(EnumName(cat.ItemColor));
+    if (cat.IsSpecial()) text += fmt::format("({})", EnumName(cat.CatType));
+  }
+  return text.empty() ? "-" : text;
+}
+
+PassengerList RecordsOf(const Cats& cats) {
+  PassengerList records;
+  for (const auto& cat : cats) {
+    if (cat) records.push_back(cat->Data());
+  }
+  return records;
+}
+
+// "Red 4, Blue 8": how many of each colour.
+std::string CountsOf(const PassengerList& cats) {
+  std::map<ItemColor, int> counts;
+  for (const PassengerData& cat : cats) ++counts[cat.ItemColor];
+  std::string text;
+  for (const auto& [color, count] : counts)
+    text += fmt::format("{}{} {}", text.empty() ? "" : ", ", EnumName(color), count);
+  return text.empty() ? "-" : text;
+}
+
+}  // namespace
+
+std::string DescribeLevel() {
+  LevelManager* level = LevelManager::Instance();
+  if (!level) return "no level is running\n";
+  std::string text =
+      fmt::format("level state {}, booster {}{}, inited {}, stopped {}, coins {}\n", EnumName(level->State()),
+                  EnumName(level->CurrentBooster()),
+                  level->boosterJetPack && level->boosterJetPack->IsWaitingChoseCar() ? " (choosing a car)" : "",
+                  level->IsInited(), level->IsStopped(), level->CointCount());
+  if (!level->mapCreator || !level->passengerManager) return text;
+  CarIds& ids = IdsFor(*level);
+  const auto& listed = level->mapCreator->GetListCar();
+  for (std::size_t id = 0; id < ids.cars.size(); ++id) {
+    CarController* car = ids.cars[id].Get();
+    if (!car) {
+      text += fmt::format("car {}: destroyed\n", id);
+      continue;
+    }
+    const bool counted = std::ranges::count(listed, ids.cars[id]) > 0;
+    text += fmt::format("car {}: {} {}, seats {} free {}, {}{}{}{}{}{}\n", id, EnumName(car->Data().CarColor()),
+                        EnumName(car->Data().CarType()), car->GetListSlotInCar().size(), car->CountFreeSlot(),
+                        EnumName(PlaceOf(*car)), counted ? "" : ", gone from the list",
+                        car->GetObject().ActiveInHierarchy() ? "" : ", hidden", car->IsLeaving() ? ", leaving" : "",
+                        car->IsPickingUp() ? ", picking up" : "", car->IsMystery() ? ", mystery" : "");
+  }
+  const auto& lines = level->passengerManager->listLinePassenger;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const LinePassenger& line = *lines[i];
+    text += fmt::format("line {}: standing {}\n", i, ColorsOf(RecordsOf(line.Passengers())));
+    if (line.IsSortPending()) text += fmt::format("  sort pending: {}\n", ColorsOf(RecordsOf(line.PendingOrder())));
+    if (!line.Fetched().empty())
+      text += fmt::format("  drawn for the jetpack: {}\n", ColorsOf(RecordsOf(line.Fetched())));
+    const PassengerList pool = line.GetAllPassenger();
+    text += fmt::format("  pool {}: {}\n", pool.size(), CountsOf(pool));
+  }
+  if (level->pickupSlotManager) {
+    const auto& slots = level->pickupSlotManager->ListPickupSlot;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      if (!slots[i]) continue;
+      const CarController* car = slots[i]->GetCar();
+      text += fmt::format("slot {}: {}{}, {}\n", i, slots[i]->IsVIP() ? "VIP" : "Normal",
+                          slots[i]->IsLocked() ? " locked" : "",
+                          car ? fmt::format("car {}", ids.Of(*slots[i]->GetCar())) : "free");
+    }
+  }
+  PassengerList unseated;
+  for (const auto& line : lines) {
+    for (const PassengerData& cat : line->Unseated()) {
+      if (!cat.IsSpecial()) unseated.push_back(cat);
+    }
+  }
+  PassengerList seats;
+  for (const auto& car : listed) {
+    if (car && car->Data().CarColor() != ItemColor::Black)
+      seats.insert(seats.end(), car->CountFreeSlot(), {car->Data().CarColor()});
+  }
+  text += fmt::format("cats without a seat: {}\nfree seats: {}\n", CountsOf(unseated), CountsOf(seats));
+  return text;
 }

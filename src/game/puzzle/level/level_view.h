@@ -61,5 +61,9 @@ std::optional<engine::Vec2> TouchPointOfCar(int id);
 // Names a colour whose cats left are not as many as its free seats, which a level can never be won with.
 std::optional<std::string> FindSeatMismatch();
 
+// The whole running level as lines of text, for the report of a broken rule: the state and booster, every car with
+// its seats and place, every line with its pending sort, drawn cats and pool, every slot, and each colour's count.
+std::string DescribeLevel();
+
 // Names a cat that holds two seats or stands in two places, or a car that holds two pickup slots.
 std::optional<std::string> FindDoubleClaim();

@@ -88,6 +88,9 @@ class LinePassenger : public Component {
   PassengerList GetAllPassenger() const;
   // Every cat that has no seat yet, also in the middle of a booster.
   PassengerList Unseated() const;
+  // The new order while a sort is pending, and the cats drawn from the pool for the jetpack's car.
+  const Cats& PendingOrder() const { return listPassengersSort; }
+  const Cats& Fetched() const { return fetched_; }
 
   // Up to `amount` cats of that colour for the jetpack's car. They stay in the line until they board.
   Cats GetListPassengerExistInLineForVIP(ItemColor color, int amount);
