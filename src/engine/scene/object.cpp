@@ -89,8 +89,6 @@ void Object::SetSiblingIndex(int index) {
   siblings.insert(siblings.begin() + std::clamp(index, 0, int(siblings.size())), std::move(self));
 }
 
-void Object::SetAsLastSibling() { SetSiblingIndex(int(Siblings().size())); }
-
 bool Object::IsChildOf(const Object& ancestor) const {
   return this == &ancestor || (parent_ && parent_->IsChildOf(ancestor));
 }

@@ -40,7 +40,6 @@ class Object final : public Tracked {
   Object* Find(std::string_view path);
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
-  void SetAsLastSibling();
   bool IsChildOf(const Object& ancestor) const;
 
   void SetActive(bool active);

@@ -18,8 +18,6 @@ class Image : public Graphic {
   // "kit/panel"; empty for a plain fill.
   void SetSprite(std::string_view name);
   const std::string& Sprite() const { return name_; }
-  Vec2 NativeSize() const { return sprite_.size; }
-  void SetNativeSize() { GetRectTransform().SetSize(sprite_.size); }
 
   // The share that is shown, 0..1. A nine-slice is shortened and keeps its ends; any other image is cut.
   void SetFillAmount(float amount);

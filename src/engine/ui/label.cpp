@@ -29,12 +29,6 @@ void Label::SetStyle(const TextStyle& style) {
   Refit();
 }
 
-void Label::SetFontSize(float size) {
-  TextStyle style = Style();
-  style.size = size;
-  SetStyle(style);
-}
-
 const std::vector<RichCharacter>& Label::Characters() const {
   if (!characters_) characters_ = ParseRichText(text_, richText);
   return *characters_;

@@ -18,8 +18,6 @@ class Label : public Graphic {
   // Its colour is the label's present one.
   TextStyle Style() const;
   void SetStyle(const TextStyle& style);
-  void SetFontSize(float size);
-  void SetOutline(Color outline) { style_.outline = outline; }
 
   // At full size: unwrapped, and wrapped to the present width.
   float PreferredWidth() const;

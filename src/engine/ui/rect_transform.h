@@ -42,7 +42,6 @@ class RectTransform final : public Component {
   RectTransform& SetAnchoredPosition(Vec2 position);
 
   // By how much it is larger than the span of its anchors.
-  Vec2 SizeDelta() const { return sizeDelta_; }
   RectTransform& SetSizeDelta(Vec2 delta);
   Vec2 Size() const;
   RectTransform& SetSize(Vec2 size);

@@ -13,8 +13,6 @@ class Slider : public Widget, public DragHandler {
   float Value() const { return value_; }
   // Kept within the range.
   void SetValue(float value);
-  float MinValue() const { return min_; }
-  float MaxValue() const { return max_; }
   void SetRange(float min, float max);
   void SetMaxValue(float max) { SetRange(min_, max); }
   // 0..1; 0 when the range is empty.

@@ -11,7 +11,6 @@ class Toggle : public Control {
 
   // One is shown while it is on and the other while it is off. Either may be null.
   void SetLooks(Object* on, Object* off = nullptr);
-  bool IsOn() const { return isOn_; }
   void SetIsOn(bool on);
   void SetIsOnWithoutNotify(bool on);
 

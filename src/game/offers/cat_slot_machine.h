@@ -101,7 +101,6 @@ class CatSlotMachine : public Component {
   // Spins when the spin is still to come, leaves once the spin-again choice is up, and waits in between.
   void OnBackKey();
   const std::shared_ptr<::CatSlotMachineRewardSO>& CatSlotMachineRewardSO() const { return catSlotMachineRewardSO; }
-  bool IsSpining() const { return isSpining; }
 
   float intervalStart = 0;
   Ref<Object> GroupSpinAgainButton;

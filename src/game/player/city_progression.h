@@ -17,8 +17,6 @@ struct BuildingContentData {
   SAVED_FIELDS(id, contentFragment, contentOrder)
 
   void AddFragment(int count);
-  void ResetFragment() { contentFragment = 0; }
-  void SetOrder(int order) { contentOrder = order; }
 };
 
 struct BuildDingData {

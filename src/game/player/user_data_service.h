@@ -48,7 +48,6 @@ class UserDataService : public GFramework::GameData::UserDataServiceBase<UserDat
   void SetCurrentMerchanContent(int value) { userData.CurrentMerchanContent = value; }
 
   const std::string& PlayerName() const { return userData.PlayerName; }
-  void SetPlayerName(std::string name) { userData.PlayerName = std::move(name); }
 
   // The reward trail.
   int CurrentEventOrder() const { return userData.CurrentEventOrder; }
@@ -128,7 +127,6 @@ class UserDataService : public GFramework::GameData::UserDataServiceBase<UserDat
   bool IsRewardTrailEventStart() const { return Flag(PlayerPrefKeys::RewardTrailEventStart); }
   void SetIsRewardTrailEventStart(bool value) { Store(PlayerPrefKeys::RewardTrailEventStart, value); }
   bool IsFirstShowDailyReward() const { return Flag(PlayerPrefKeys::IsFirstShowDailyReward); }
-  void SetIsFirstShowDailyReward(bool value) { Store(PlayerPrefKeys::IsFirstShowDailyReward, value); }
   bool IsFirstUnpack() const { return Flag(PlayerPrefKeys::FirstUnpack); }
   void SetIsFirstUnpack(bool value) { Store(PlayerPrefKeys::FirstUnpack, value); }
   bool IsFirstUpdateCard() const { return Flag(PlayerPrefKeys::FirstUpdateCard); }

@@ -51,8 +51,6 @@ class ChestInforUI : public Component {
   const PopupSpriteDefine* GetPopupSprite(int numberReward) const;
   void CreateReward();
 
-  bool IsShowing() const { return isShowing; }
-
   Ref<engine::Image> PopupSprite;
   Ref<Object> Content;
   std::vector<PopupSpriteDefine> listPopupSprite;

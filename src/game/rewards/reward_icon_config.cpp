@@ -23,13 +23,3 @@ std::string RewardSprite(RewardType type) {
   Log("missing icon for reward {}", int(type));
   return "icons/gift";
 }
-
-std::string ItemSprite(ItemID item) {
-  if (item == ItemID::JETPACK) return RewardSprite(RewardType::Jetpack);
-  if (item == ItemID::SORT) return RewardSprite(RewardType::Sort);
-  return RewardSprite(item == ItemID::SHUFFLE ? RewardType::Shuffle : RewardType::Coin);
-}
-
-std::string AmountText(const Reward& reward) {
-  return fmt::format("{}{}", reward.RewardType() == RewardType::Coin ? "" : "x", reward.RewardValue());
-}

@@ -26,6 +26,3 @@ struct RewardIconConfig {
 
 // From the game's table. A type without a row is logged and shown as a gift.
 std::string RewardSprite(RewardType type);
-std::string ItemSprite(ItemID item);
-// "250" for coins, "x3" for all else.
-std::string AmountText(const Reward& reward);

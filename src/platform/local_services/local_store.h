@@ -26,7 +26,6 @@ class LocalStore final : public engine::Store, private engine::PurchaseSheetRepo
   void SetSheetPresenter(engine::PurchaseSheetPresenter presenter) override { presenter_ = std::move(presenter); }
   void Poll() override;
 
-  const std::set<std::string>& Owned() const { return owned_; }
   const std::set<std::string>& Pending() const { return pending_; }
 
  private:

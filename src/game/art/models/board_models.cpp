@@ -122,20 +122,11 @@ void BuildBay(MeshBuilder& m, BayLook look) {
   m.Flat(At(0, 0.035f, 0), kBaySize - 0.1f, 0.45f, Paint::Solid(colours.floor));
 }
 
-void BuildQueueSign(MeshBuilder& m) {
-  const Pose face = At(0, 1.4f, 0).Pitched(board::kCameraPitch - 90);
-  m.Flat(face.Moved(0, 0.21f, 0), {2.8f, 1.35f}, 0.34f, Paint::Solid(0x2F7FE0).Unlit());
-  m.Outlined(kOutline, [&] { m.Box(face, {3.1f, 0.2f, 1.65f}, 0.48f, 0.1f, kWhite, 4); });
-  for (float x : {-0.9f, 0.9f}) m.Cylinder(At(x, 0, -0.3f), 0.11f, 1.2f, Paint::Solid(0x8A93B0), 6);
-  m.Shadow(At(), {.size = {2.8f, 0.9f}, .height = 0.8f, .opacity = 0.25f});
-}
-
 }  // namespace
 
 MeshPtr Garage() { return Shared<BuildGarage>(); }
 MeshPtr GarageDoor() { return Shared<BuildGarageDoor>(); }
 MeshPtr GarageArrow() { return Shared<BuildGarageArrow>(); }
-MeshPtr QueueSign() { return Shared<BuildQueueSign>(); }
 
 MeshPtr ConveyorFrame(bool special) {
   static const MeshPtr plain = MakeMesh([](MeshBuilder& m) { BuildConveyorFrame(m, kTeal); });

@@ -29,8 +29,4 @@ engine::MeshPtr Bay(BayLook look);
 // A bright rim round a bay, to be faded by its tint's alpha.
 engine::MeshPtr BayGlow();
 
-// A blue board on a post that faces the camera, for a white count at `kQueueSignLabel`.
-engine::MeshPtr QueueSign();
-inline constexpr engine::Vec3 kQueueSignLabel{0, 1.62f, -0.16f};
-
 }  // namespace models

@@ -29,19 +29,16 @@ void BuildTree(MeshBuilder& m) {
   AddRoundShadow(m, 2.8f, 2);
 }
 
-void AddPine(MeshBuilder& m, bool snowy) {
+void BuildSnowyPine(MeshBuilder& m) {
   for (int tier = 2; tier >= 0; --tier) {
     const float radius = 1.4f - 0.36f * float(tier);
     const Pose skirt = At(0, 0.6f + 1.0f * float(tier), 0);
-    if (snowy) m.Cone(skirt.Moved(0, 0.5f, 0), radius * 0.78f, 1.2f, kSnow, 10);
+    m.Cone(skirt.Moved(0, 0.5f, 0), radius * 0.78f, 1.2f, kSnow, 10);
     m.Cone(skirt, radius, 1.6f, Foliage(0.9f + 0.08f * float(tier)), 10);
   }
   m.Lathe(At(), {{0.26f, 0, 0}, {0.22f, 0.7f, 0}}, kBark, 6);
   AddRoundShadow(m, 2.5f, 1.8f);
 }
-
-void BuildPine(MeshBuilder& m) { AddPine(m, /*snowy=*/false); }
-void BuildSnowyPine(MeshBuilder& m) { AddPine(m, /*snowy=*/true); }
 
 void BuildPalm(MeshBuilder& m) {
   const Pose crown = At(0.5f, 3.4f, 0.3f);
@@ -179,7 +176,6 @@ void BuildSailboat(MeshBuilder& m) {
 }  // namespace
 
 MeshPtr Tree() { return Shared<BuildTree>(); }
-MeshPtr Pine() { return Shared<BuildPine>(); }
 MeshPtr SnowyPine() { return Shared<BuildSnowyPine>(); }
 MeshPtr Palm() { return Shared<BuildPalm>(); }
 MeshPtr Cactus() { return Shared<BuildCactus>(); }

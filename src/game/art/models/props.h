@@ -7,7 +7,6 @@
 namespace models {
 
 engine::MeshPtr Tree();
-engine::MeshPtr Pine();
 engine::MeshPtr SnowyPine();
 engine::MeshPtr Palm();
 engine::MeshPtr Cactus();

@@ -22,7 +22,6 @@ class BoosterJetPack : public Component {
   // The guide screen's way out; a win cancels the same way.
   void Cancel();
 
-  bool IsStartingBooster() const { return isStartingBooster; }
   bool IsWaitingChoseCar() const { return waitingChoseCar; }
 
   Ref<Object> SpawnJetTrans;

@@ -70,8 +70,6 @@ class BoosterUI : public Component, public IBooster {
 
   bool IsPlaying() const { return isPlaying; }
   bool IsUnlocked() const { return isUnlocked; }
-  int BoosterCount() const { return boosterCount; }
-  int BoosterPrice() const { return boosterPrice; }
 
   Ref<Label> UnlockLevelTxt;
   Ref<Button> boosterButton;

@@ -33,7 +33,6 @@ class JetPackController : public Component {
   void StartAnim(CarController& car, Slot& slot, Object& endTrans, Callback finish);
   void SetPosition(float x, float y, float z) { GetObject().SetPosition({x, y, z}); }
   void ReturnToPool();
-  bool IsFlying() const { return carController.Get() != nullptr; }
 
   Ref<Animator> animator;
   Ref<ParticleController> particleController;

@@ -169,7 +169,6 @@ class CarController : public Vehicle {
   void LoopMoveToPickupSlot();
   bool CheckIsArriveSlot() const;
   bool CheckIsArriveEntrance() const;
-  void MoveOutPickupSlot();
   void Finish();
   void SetCollidersEnabled(bool enabled);
   Vec3 NextRoadPoint(Vec3 from) const;

@@ -40,7 +40,6 @@ class GarageController : public Component, public IInteractable {
   // In world units.
   float rayDistance() const;
   void rayDistance(float mapUnits) { _rayDistance = mapUnits; }
-  CarController* NextCar() const { return nextCar.Get(); }
 
   // Cars left, and the colour of the next one: Black when there is none.
   Event<int, ItemColor> OnSpawnCar;

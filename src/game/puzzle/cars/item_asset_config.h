@@ -71,7 +71,6 @@ class CarPropertyBlock {
 
   ::CarType CarType() const { return carType; }
   ItemColor CarColor() const { return carColor; }
-  const PropertyBlockDefine& PropertyBlock() const { return propertyBlockDefine; }
 
  private:
   ::CarType carType;

@@ -36,8 +36,6 @@ class FragmentCollections {
   };
 
   // For the city, which turns them into building progress.
-  const std::vector<CarFragmentCollection>& CarFragments() const { return carFragmentCollections; }
-  const std::vector<CatFragmentCollection>& CatFragments() const { return catFragmentCollections; }
 
  private:
   std::vector<CarFragmentCollection> carFragmentCollections;

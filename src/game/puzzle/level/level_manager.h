@@ -118,7 +118,6 @@ class LevelManager : public GFramework::SingletonAccess<LevelManager, GFramework
   void Match();
   void TryEndGame(MatchesState result);
   void SetEndGameState();
-  bool TryStartBooster(ItemID booster, const Action<bool>& callback);
   void EndBooster();
   void EndJetpack(bool isSuccess, CarController* car, const Action<bool>& callback);
   // A won level lets go of a jetpack that waits for the player's choice of car.

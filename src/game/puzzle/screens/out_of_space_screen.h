@@ -13,8 +13,6 @@ class OutOfSpaceScreen : public GUIBase {
 
   void OnCloseClicked();
 
-  float TimeClose() const { return timeClose; }
-
  private:
   Data data;
   bool startCooldown = false;

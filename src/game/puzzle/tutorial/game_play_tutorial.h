@@ -26,7 +26,6 @@ class GamePlayTutorial : public Component {
   bool IsFinishTutorial() const { return isFinishTutorial; }
   TutorialState State() const { return curState; }
   CarController* CurrentCar() const { return curCar.Get(); }
-  const TutorialClickCar::Data& TutorialUIData() const { return tutorialUIData; }
 
   Ref<Object> Hand;
   std::vector<Ref<CarController>> listCarTutorial;
