@@ -1,8 +1,10 @@
 // The town built by playing: won levels of red cars raise the school, and then their red cats fill its battle pass.
+#include "engine/ui/interface.h"
 #include "framework/screens/gui_manager.h"
 #include "game/city/building_config.h"
 #include "game/city/city_building_manager.h"
 #include "game/city/school/battle_pass_popup.h"
+#include "game/city/school/school_building.h"
 #include "game/player/user_data_service.h"
 #include "support/puzzle_test.h"
 
@@ -67,13 +69,28 @@ TEST_F(CityPlayTest, WonLevelsBuildTheSchoolAndThenFillItsBattlePass) {
   ASSERT_TRUE(RunUntil([] { return GUIManagerBase::instance()->IsShowed(GUIName::GUI_BattlePassPopupHandler); }, 20));
   Pass(1);
   const int coins = UserDataService::Instance()->Ticket_count();
-  // The list stands at the current order; the first one's reward is claimed where it is.
-  GUIManagerBase::instance()
-      ->GetGUI<BattlePassPopup>(GUIName::GUI_BattlePassPopupHandler)
-      ->battlePassItemUIControllers[0]
-      ->normalItem->OnClaimClicked();
+  // The list stands at the current order, past the first, whose claim a touch reaches once the list is scrolled back.
+  const auto& first = *GUIManagerBase::instance()
+                           ->GetGUI<BattlePassPopup>(GUIName::GUI_BattlePassPopupHandler)
+                           ->battlePassItemUIControllers[0]
+                           ->normalItem;
+  EXPECT_FALSE(IsReachable(*first.claimButton));
+  ScrollIntoView(*first.claimButton);
+  Press("BattlePassItemNormalUI.OnClaimClicked");
   EXPECT_EQ(UserDataService::Instance()->Ticket_count(), coins + 50);
   EXPECT_TRUE(UserDataService::Instance()->IsBattlePassNormalRewardClaimed(1));
+
+  // Asked for its sheet as the player sets off for a level, the school keeps it for the next visit.
+  Press("BattlePassPopup.HideGUIQueue");
+  ASSERT_TRUE(RunUntil([] { return !IsOpen(GUIName::GUI_BattlePassPopupHandler); }));
+  World::Current().FindFirst<SchoolBuilding>()->buildingUIBase->ShowContent();
+  Press("Main_Screen.OnPlayClicked");
+  bool sheetShown = false;
+  ASSERT_TRUE(RunUntil([&] {
+    sheetShown |= IsOpen(GUIName::GUI_BattlePassPopupHandler);
+    return World::Current().SceneName() == "GamePlay" && !IsOpen(GUIName::GUI_Transition_ScreenHandler);
+  }));
+  EXPECT_FALSE(sheetShown);
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ namespace {
 
 constexpr float kContentDelay = 0.25f;
 
+// The player has set off for a level: the town's sheets wait for the next visit.
+bool IsLeavingTown() { return GUIManagerBase::Instance()->IsOpen(GUIName::GUI_Transition_ScreenHandler); }
+
 }  // namespace
 
 void CityElementClicked::OnEnable() {
@@ -169,7 +172,8 @@ void BuildingUIBase::ShowContent() {
   HideTutorial();
   isContentShowing = true;
   After(kContentDelay, [this] {
-    GUIManagerBase::Instance()->ShowGUIQueue(contentScreen, buildingBase->GetContentDataShow());
     isContentShowing = false;
+    if (IsLeavingTown()) return;
+    GUIManagerBase::Instance()->ShowGUIQueue(contentScreen, buildingBase->GetContentDataShow());
   });
 }

@@ -84,6 +84,8 @@ Routine Main_Screen::IDelayshowDailyReward() {
 }
 
 void Main_Screen::ShowDailyReward() {
+  // Not over the way into a level, where the calendar would only flash before the level closes it.
+  if (GUIManagerBase::Instance()->IsOpen(GUIName::GUI_Transition_ScreenHandler)) return;
   HideDailyTutorial();
   GUIManagerBase::Instance()->ShowGUIQueue(GUIName::GUI_DailyRewardPopupHandler);
 }
