@@ -66,14 +66,19 @@ namespace {
 constexpr int kFullestLevel = 95;
 constexpr int kConveyorLevel = 99;
 
+// Simulated seconds before idle frames are counted.
+constexpr float kSettle = 180;
+
 using Seconds = std::chrono::duration<double>;
 using Clock = std::chrono::steady_clock;
 
+// Every sprite is read before the first frame, as the game does at launch.
 DriveOptions AtLevel(int level, int fps = 60) {
   return {.fps = fps, .prepare = [level](Platform& platform) {
             UserData record;
             record.CurrentLevel = record.CurrentFakeLevel = level;
             platform.store->Set(UserDataService::USER_DATA_PREF, record.ToJSonString());
+            std::static_pointer_cast<platform::ArtLibrary>(platform.art)->LoadAll();
           }};
 }
 
@@ -95,8 +100,9 @@ bool StartLevel(Driver& driver) {
 std::unique_ptr<Driver> InLevel(benchmark::State& state, int level) {
   auto driver = std::make_unique<Driver>(AtLevel(level));
   if (!StartLevel(*driver)) state.SkipWithError("the level did not start");
-  // The board settles: cars land and the queue walks in.
-  driver->Wait(3);
+  // The board settles: cars land and the queue walks in. Then every kind of thing that idle cats do has happened once,
+  // so that what is first heard or first taken from a pool is not counted against a frame where nothing happens.
+  driver->Wait(kSettle);
   return driver;
 }
 
@@ -133,11 +139,13 @@ void LevelFrame(benchmark::State& state) {
 }
 BENCHMARK(LevelFrame)->Arg(kFullestLevel)->Arg(kConveyorLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A frame on the home screen where nothing happens: its heap allocations.
+// A frame on the home screen where nothing happens: its heap allocations. Offline (1), the banner keeps trying to load.
 void HomeIdleLogic(benchmark::State& state) {
-  Driver driver(AtLevel(3));
+  DriveOptions options = AtLevel(3);
+  options.game.offline = state.range(0) == 1;
+  Driver driver(options);
   driver.WaitFor([&driver] { return driver.IsShown("Main_Screen"); }, 60);
-  driver.Wait(5);
+  driver.Wait(kSettle);
   long frames = 0;
   allocations = 0;
   for (auto _ : state) {
@@ -148,19 +156,14 @@ void HomeIdleLogic(benchmark::State& state) {
   }
   state.counters["allocs_per_frame"] = double(allocations) / double(std::max(frames, 1L));
 }
-BENCHMARK(HomeIdleLogic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HomeIdleLogic)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // From nothing to the first picture, as the game starts: the ports, every sprite read, the world, the first step and
 // the first frame drawn.
 void FirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    DriveOptions options = AtLevel(3);
-    options.prepare = [prepare = options.prepare](Platform& platform) {
-      prepare(platform);
-      std::static_pointer_cast<platform::ArtLibrary>(platform.art)->LoadAll();
-    };
-    Driver driver(options);
+    Driver driver(AtLevel(3));
     platform::Screenshot screen(platform::Pace::RealTime);
     driver.Frame();
     benchmark::DoNotOptimize(screen.Take());

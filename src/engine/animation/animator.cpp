@@ -106,8 +106,8 @@ std::size_t Animator::Bind(const Track& track) {
 void Animator::CrossFade(int stateHash, float seconds) {
   const auto state = std::ranges::find(states_, stateHash, &State::hash);
   if (state == states_.end()) return Log("missing animator state on '{}'", GetObject().name);
+  BindState(*state);
   const auto& tracks = state->clip->tracks;
-  while (state->bindings.size() < tracks.size()) state->bindings.push_back(Bind(tracks[state->bindings.size()]));
 
   for (Binding& binding : bindings_) {
     binding.fadeFrom = binding.shown;
@@ -122,6 +122,15 @@ void Animator::CrossFade(int stateHash, float seconds) {
   ++playCount_;
   World::Local<AnimatorSystem>().Watch(*this);
   ShowPose();
+}
+
+void Animator::BindState(State& state) {
+  const auto& tracks = state.clip->tracks;
+  while (state.bindings.size() < tracks.size()) state.bindings.push_back(Bind(tracks[state.bindings.size()]));
+}
+
+void Animator::BindStates() {
+  for (State& state : states_) BindState(state);
 }
 
 void Animator::Rebind() {

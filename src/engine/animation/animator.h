@@ -28,6 +28,9 @@ class Animator : public Component {
   void SetTime(float seconds) { time_ = seconds; }
   // Back to the rest pose and the default state, with every parameter cleared.
   void Rebind();
+  // Finds now, with the object at rest, what every state moves; a state is otherwise bound when it first plays. Once
+  // bound, changing the clip takes no new memory.
+  void BindStates();
 
   void SetTrigger(std::string_view name);
   void SetBool(std::string_view name, bool value) { SetInteger(name, value ? 1 : 0); }
@@ -72,6 +75,7 @@ class Animator : public Component {
   const State* FindState(int hash) const;
   std::size_t Bind(const Track& track);
   bool FollowRule(std::string_view parameter, int value);
+  void BindState(State& state);
   void Advance(float seconds);
   void ShowPose();
   static void Show(Binding& binding, Vec3 value);

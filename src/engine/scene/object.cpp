@@ -118,10 +118,14 @@ void Object::RefreshActiveFlags() {
 }
 
 void Object::RunActivationHooks() {
-  // Hooks may rearrange the subtree. The pointers stay good: memory is only freed between frames.
-  std::vector<Component*> components;
+  // Hooks may rearrange the subtree. The pointers stay good: memory is only freed between frames. A hook that
+  // activates another object lists that one's components past the end of these, so one list serves every nesting,
+  // and an object taken from a pool costs no new memory.
+  std::vector<Component*>& components = World::Current().activating_;
+  const std::size_t first = components.size();
   CollectComponents(components);
-  for (Component* component : components) component->RunActivationHooks();
+  for (std::size_t i = first, end = components.size(); i < end; ++i) components[i]->RunActivationHooks();
+  components.resize(first);
 }
 
 void Object::CollectComponents(std::vector<Component*>& out) const {

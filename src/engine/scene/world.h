@@ -110,6 +110,8 @@ class World final : public Tracked {
   // Destroyed objects keep their memory until the frame is over, so code that is running in them can finish.
   std::vector<std::unique_ptr<Object>> graveyard_;
   std::vector<Ref<Component>> starting_;
+  // The components whose enable or disable hooks are running, kept so that an activation takes no new memory.
+  std::vector<Component*> activating_;
   std::array<std::vector<Ref<Component>>, 2> ticking_;
   std::map<std::string, SceneBuilder> scenes_;
   std::string sceneName_;

@@ -1,6 +1,7 @@
 #include "framework/audio/audio_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ports/key_value_store.h"
 
@@ -57,18 +58,39 @@ void AudioController::StopLoopSFX() {
 }
 
 bool AudioController::PassesRepeatGuard(std::string_view soundName, float delay) {
-  return delay <= 0 || std::exchange(soundFXDelay[std::string(soundName)], delay) <= 0;
+  if (delay <= 0) return true;
+  const auto found = soundFXDelay.find(soundName);
+  if (found == soundFXDelay.end()) {
+    soundFXDelay.emplace(soundName, delay);
+    return true;
+  }
+  return std::exchange(found->second, delay) <= 0;
 }
 
 void AudioController::Update() {
   for (auto& [name, secondsLeft] : soundFXDelay) secondsLeft = std::max(0.f, secondsLeft - DeltaTime());
+  if (fade_.running) StepFade(DeltaTime());
 }
 
 void AudioController::FadeMusic(float volume, float seconds, std::function<void()> then) {
-  fade_.Kill();
   fadingOut_ = bool(then);
-  fade_ = Tween().Value(pMusic.Volume(), volume, seconds, [this](float now) { pMusic.SetVolume(now); });
-  fade_.Ease(Ease::Linear).OnComplete(std::move(then));
+  fade_ = {.from = pMusic.Volume(), .to = volume, .seconds = seconds, .then = std::move(then), .running = true};
+}
+
+void AudioController::StepFade(float deltaTime) {
+  fade_.elapsed += deltaTime;
+  const float progress = fade_.seconds > 0 ? std::min(fade_.elapsed / fade_.seconds, 1.f) : 1;
+  pMusic.SetVolume(std::lerp(fade_.from, fade_.to, progress));
+  if (progress < 1) return;
+  fade_.running = false;
+  // What follows may start the next fade.
+  const std::function<void()> then = std::exchange(fade_.then, nullptr);
+  if (then) then();
+}
+
+void AudioController::StopFade() {
+  fade_.running = false;
+  fade_.then = nullptr;
 }
 
 void AudioController::FadeInTrack(const std::string& track, bool loop, float seconds) {
@@ -144,7 +166,7 @@ void AudioController::FadeOutAndStop(float seconds, const Callback& then) {
     pMusic.Stop();
     then();
   });
-  if (seconds == 0) fade_.Kill(/*complete=*/true);
+  if (seconds == 0) StepFade(0);
 }
 
 void AudioController::ForceStopBgMusic() {
@@ -154,7 +176,7 @@ void AudioController::ForceStopBgMusic() {
 
 void AudioController::PauseBgMusic() {
   if (isInHome()) {
-    fade_.Kill();
+    StopFade();
     pMusic.Pause();
   } else if (isInGamePlay() && bgmSequence.IsRunning() && !std::exchange(isPausedBGMPlayList, true)) {
     FadeMusic(0, kTrackFade, [this] { pMusic.Pause(); });

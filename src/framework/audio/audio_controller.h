@@ -58,7 +58,12 @@ class AudioController : public SingletonMono<AudioController> {
   // The clip's length. A clip that does not exist is logged.
   static std::optional<float> GetAudioClip(std::string_view clipName);
   bool PassesRepeatGuard(std::string_view soundName, float delay);
+  // The fade is stepped by Update rather than made a tween, so that the play list moves on to its next track
+  // without taking new memory.
   void FadeMusic(float volume, float seconds, std::function<void()> then = {});
+  void StepFade(float deltaTime);
+  // Where the volume has come to, without what was to follow.
+  void StopFade();
   void FadeInTrack(const std::string& track, bool loop, float seconds);
   void FadeOutAndStop(float seconds, const Callback& then);
   Routine PlayList();
@@ -69,7 +74,16 @@ class AudioController : public SingletonMono<AudioController> {
   float BGMVolume = DefaultBGMVolume;
   RoutineHandle bgmSequence;
   bool isPausedBGMPlayList = false;
-  TweenHandle fade_;
+  struct Fade {
+    float from = 0;
+    float to = 0;
+    float seconds = 0;
+    float elapsed = 0;
+    std::function<void()> then;
+    bool running = false;
+  };
+
+  Fade fade_;
   // The fade under way ends in silence and something waits for that.
   bool fadingOut_ = false;
 };

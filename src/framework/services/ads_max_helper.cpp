@@ -38,6 +38,11 @@ void AdsMAXHelper::Init(MaxKeyInfo data) {
   isInit = true;
 }
 
+void AdsMAXHelper::Update() {
+  if (bannerReloadIn <= 0 || (bannerReloadIn -= DeltaTime()) > 0) return;
+  if (engine::AdNetwork* network = Network()) network->Load(AdFormat::Banner, info.BannerAdUnitId);
+}
+
 void AdsMAXHelper::OnDestroy() {
   if (engine::AdNetwork* network = Network()) network->SetListener(nullptr);
 }
@@ -110,11 +115,12 @@ void AdsMAXHelper::OnAdLoadFailed(AdFormat format, const std::string& errorCode)
       break;
     case AdFormat::Banner:
       Log("Banner ad failed to load with error code: {}", errorCode);
-      DebugLogService::LogError("Banner ad failed to load with error code: " + errorCode);
-      // Offline this would ask every frame; a second is as soon as a banner matters.
-      After(1, [this] {
-        if (engine::AdNetwork* network = Network()) network->Load(AdFormat::Banner, info.BannerAdUnitId);
-      });
+      if (DebugLogService::IsCollecting()) {
+        DebugLogService::LogError("Banner ad failed to load with error code: " + errorCode);
+      }
+      // Offline this would ask every frame; a second is as soon as a banner matters. Update counts it down, since
+      // a delayed call would take new memory each time.
+      bannerReloadIn = 1;
       break;
   }
 }

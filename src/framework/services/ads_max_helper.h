@@ -29,6 +29,7 @@ class AdsMAXHelper : public SingletonMono<AdsMAXHelper>, private engine::AdListe
   // The delay before the nth reload in a row: 2, 4, 8 ... 64 seconds.
   static float RetryDelay(int attempt);
 
+  void Update() override;
   void OnDestroy() override;
 
   Event<> OnCloseRewardAds, OnRewardAvailable, OnRewardDisplayed, OnRewardCompleted, OnRewardLoadFail;
@@ -62,6 +63,8 @@ class AdsMAXHelper : public SingletonMono<AdsMAXHelper>, private engine::AdListe
   bool isBannerShowing = false;
   bool isBannerLoading = false;
   RoutineHandle startLoadBanner;
+  // Seconds until a banner that failed to load is asked for again; none is due at 0.
+  float bannerReloadIn = 0;
   Action<bool> OnFinishInterstitialAds;
   Action<bool, std::string> OnFinishRewardedAds;
 };

@@ -14,6 +14,8 @@ class DebugLogService : public SingletonMono<DebugLogService> {
   static void Log(const std::string& text);
   static void LogWarning(const std::string& text);
   static void LogError(const std::string& text);
+  // Whether lines are kept: a caller can spare itself making one that would be dropped.
+  static bool IsCollecting() { return IsInstanceValid() && Instance()->isEnable; }
 
   // Only in a debug build: shows the log and empties it.
   void EnableDebugLog();

@@ -85,8 +85,13 @@ bool RewardTrailEventManager::IsEventStart() const { return UserDataService::Ins
 DateTime RewardTrailEventManager::GetDayStartEvent() const {
   return Utils::LoadDayTime(PlayerPrefKeys::DayStartWardTrailEvent);
 }
+// The countdown asks for the end every second; the store is read once, and written through SetDayEndEvent.
 DateTime RewardTrailEventManager::GetDayEndEvent() const {
-  return Utils::LoadDayTime(PlayerPrefKeys::DayEndWardTrailEvent);
+  if (!dayEndEvent)
+    dayEndEvent = Utils::ParseDateTime(PlayerPrefsHelper::GetString(PlayerPrefKeys::DayEndWardTrailEvent));
+  if (*dayEndEvent) return **dayEndEvent;
+  Log("---> this key do not save yet");
+  return Utils::UtcNow();
 }
 
 void RewardTrailEventManager::SetDayStartEvent(DateTime date) {
@@ -97,6 +102,7 @@ void RewardTrailEventManager::SetDayStartEvent(DateTime date) {
 void RewardTrailEventManager::SetDayEndEvent(DateTime date) {
   Log("---> day end : {}", Utils::FormatDateTime(date));
   Utils::SaveDateTime(PlayerPrefKeys::DayEndWardTrailEvent, date);
+  dayEndEvent = Utils::ParseDateTime(PlayerPrefsHelper::GetString(PlayerPrefKeys::DayEndWardTrailEvent));
 }
 
 void RewardTrailEventManager::SetStartEvent() {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "framework/events/event_asset.h"
 #include "framework/singleton.h"
@@ -53,4 +54,6 @@ class RewardTrailEventManager : public SingletonMono<RewardTrailEventManager> {
   float timerDelayUpdate = 1;
   float timer = 0;
   std::chrono::seconds ts{1};
+  // The stored end of the event, once read; empty inside when the store holds none.
+  mutable std::optional<std::optional<DateTime>> dayEndEvent;
 };

@@ -9,8 +9,21 @@ engine::DateTime SimulatedClock::UtcNow() const { return start + std::chrono::se
 double SimulatedClock::Stopwatch() const { return engine::World::Exists() ? engine::World::Current().RealTime() : 0; }
 
 std::optional<float> SilentAudio::ClipLength(std::string_view clip) {
-  if (!files_->HasAsset("audio/" + std::string(clip) + ".ogg")) return std::nullopt;
-  return kClipSeconds;
+  auto found = lengths_.find(clip);
+  if (found == lengths_.end()) {
+    const bool exists = files_->HasAsset("audio/" + std::string(clip) + ".ogg");
+    found = lengths_.emplace(clip, exists ? std::optional(kClipSeconds) : std::nullopt).first;
+  }
+  return found->second;
+}
+
+void SilentAudio::PlayOneShot(std::string_view clip, float) {
+  const auto found = timesPlayed.find(clip);
+  if (found != timesPlayed.end()) {
+    ++found->second;
+  } else {
+    timesPlayed.emplace(clip, 1);
+  }
 }
 
 std::optional<MemoryStore::Value> MemoryStore::Get(std::string_view key) const {

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,17 +54,19 @@ class SilentAudio : public engine::AudioDevice {
   explicit SilentAudio(std::shared_ptr<engine::Files> files) : files_(std::move(files)) {}
 
   std::optional<float> ClipLength(std::string_view clip) override;
-  void PlayOneShot(std::string_view clip, float) override { ++timesPlayed[std::string(clip)]; }
+  void PlayOneShot(std::string_view clip, float) override;
   void Play(Voice, std::string_view clip, bool) override { PlayOneShot(clip, 1); }
   void Stop(Voice) override {}
   void SetPaused(Voice, bool) override {}
   void SetVolume(Voice, float) override {}
   void SetMixListener(MixListener) override {}
 
-  std::map<std::string, int> timesPlayed;
+  std::map<std::string, int, std::less<>> timesPlayed;
 
  private:
   std::shared_ptr<engine::Files> files_;
+  // By clip, as a real device keeps them: asking again takes no new memory.
+  std::map<std::string, std::optional<float>, std::less<>> lengths_;
 };
 
 class MemoryStore : public engine::KeyValueStore {

@@ -5,6 +5,12 @@ namespace platform {
 using engine::AdFormat;
 using engine::AdListener;
 
+bool LocalAdNetwork::Formats::insert(AdFormat format) {
+  if (contains(format)) return false;
+  bits.set(std::size_t(format));
+  return true;
+}
+
 void LocalAdNetwork::Later(std::function<void(AdListener&)> notification) {
   pending_.push_back(std::move(notification));
 }
@@ -14,7 +20,7 @@ void LocalAdNetwork::Initialize(const std::string&, const std::string&) {
 }
 
 void LocalAdNetwork::Load(AdFormat format, const std::string&) {
-  if (ready_.contains(format) || !loading_.insert(format).second) return;
+  if (ready_.contains(format) || !loading_.insert(format)) return;
   const bool fails = !online || failLoads;
   Later([this, format, fails](AdListener& listener) {
     loading_.erase(format);
@@ -66,11 +72,11 @@ void LocalAdNetwork::CardClosed(AdFormat format) {
 
 void LocalAdNetwork::Poll() {
   // Only what was pending before this poll: a notification that asks for more is answered next frame.
-  for (std::size_t count = pending_.size(); count > 0 && !pending_.empty(); --count) {
-    auto notification = std::move(pending_.front());
-    pending_.pop_front();
+  due_.swap(pending_);
+  for (const Notification& notification : due_) {
     if (listener_) notification(*listener_);
   }
+  due_.clear();
 }
 
 }  // namespace platform

@@ -2,9 +2,9 @@
 // notifications come in the order a real network sends them, on later frames. It earns no revenue.
 #pragma once
 
-#include <deque>
+#include <bitset>
 #include <functional>
-#include <set>
+#include <vector>
 
 #include "engine/ports/ads.h"
 
@@ -37,11 +37,24 @@ class LocalAdNetwork final : public engine::AdNetwork, private engine::AdCardRep
   void CardClosed(engine::AdFormat format) override;
   void Later(std::function<void(engine::AdListener&)> notification);
 
+  // Formats in some state. Neither this nor the lists take new memory as a load fails and is asked for again, once a
+  // second while offline.
+  struct Formats {
+    bool contains(engine::AdFormat format) const { return bits.test(std::size_t(format)); }
+    // False when it was in already.
+    bool insert(engine::AdFormat format);
+    void erase(engine::AdFormat format) { bits.reset(std::size_t(format)); }
+    std::bitset<3> bits;
+  };
+  using Notification = std::function<void(engine::AdListener&)>;
+
   engine::AdListener* listener_ = nullptr;
   engine::AdCardPresenter presenter_;
-  std::set<engine::AdFormat> ready_;
-  std::set<engine::AdFormat> loading_;
-  std::deque<std::function<void(engine::AdListener&)>> pending_;
+  Formats ready_;
+  Formats loading_;
+  std::vector<Notification> pending_;
+  // Those that a poll is delivering.
+  std::vector<Notification> due_;
   bool bannerShown_ = false;
 };
 

@@ -85,6 +85,8 @@ void BuildPassenger(Object& object, CatType type) {
     body.passengerAnim->AddState(clip);
     body.passengerAnimConfig.ListAnim.push_back(StateHash(clip->name));
   }
+  // A waiting cat changes its idle pose every few seconds.
+  body.passengerAnim->BindStates();
 }
 
 }  // namespace
