@@ -260,10 +260,10 @@ void PuzzleTest::Restart() {
 
 void PuzzleTest::Frame() {
   app->Step(frameSeconds_);
-  if (const auto mismatch = FindSeatMismatch()) {
-    // The whole level once, at the first frame that is wrong.
-    ADD_FAILURE() << *mismatch << (std::exchange(described_, true) ? "" : "\n" + DescribeLevel());
-  }
+  auto fault = FindSeatMismatch();
+  if (!fault) fault = FindDoubleClaim();
+  // The whole level once, at the first frame that is wrong.
+  if (fault) ADD_FAILURE() << *fault << (std::exchange(described_, true) ? "" : "\n" + DescribeLevel());
 }
 
 void PuzzleTest::Pass(float seconds) {

@@ -4,7 +4,8 @@
 //   TapCar(0);
 //   ASSERT_TRUE(RunUntil([&] { return View().catsLeft == 6; }));
 //
-// After every frame it checks that each colour has as many cats left as free seats.
+// After every frame it checks that each colour has as many cats left as free seats, and that no cat or car is claimed
+// twice.
 #pragma once
 
 #include <gtest/gtest.h>

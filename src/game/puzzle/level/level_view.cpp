@@ -210,9 +210,14 @@ std::optional<std::string> FindDoubleClaim() {
   std::set<const PassengerController*> cats;
   for (const auto& car : level->mapCreator->GetListCar()) {
     if (!car) continue;
+    std::set<const PassengerController*> riders;
     for (const auto& seat : car->GetListSlotInCar()) {
       const PassengerController* cat = seat ? seat->Passenger() : nullptr;
-      if (cat && !cats.insert(cat).second) return "a cat holds two seats";
+      // A special cat rides alone and holds every seat of its car.
+      if (cat && !riders.insert(cat).second && !cat->Data().IsSpecial()) return "a cat holds two seats";
+    }
+    for (const PassengerController* cat : riders) {
+      if (!cats.insert(cat).second) return "a cat holds seats in two cars";
     }
   }
   for (const auto& line : level->passengerManager->listLinePassenger) {
