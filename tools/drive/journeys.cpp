@@ -116,15 +116,20 @@ bool IsHomeUncovered(const Driver& driver) {
   return onlyHome && driver.IsShown(kHome) && driver.CanPress("Main_Screen.OnPlayClicked");
 }
 
-void GoHome(Driver& driver, float seconds) {
+void GoHome(Driver& driver, float seconds, std::span<const std::string_view> takes) {
   constexpr float kStep = 0.5f;
   for (float waited = 0; waited < seconds; waited += kStep) {
     if (IsHomeUncovered(driver)) return;
+    const auto take =
+        std::ranges::find_if(takes, [&driver](std::string_view button) { return driver.CanPress(button); });
     // An advert sheet covers the screen that waits for it.
     if (driver.CanPress("Advert.Close")) {
       driver.Press("Advert.Close");
       driver.Wait(kStep);
     } else if (IsBusy(driver)) {
+      driver.Wait(kStep);
+    } else if (take != takes.end()) {
+      driver.Press(*take);
       driver.Wait(kStep);
     } else if (const auto button = PlainButton(driver)) {
       driver.Tap(button->center);

@@ -3,14 +3,15 @@
 #pragma once
 
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "drive/driver.h"
 
-// Takes the free, plain way through every screen until the home screen is uncovered. Throws DriveError when
-// there is none.
-void GoHome(Driver& driver, float seconds = 120);
+// Takes the free, plain way through every screen until the home screen is uncovered, pressing any of `takes` (free
+// rewards, say) before the way on whenever it can. Throws DriveError when there is none.
+void GoHome(Driver& driver, float seconds = 120, std::span<const std::string_view> takes = {});
 bool IsHomeUncovered(const Driver& driver);
 
 struct MonkeyReport {

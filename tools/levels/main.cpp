@@ -178,15 +178,22 @@ int Check(const std::string& assets, int runs, int from, int to, bool bands, con
 
 int PlayThrough(const std::string& assets, int last, int tries) {
   const Playthrough run = PlayCampaign(assets, last, Bot::planner, tries);
-  for (const Visit& visit : run.visits) {
+  for (std::size_t k = 0; k < run.visits.size(); ++k) {
+    const Visit& visit = run.visits[k];
+    std::string earned;
+    for (const std::string& what : EarnedOn(visit, k == 0 ? nullptr : &run.visits[k - 1])) {
+      earned += (earned.empty() ? "" : ", ") + what;
+    }
     std::string boosters;
     for (const std::string& booster : visit.unlockedBoosters) boosters += " " + booster;
     std::string buildings;
     for (const std::string& building : visit.buildings) buildings += (buildings.empty() ? "" : ", ") + building;
-    std::cout << fmt::format("level {:3} won in {} {:5} coins, {:5} earned, boosters:{}; {}\n", visit.level,
+    std::cout << fmt::format("level {:3} won in {} {:5} coins, {:5} earned, boosters:{}; {}; earned: {}\n", visit.level,
                              visit.tries == 1 ? "one try, " : fmt::format("{} tries,", visit.tries), visit.coins,
-                             visit.coinsEarned, boosters.empty() ? " none" : boosters, buildings);
+                             visit.coinsEarned, boosters.empty() ? " none" : boosters, buildings,
+                             earned.empty() ? "coins only" : earned);
   }
+  for (const std::string& line : EconomyOf(run)) std::cout << line << '\n';
   for (const std::string& fault : run.faults) std::cout << "broken: " << fault << '\n';
   return run.faults.empty() ? 0 : 1;
 }

@@ -1,8 +1,13 @@
 #include "levels/playthrough.h"
 
+#include <array>
+#include <set>
+
 #include "drive/journeys.h"
 #include "drive/play.h"
 #include "framework/utils/enum_names.h"
+#include "game/config/game_config_manager.h"
+#include "game/config/game_play_config.h"
 #include "game/player/user_data_service.h"
 #include "game/puzzle/level/level_view.h"
 
@@ -32,7 +37,143 @@ void TryAgain(Driver& driver) {
   throw DriveError("the lost level could not be tried again");
 }
 
+// What a player who never pays takes when the game offers it: the day's gift of the calendar, a step of the trail, a
+// full order of the church, a spin of the market's wheel, a step of the battle pass.
+constexpr std::array<std::string_view, 6> kFreeRewards{
+    "DailyRewardItemNormalUI.OnClaimClicked", "RewardTrailEventUI.OnClaimRewardClicked",
+    "ChurchRewardPopup.OnClaimClicked",       "LuckyWheelPopup.SpinNormal",
+    "BattlePassItemNormalUI.OnClaimClicked",  "RewardTrailEventUI.OnClaimFragmentClicked"};
+
+// The game names what it looked for and did not find: a clip, an icon, a sprite, a template that failed to build, a row
+// of a table.
+bool TellsOfSomethingMissing(std::string_view line) {
+  static constexpr std::array kSigns{"missing ",     "not found", "not find ", "Can not find",
+                                     "Exception - ", "[Error]",   "Error: "};
+  return std::ranges::any_of(kSigns, [line](std::string_view sign) { return line.find(sign) != line.npos; });
+}
+
+std::map<std::string, int, std::less<>> HoldingsOf(const UserDataService& player) {
+  const UserData& record = player.UserData();
+  std::map<std::string, int, std::less<>> held;
+  for (const StorageItem& item : record.MyStorage.ListItems) {
+    if (item.ID != ItemID::TICKET) held[std::string(EnumName(item.ID))] = item.Count;
+  }
+  int cards = 0, stars = 0, albums = 0;
+  for (const CardConceptData& album : record.CardCollection.ListCardConceptData()) {
+    albums += album.isClaimed;
+    cards += int(album.ListCardData().size());
+    for (const CardData& card : album.ListCardData()) stars += card.CardStar();
+  }
+  held["cards"] = cards;
+  held["card stars"] = stars;
+  held["album chests"] = albums;
+  held["proxy cards"] = record.TotalProxyCard;
+  for (const BuildDingData& building : record.CityProgression.ListBuildDingDataUnLocked) {
+    held[building.buildingName + " stage"] = int(building.buildingState);
+    held[building.buildingName + " order"] = building.contentData.contentOrder;
+    held[building.buildingName + " fragments"] = building.contentData.contentFragment;
+  }
+  held["battle pass rewards"] = int(record.BattlePassData.ListNormalRewardOrderClaimed().size());
+  held["daily rewards"] = int(record.DailyLoginData.ListNormalRewardOrderClaimed().size());
+  // A new trail starts again from its first step.
+  held["trail"] = record.CurrentEventOrder;
+  held["trail step"] = record.CurrentRewardOrder;
+  held["trail fragments"] = record.CurrentFragment;
+  return held;
+}
+
+// The level on which the building's state became complete, if it did.
+std::optional<int> CompletedOn(const Playthrough& run, std::string_view building) {
+  const auto complete = std::ranges::find_if(run.visits, [&](const Visit& visit) {
+    const auto stage = visit.holdings.find(fmt::format("{} stage", building));
+    return stage != visit.holdings.end() && stage->second == int(BuildingState::State_Complete);
+  });
+  if (complete == run.visits.end()) return std::nullopt;
+  return complete->level;
+}
+
 }  // namespace
+
+std::vector<std::string> EarnedOn(const Visit& visit, const Visit* before) {
+  std::vector<std::string> earned;
+  const auto held = [](const Visit* at, const std::string& what) {
+    if (!at) return 0;
+    const auto found = at->holdings.find(what);
+    return found == at->holdings.end() ? 0 : found->second;
+  };
+  const bool newTrail = held(&visit, "trail") != held(before, "trail");
+  for (const auto& [what, count] : visit.holdings) {
+    // Fragments are on their way to something, not yet earned.
+    if (what == "trail" || what.ends_with("fragments")) continue;
+    const int was = what == "trail step" && newTrail ? 1 : held(before, what);
+    if (count <= was) continue;
+    earned.push_back(what.ends_with("stage") || what.ends_with("order") || what.ends_with("step")
+                         ? fmt::format("{} {}", what, count)
+                         : fmt::format("{} +{}", what, count - was));
+  }
+  return earned;
+}
+
+std::vector<std::string> EconomyOf(const Playthrough& run) {
+  std::vector<std::string> lines;
+  std::string unlocks;
+  for (const BoosterPrice& booster : run.boosters) {
+    unlocks += fmt::format("{}{} on level {} for {} coins", unlocks.empty() ? "" : ", ", booster.name,
+                           booster.unlockLevel, booster.price);
+  }
+  lines.push_back("boosters unlock: " + unlocks);
+  // A player who spends the coins on the cheapest booster that is open, as soon as they suffice.
+  std::vector<int> bought;
+  int purse = 0, lastCoins = 0;
+  for (const Visit& visit : run.visits) {
+    purse += visit.coinsEarned - lastCoins;
+    lastCoins = visit.coinsEarned;
+    std::optional<int> cheapest;
+    for (const BoosterPrice& booster : run.boosters) {
+      if (booster.unlockLevel <= visit.level) cheapest = std::min(cheapest.value_or(booster.price), booster.price);
+    }
+    while (cheapest && purse >= *cheapest) {
+      purse -= *cheapest;
+      bought.push_back(visit.level);
+    }
+  }
+  std::string gaps;
+  for (std::size_t k = 1; k < bought.size(); ++k) {
+    if (k < 12 || k + 1 == bought.size()) gaps += fmt::format(" {}", bought[k] - bought[k - 1]);
+    if (k == 12 && bought.size() > 13) gaps += " ...";
+  }
+  lines.push_back(fmt::format("a booster bought with coins alone on {} levels, first on level {}; levels between:{}",
+                              bought.size(), bought.empty() ? 0 : bought.front(), gaps));
+  for (const char* building : {"School", "Market", "Church"}) {
+    const auto level = CompletedOn(run, building);
+    lines.push_back(level ? fmt::format("{} complete on level {}", building, *level)
+                          : fmt::format("{} not complete", building));
+  }
+  int longest = 0, dry = 0, longestEnd = 0;
+  std::optional<int> trailOpened, firstStep;
+  for (std::size_t k = 0; k < run.visits.size(); ++k) {
+    const Visit& visit = run.visits[k];
+    const Visit* before = k == 0 ? nullptr : &run.visits[k - 1];
+    const std::vector<std::string> earned = EarnedOn(visit, before);
+    dry = earned.empty() ? dry + 1 : 0;
+    if (dry > longest) longest = dry, longestEnd = visit.level;
+    const auto trail = visit.holdings.find("trail");
+    if (!trailOpened && trail != visit.holdings.end() && trail->second > 0) trailOpened = visit.level;
+    if (trailOpened && !firstStep && visit.holdings.at("trail step") > 1) firstStep = visit.level;
+  }
+  lines.push_back(longest == 0 ? "something besides coins is earned on every level"
+                               : fmt::format("at most {} levels in a row earn nothing besides coins (up to level {})",
+                                             longest, longestEnd));
+  if (!trailOpened) {
+    lines.push_back("no trail opened");
+  } else {
+    lines.push_back(
+        firstStep ? fmt::format("the trail opened on level {} and its first step was reached on level {}", *trailOpened,
+                                *firstStep)
+                  : fmt::format("the trail opened on level {} and its first step was never reached", *trailOpened));
+  }
+  return lines;
+}
 
 Playthrough PlayCampaign(const std::string& assets, int lastLevel, Bot bot, int triesPerLevel) {
   Playthrough run;
@@ -43,13 +184,25 @@ Playthrough PlayCampaign(const std::string& assets, int lastLevel, Bot bot, int 
   Driver driver(std::move(options));
   driver.WaitFor([] { return UserDataService::Instance() && UserDataService::Instance()->IsInited(); }, 30);
   UserDataService& player = *UserDataService::Instance();
+  for (const BoosterData& booster : GameConfigManager::Instance()->GamePlayConfig->ListBoosterData) {
+    run.boosters.push_back({std::string(EnumName(booster.Booster)), booster.UnlockLevel, booster.Price});
+  }
+  std::set<std::string, std::less<>> logged;
+  // Its end unhooks the listener.
+  struct Watch : Tracked {
+  } watch;
+  driver.GetWorld().OnLog.Add(&watch, [&](const std::string& line) {
+    if (TellsOfSomethingMissing(line) && logged.insert(line).second) {
+      run.faults.push_back(fmt::format("the game logged on level {}: {}", player.CurrentFakeLevel(), line));
+    }
+  });
   Visit visit{.level = player.CurrentFakeLevel()};
   try {
     // Counted as the player sees it: past the table's last level the record stays there and the count goes on.
     while (player.CurrentFakeLevel() <= lastLevel) {
       // A new record starts on the first level at once; later ones start from home.
       if (!LevelTakesTaps() && visit.tries == 0) {
-        GoHome(driver);
+        GoHome(driver, 120, kFreeRewards);
         driver.PressWhenReady("Main_Screen.OnPlayClicked");
       }
       if (!driver.WaitFor(LevelTakesTaps, 60)) throw DriveError(fmt::format("level {} did not start", visit.level));
@@ -58,7 +211,7 @@ Playthrough PlayCampaign(const std::string& assets, int lastLevel, Bot bot, int 
       if (outcome == "stuck") run.faults.push_back(fmt::format("level {} was stuck", visit.level));
       if (outcome == "won") {
         driver.WaitFor([&] { return player.CurrentFakeLevel() > visit.level; }, 10);
-        GoHome(driver);
+        GoHome(driver, 120, kFreeRewards);
         visit.coins = player.Ticket_count();
         visit.coinsEarned = player.TotalTicketEarn();
         for (const ItemID booster : {ItemID::SORT, ItemID::SHUFFLE, ItemID::JETPACK}) {
@@ -70,6 +223,7 @@ Playthrough PlayCampaign(const std::string& assets, int lastLevel, Bot bot, int 
                 fmt::format("{} {} {}", building, data->buildingCurrentFrangment, EnumName(data->buildingState)));
           }
         }
+        visit.holdings = HoldingsOf(player);
         run.visits.push_back(visit);
         visit = Visit{.level = player.CurrentFakeLevel()};
       } else if (visit.tries >= triesPerLevel) {

@@ -2,6 +2,7 @@
 // or watches an advert goes through it.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,14 +19,31 @@ struct Visit {
   std::vector<std::string> unlockedBoosters;
   // "School 12 State_Complete", for each building begun.
   std::vector<std::string> buildings;
+  // Counts of what a player keeps or reaches besides coins: "SORT", "cards", "School stage", "trail step"...
+  std::map<std::string, int, std::less<>> holdings;
+};
+
+struct BoosterPrice {
+  std::string name;
+  int unlockLevel = 0;
+  int price = 0;
 };
 
 struct Playthrough {
   std::vector<Visit> visits;
+  std::vector<BoosterPrice> boosters;
   // A run that was stuck, a level lost too often, a flow that found no way on.
   std::vector<std::string> faults;
 };
 
 Playthrough PlayCampaign(const std::string& assets, int lastLevel, Bot bot, int triesPerLevel);
+
+// What the visit has more of than the one before it: "cards +3", "trail step 2".
+std::vector<std::string> EarnedOn(const Visit& visit, const Visit* before);
+
+// The run's economy: when the boosters unlock and how often one could be bought with the coins earned, when each
+// building completes, how long the player goes without earning anything besides coins, and how soon a trail's first
+// step is reached.
+std::vector<std::string> EconomyOf(const Playthrough& run);
 
 }  // namespace levels

@@ -29,7 +29,9 @@ bool SchoolBuilding::CheckData() {
   currentContentOrder = buildingContentData->contentOrder;
   currentFragment = buildingContentData->contentFragment;
   maxOrder = battlePassConfig->GetFinalReward().Order();
-  currentBattlePassReward = &GetBattlePassReward(currentContentOrder);
+  // Past the last order the pass is done: its last row stays shown.
+  currentBattlePassReward =
+      IsHaveContent() ? &GetBattlePassReward(currentContentOrder) : &battlePassConfig->GetFinalReward();
   if (IsHaveContent()) return true;
   Log("---> no more content");
   buildingUIBase->HideProgress();
