@@ -51,7 +51,7 @@ std::unique_ptr<Driver> StartLevel(const TrialSetup& setup, int level, std::uint
 
 std::string PlayLevel(const TrialSetup& setup, int level, Bot bot, std::uint64_t seed) {
   const auto driver = StartLevel(setup, level, seed);
-  const std::string outcome = Play(*driver, bot);
+  std::string outcome = Play(*driver, bot);
   driver->Quit();
   return outcome;
 }
