@@ -9,6 +9,7 @@
 #include "game/flow/game_service.h"
 #include "game/player/user_data.h"
 #include "game/player/user_data_service.h"
+#include "platform/replaced_files.h"
 
 namespace {
 
@@ -22,29 +23,6 @@ constexpr float kRowPitch = 1.9f;
 constexpr float kFirstRowZ = 2.4f;
 // Noses toward the bays.
 constexpr float kFacingSlots = 270;
-
-// Serves the test's own level table and map in place of the shipped ones.
-class FixtureFiles final : public engine::Files {
- public:
-  FixtureFiles(std::shared_ptr<engine::Files> shipped, std::map<std::string, std::string, std::less<>> own)
-      : shipped_(std::move(shipped)), own_(std::move(own)) {}
-
-  std::optional<std::string> FindAsset(std::string_view name) const override {
-    if (const auto found = own_.find(name); found != own_.end()) return found->second;
-    return shipped_->FindAsset(name);
-  }
-  bool HasAsset(std::string_view name) const override { return own_.contains(name) || shipped_->HasAsset(name); }
-  std::vector<std::string> ListAssets(std::string_view folder) const override { return shipped_->ListAssets(folder); }
-  std::string AssetPath(std::string_view name) const override { return shipped_->AssetPath(name); }
-  std::optional<std::string> ReadData(std::string_view name) const override { return shipped_->ReadData(name); }
-  bool WriteData(std::string_view name, std::string_view text) override { return shipped_->WriteData(name, text); }
-  bool RemoveData(std::string_view name) override { return shipped_->RemoveData(name); }
-  std::string DataFolder() const override { return shipped_->DataFolder(); }
-
- private:
-  std::shared_ptr<engine::Files> shipped_;
-  std::map<std::string, std::string, std::less<>> own_;
-};
 
 struct FixtureCar {
   ItemColor color = ItemColor::Undefine;
@@ -219,13 +197,13 @@ void PuzzleTest::Start(const FixtureLevel& fixture) {
   Options options{.dataDir = data.Path()};
   options.seed = 7;
   Platform platform = MakeHeadlessPlatform(options, std::chrono::sys_days(std::chrono::year(2027) / 1 / 4));
-  std::map<std::string, std::string, std::less<>> files{{"config/levels.json", LevelsText(fixture)},
-                                                        {fmt::format("maps/{}.json", kFixtureMap), MapText(fixture)}};
+  platform::AssetTexts files{{"config/levels.json", LevelsText(fixture)},
+                             {fmt::format("maps/{}.json", kFixtureMap), MapText(fixture)}};
   if (!fixture.cardPacks) {
     files.emplace("config/card_packs_normal.json", R"({"cardNormalByLevels": []})");
     files.emplace("config/card_packs_special.json", R"({"cardSpecialByLevels": []})");
   }
-  platform.files = std::make_shared<FixtureFiles>(platform.files, std::move(files));
+  platform.files = std::make_shared<platform::ReplacedFiles>(platform.files, std::move(files));
   if (fixture.level != 1) {
     UserData record;
     record.CurrentLevel = record.CurrentFakeLevel = fixture.level;

@@ -147,7 +147,7 @@ void GoHome(Driver& driver, float seconds, std::span<const std::string_view> tak
 
 MonkeyReport Monkey(Driver& driver, float seconds, std::uint64_t seed) {
   MonkeyReport report;
-  const auto violate = [&report](std::string what) {
+  const auto violate = [&report](const std::string& what) {
     if (std::ranges::find(report.violations, what) == report.violations.end()) report.violations.push_back(what);
   };
   Random random(seed);

@@ -8,33 +8,11 @@
 #include "game/player/user_data.h"
 #include "game/player/user_data_service.h"
 #include "game/puzzle/level/level_view.h"
+#include "platform/replaced_files.h"
 
 namespace levels {
 
 namespace {
-
-// Serves the texts being tried in place of the shipped ones.
-class ReplacedFiles final : public engine::Files {
- public:
-  ReplacedFiles(std::shared_ptr<engine::Files> shipped, AssetTexts replaced)
-      : shipped_(std::move(shipped)), replaced_(std::move(replaced)) {}
-
-  std::optional<std::string> FindAsset(std::string_view name) const override {
-    if (const auto found = replaced_.find(name); found != replaced_.end()) return found->second;
-    return shipped_->FindAsset(name);
-  }
-  bool HasAsset(std::string_view name) const override { return replaced_.contains(name) || shipped_->HasAsset(name); }
-  std::vector<std::string> ListAssets(std::string_view folder) const override { return shipped_->ListAssets(folder); }
-  std::string AssetPath(std::string_view name) const override { return shipped_->AssetPath(name); }
-  std::optional<std::string> ReadData(std::string_view name) const override { return shipped_->ReadData(name); }
-  bool WriteData(std::string_view name, std::string_view text) override { return shipped_->WriteData(name, text); }
-  bool RemoveData(std::string_view name) override { return shipped_->RemoveData(name); }
-  std::string DataFolder() const override { return shipped_->DataFolder(); }
-
- private:
-  std::shared_ptr<engine::Files> shipped_;
-  AssetTexts replaced_;
-};
 
 // A game whose record stands at the level, with the level started and taking taps.
 std::unique_ptr<Driver> StartLevel(const TrialSetup& setup, int level, std::uint64_t seed) {
@@ -43,7 +21,8 @@ std::unique_ptr<Driver> StartLevel(const TrialSetup& setup, int level, std::uint
   options.game.seed = seed;
   options.game.offline = true;
   options.prepare = [&setup, level](Platform& platform) {
-    if (!setup.replaced.empty()) platform.files = std::make_shared<ReplacedFiles>(platform.files, setup.replaced);
+    if (!setup.replaced.empty())
+      platform.files = std::make_shared<platform::ReplacedFiles>(platform.files, setup.replaced);
     UserData record;
     record.CurrentLevel = record.CurrentFakeLevel = level;
     platform.store->Set(UserDataService::USER_DATA_PREF, record.ToJSonString());
@@ -72,7 +51,7 @@ std::unique_ptr<Driver> StartLevel(const TrialSetup& setup, int level, std::uint
 
 std::string PlayLevel(const TrialSetup& setup, int level, Bot bot, std::uint64_t seed) {
   const auto driver = StartLevel(setup, level, seed);
-  const std::string outcome = Play(*driver, bot);
+  std::string outcome = Play(*driver, bot);
   driver->Quit();
   return outcome;
 }

@@ -1,16 +1,15 @@
 // Levels tried in the real game: started from a record that stands at them, and played by the driver's bots.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "drive/bots.h"
+#include "platform/replaced_files.h"
 
 namespace levels {
 
-// Asset texts that stand in for the shipped ones, by asset name ("config/levels.json").
-using AssetTexts = std::map<std::string, std::string, std::less<>>;
+using platform::AssetTexts;
 
 struct TrialSetup {
   std::string assets;

@@ -199,9 +199,9 @@ void LocationService::GetLocation(Action<std::string> callback) {
     callback(fallback);
     return;
   }
-  Ports().http->Get(serverURL + functionName, {this, [callback, fallback](const HttpResponse& response) {
-                                                 const auto reply =
-                                                     response.Ok() ? ReadLocation(response.text) : std::nullopt;
-                                                 callback(reply ? reply->countryCode : fallback);
-                                               }});
+  Ports().http->Get(serverURL + functionName,
+                    {this, [callback = std::move(callback), fallback](const HttpResponse& response) {
+                       const auto reply = response.Ok() ? ReadLocation(response.text) : std::nullopt;
+                       callback(reply ? reply->countryCode : fallback);
+                     }});
 }

@@ -29,7 +29,7 @@ Bytes Transform(std::span<const unsigned char> input, const Encryption::Rijndael
       EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), int(input.size())) &&
       EVP_CipherFinal_ex(context.get(), output.data() + written, &last);
   if (!done) throw CipherError(encrypt ? "the text cannot be encrypted" : "the key is wrong or the text damaged");
-  output.resize(std::size_t(written + last));
+  output.resize(std::size_t(written) + std::size_t(last));
   return output;
 }
 
@@ -129,7 +129,7 @@ Bytes Encryption::FromBase64(std::string_view text) {
       EVP_DecodeUpdate(context.get(), bytes.data(), &written, AsBytes(text).data(), int(text.size())) >= 0 &&
       EVP_DecodeFinal(context.get(), bytes.data() + written, &last) >= 0;
   if (!done) throw CipherError("the text is not Base64");
-  bytes.resize(std::size_t(written + last));
+  bytes.resize(std::size_t(written) + std::size_t(last));
   return bytes;
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-void Backend(const std::string& name, std::optional<AnalyticParams> params = std::nullopt) {
+void Backend(const std::string& name, const std::optional<AnalyticParams>& params = std::nullopt) {
   AnalyticService::LogEvent(name, params, ANALYTIC_MODULE::BACKEND);
 }
 

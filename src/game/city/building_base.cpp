@@ -168,7 +168,7 @@ void BuildingBase::StartTransfer(Callback next, bool vanish, bool whenAllStarted
   }
   transferCar->Move(EntranceRoute(),
                     {this,
-                     [this, next, vanish, whenAllStarted](CityBuildingCarController&) {
+                     [this, next = std::move(next), vanish, whenAllStarted](CityBuildingCarController&) {
                        AudioController::PlaySFX(SoundName::car_bip_bip);
                        StartRoutine(ICatsEnter(listCat, next, vanish, whenAllStarted));
                      }},

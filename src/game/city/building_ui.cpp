@@ -58,7 +58,7 @@ void BuildingSliderControl::UpdateSlider(int count, Callback callback) {
                            [slider = ProgressSlider](float value) {
                              if (slider) slider->SetValue(value);
                            })
-                    .OnComplete([this, count, callback] {
+                    .OnComplete([this, count, callback = std::move(callback)] {
                       ProgressTxt->SetText(fmt::format("{0}/{1}", count, maxProgress));
                       callback();
                     });
@@ -113,7 +113,7 @@ void BuildingUIBase::UpdateTargetFragment(int count) {
 }
 
 void BuildingUIBase::UpdateSlider(int count, Callback callback) {
-  buildingSliderControl->UpdateSlider(count, callback);
+  buildingSliderControl->UpdateSlider(count, std::move(callback));
 }
 
 void BuildingUIBase::UpdateCurrentFragment() {

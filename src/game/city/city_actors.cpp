@@ -14,8 +14,8 @@ float TravelTime(const std::vector<Vec3>& points, float speed) {
   return Utils::CalculateTravelTime(PathLength(points), speed);
 }
 
-void CityBuildingCarController::Move(std::vector<Ref<Object>> movePath, Action<CityBuildingCarController&> callBack,
-                                     bool destroy) {
+void CityBuildingCarController::Move(const std::vector<Ref<Object>>& movePath,
+                                     Action<CityBuildingCarController&> callBack, bool destroy) {
   std::vector<Vec3> points;
   for (const Ref<Object>& point : movePath) {
     if (point) points.push_back(point->Position());

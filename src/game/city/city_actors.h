@@ -20,7 +20,7 @@ class ExitPath : public CityBuildingCarPath {};
 class CityBuildingCarController : public Component {
  public:
   // Drives through the points as they stand now; at the end calls back, then vanishes when asked.
-  void Move(std::vector<Ref<Object>> movePath, Action<CityBuildingCarController&> callBack, bool destroy);
+  void Move(const std::vector<Ref<Object>>& movePath, Action<CityBuildingCarController&> callBack, bool destroy);
   void Move(std::vector<Vec3> points, Action<CityBuildingCarController&> callBack, bool destroy);
   Vec3 GetWorldPosition() const { return Position(); }
   Vec3 GetEulerAngle() const { return GetObject().LocalEulerAngles(); }

@@ -101,7 +101,7 @@ void BuildCarPuff(Object& puff) {
 }
 
 template <class Path>
-Path& AddPath(Object& building, const char* name, std::vector<Vec3> points) {
+Path& AddPath(Object& building, const char* name, const std::vector<Vec3>& points) {
   Object& holder = building.AddChild(name);
   auto& path = holder.Add<Path>();
   for (const Vec3& point : points) {

@@ -46,7 +46,7 @@ void BothError(const std::string& line) {
 }
 
 std::string SaveFile(const std::string& fileName, const std::string& text) {
-  const std::string path = Ports().files->DataFolder() + "/" + fileName;
+  std::string path = Ports().files->DataFolder() + "/" + fileName;
   Log("[SaveFile] {}: {}", fileName, path);
   if (!Ports().files->WriteData(fileName, text)) BothError("[SaveFile] could not write " + fileName);
   return path;

@@ -19,6 +19,16 @@ namespace {
 constexpr Vec2 kSmall{130, 120};
 constexpr Vec2 kField{170, 110};
 
+// A labelled number field between a step down and a step up.
+Ref<InputField> Stepper(ui::Node rows, std::string_view label, std::string name, ui::Click down, ui::Click up) {
+  const ui::Node row = ui::Row(rows, 14).Size(600, 120);
+  ui::Text(row, label, 44).Size(120, 120);
+  Ref<InputField> field(devkit::Field(row, std::move(name), kField, InputField::Content::Integer, "1"));
+  ui::Button(row, "<", theme::Blue, std::move(down), kSmall);
+  ui::Button(row, ">", theme::Blue, std::move(up), kSmall);
+  return field;
+}
+
 void BuildOverlay(Object& root, UICheatGP& cheat) {
   root.Add<Canvas>(UICheatGP::kSortingOrder);
   const ui::Node safe = ui::SafeArea(root);
@@ -33,19 +43,10 @@ void BuildOverlay(Object& root, UICheatGP& cheat) {
   ui::Image(body, "kit/rounded", 640, 980).Tint(theme::kNight).Alpha(0.55f);
   const ui::Node rows = ui::Column(body, 14).At(0, 0);
 
-  const ui::Node level = ui::Row(rows, 14).Size(600, 120);
-  ui::Text(level, "Level", 44).Size(120, 120);
-  cheat.LevelInputField =
-      Ref(devkit::Field(level, "UICheatGP.LevelInputField", kField, InputField::Content::Integer, "1"));
-  ui::Button(level, "<", theme::Blue, ON_CLICK(cheat, OnPrevLevelClicked), kSmall);
-  ui::Button(level, ">", theme::Blue, ON_CLICK(cheat, OnNextLevelClicked), kSmall);
-
-  const ui::Node sub = ui::Row(rows, 14).Size(600, 120);
-  ui::Text(sub, "Part", 44).Size(120, 120);
-  cheat.SubLevelInputField =
-      Ref(devkit::Field(sub, "UICheatGP.SubLevelInputField", kField, InputField::Content::Integer, "1"));
-  ui::Button(sub, "<", theme::Blue, ON_CLICK(cheat, OnPrevSubLevelClicked), kSmall);
-  ui::Button(sub, ">", theme::Blue, ON_CLICK(cheat, OnNextSubLevelClicked), kSmall);
+  cheat.LevelInputField = Stepper(rows, "Level", "UICheatGP.LevelInputField", ON_CLICK(cheat, OnPrevLevelClicked),
+                                  ON_CLICK(cheat, OnNextLevelClicked));
+  cheat.SubLevelInputField = Stepper(rows, "Part", "UICheatGP.SubLevelInputField",
+                                     ON_CLICK(cheat, OnPrevSubLevelClicked), ON_CLICK(cheat, OnNextSubLevelClicked));
 
   const ui::Node play = ui::Row(rows, 20).Size(600, 120);
   ui::Button(play, "Replay", theme::Orange, ON_CLICK(cheat, OnReplayClicked), {280, 120});

@@ -43,7 +43,9 @@ CurlHttp::~CurlHttp() {
 }
 
 void CurlHttp::Get(const std::string& url, engine::Action<const engine::HttpResponse&> done) {
-  auto refuse = [&](std::string why) { refused_.emplace_back(std::move(done), engine::HttpResponse{.error = why}); };
+  auto refuse = [&](std::string why) {
+    refused_.emplace_back(std::move(done), engine::HttpResponse{.error = std::move(why)});
+  };
   if (limits_.offline) return refuse("the device is offline");
   if (!IsWebAddress(url)) return refuse("only http and https addresses are fetched: " + url);
   CURL* easy = multi_ ? curl_easy_init() : nullptr;

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-AnalyticsFile::AnalyticsFile(std::filesystem::path dataDir, std::string installId, std::uintmax_t limit)
+AnalyticsFile::AnalyticsFile(const std::filesystem::path& dataDir, std::string installId, std::uintmax_t limit)
     : installId_(std::move(installId)), limit_(limit) {
   if (dataDir.empty()) return;
   file_ = dataDir / "analytics.jsonl";

@@ -15,7 +15,7 @@ class AnalyticsFile final : public engine::AnalyticsLog {
   static constexpr std::uintmax_t kDefaultLimit = 2 << 20;
 
   // Without a folder the lines go nowhere.
-  AnalyticsFile(std::filesystem::path dataDir, std::string installId, std::uintmax_t limit = kDefaultLimit);
+  AnalyticsFile(const std::filesystem::path& dataDir, std::string installId, std::uintmax_t limit = kDefaultLimit);
 
   void Event(const std::string& sink, const std::string& name, const std::string& params) override;
   void UserProperty(const std::string& name, const std::string& value) override;

@@ -8,7 +8,7 @@ namespace platform {
 using engine::PurchaseFailureReason;
 using engine::StoreListener;
 
-LocalStore::LocalStore(std::filesystem::path dataDir) {
+LocalStore::LocalStore(const std::filesystem::path& dataDir) {
   if (!dataDir.empty()) file_ = dataDir / "purchases.json";
   Load();
 }

@@ -16,7 +16,7 @@ namespace platform {
 class LocalStore final : public engine::Store, private engine::PurchaseSheetReport {
  public:
   // Without a folder nothing outlasts the run.
-  explicit LocalStore(std::filesystem::path dataDir);
+  explicit LocalStore(const std::filesystem::path& dataDir);
 
   void SetListener(engine::StoreListener* listener) override { listener_ = listener; }
   void Initialize(std::vector<engine::ProductDefinition> products) override;

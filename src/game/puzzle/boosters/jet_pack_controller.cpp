@@ -70,7 +70,8 @@ void JetPackController::MoveToCar(Callback done) {
   const Vec3 car = carController->GetWorldPosition();
   const float heading = carController->GetEulerAgnles().y;
   TurnToward(car);
-  Tween().Move(car, 0.5f).OnComplete([this, heading, done] { TurnTo(heading).OnComplete([done] { done(); }); });
+  Tween().Move(car, 0.5f).OnComplete(
+      [this, heading, done = std::move(done)] { TurnTo(heading).OnComplete([done] { done(); }); });
 }
 
 void JetPackController::FlyUp(Callback done) {
@@ -79,7 +80,7 @@ void JetPackController::FlyUp(Callback done) {
   carController->SetParent(&GetObject());
   const Vec3 above = carController->GetWorldPosition() + Vec3(0, offset, 0);
   const Vec3 target = slot->GetWorldPostion();
-  Tween().DelayedCall(flyUpDelay, [this, above, target, done] {
+  Tween().DelayedCall(flyUpDelay, [this, above, target, done = std::move(done)] {
     TurnToward(target);
     Tween().Move(above, flyUpDuration).OnComplete([done] { done(); });
   });
@@ -90,7 +91,7 @@ void JetPackController::FlyAcross(Callback done) {
   const Vec3 slotPoint = slot->GetWorldPostion();
   const Vec3 over{slotPoint.x, Position().y, slotPoint.z};
   finalEulerAngles = {0, slot->GetEulerAngle().y + 270, 0};
-  Tween().Move(over, 1.5f).Delay(0.4f).OnComplete([this, done] {
+  Tween().Move(over, 1.5f).Delay(0.4f).OnComplete([this, done = std::move(done)] {
     TurnTo(finalEulerAngles.y).OnComplete([done] { done(); });
   });
 }
@@ -98,7 +99,7 @@ void JetPackController::FlyAcross(Callback done) {
 void JetPackController::FlyDown(Callback done) {
   Play(Fly_Down);
   const Vec3 slotPoint = slot->GetWorldPostion();
-  Tween().Move(slotPoint, flyUpDuration).Delay(flyUpDelay).OnComplete([this, done] {
+  Tween().Move(slotPoint, flyUpDuration).Delay(flyUpDelay).OnComplete([this, done = std::move(done)] {
     if (carController) {
       carController->SetParent(carParent.Get());
       carController->PlaceByJetPack();
@@ -111,7 +112,7 @@ void JetPackController::FlyAway(Callback done) {
   Play(Idle);
   const Vec3 exit = endTrans->Position();
   TurnToward(exit);
-  Tween().Move(exit, 0.5f).Ease(Ease::Linear).OnComplete([done] { done(); });
+  Tween().Move(exit, 0.5f).Ease(Ease::Linear).OnComplete([done = std::move(done)] { done(); });
 }
 
 TweenHandle JetPackController::TurnToward(Vec3 target) {

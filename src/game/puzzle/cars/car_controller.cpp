@@ -229,7 +229,7 @@ void CarController::UpdateRotation(Vec3 target) {
 void CarController::DoMove(Vec3 target, float speed, bool turn, Callback next) {
   if (turn) UpdateRotation(target);
   const float seconds = Utils::CalculateTravelTime(Utils::CalculateABDistance(Position(), target), speed);
-  move_ = Tween().Move(target, seconds).Ease(Ease::Linear).OnComplete([next] { next(); });
+  move_ = Tween().Move(target, seconds).Ease(Ease::Linear).OnComplete([next = std::move(next)] { next(); });
 }
 
 void CarController::Move() {
@@ -294,7 +294,7 @@ void CarController::SpawnByGarage(float startScale, Vec3 target, Callback callba
   SetActive(true);
   // Until it stands on the lot, neither a tap nor the jetpack can take it.
   SetCollidersEnabled(false);
-  const auto arrive = [this, callback] {
+  const auto arrive = [this, callback = std::move(callback)] {
     isInPackingLot = true;
     SetCollidersEnabled(true);
     callback();

@@ -43,7 +43,7 @@ void PassengerManager::Update() {
 }
 
 Callback PassengerManager::AfterCalls(int calls, Callback callback) {
-  return {this, [calls, callback]() mutable {
+  return {this, [calls, callback = std::move(callback)]() mutable {
             if (--calls == 0) callback();
           }};
 }
