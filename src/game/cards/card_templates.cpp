@@ -52,7 +52,7 @@ void CardLook(CardBase& card, ui::Node parent, float scale, bool stars) {
   card.cardAvatar_img = ui::Image(art, "cards/spring_1", 256, 300).At(0, 32);
   card.cardFrame_img = ui::Image(art, kFrames[0], kCard.x, kCard.y);
   card.cardFrames = kFrames;
-  card.cardName_txt = ui::Text(art, "", 34).Size(230, 46).At(0, -163);
+  card.cardName_txt = ui::Text(art, "", 34).Size(208, 44).At(0, -163);
   card.showCardStars = stars;
   if (stars) StarRow(card, ui::Box(art, 250, 44).At(0, -116), 40);
 }
@@ -235,8 +235,8 @@ void BuildCardConceptGalleryScreen(CardConceptGalleryScreen& screen) {
   for (int i = 0; i < CardCollectionSO::kConcepts; ++i) {
     const ui::Node tile = ui::Image(grid, "kit/card", 430, 300);
     auto& base = tile.Add<CardConceptBase>();
-    base.conceptImg = ui::Image(tile, "cards/album_spring", 390, 190).At(0, 36);
-    base.conceptName = ui::Text(tile, "", 38).Size(380, 50).At(0, 110);
+    base.conceptImg = ui::Image(tile, "cards/album_spring", 358, 174).At(0, 14);
+    base.conceptName = ui::Text(tile, "", 38).Size(370, 46).At(0, 122);
     const ui::Node progress = ui::Box(tile, 380, 60).At(0, -104);
     const ui::Node tileBar = ui::ProgressBar(progress, theme::Blue, 360, 52);
     base.conceptBar = tileBar.GetObject().Find("Fill")->Get<Image>();
@@ -259,8 +259,10 @@ void BuildCardConceptScreen(CardConceptScreen& screen) {
   screen.conceptName_txt = ui::Text(body, "", 56, theme::Purple).Size(640, 70).At(anchor::kTop, -40, -30);
   screen.currentPage_txt = ui::CreamText(body, "1/8", 40).Size(120, 50).At(anchor::kTopRight, -60, -30);
 
-  // The pages stand side by side a screen apart; the strip slides to show one.
-  const ui::Node strip = ui::Box(body, 10, 10).At(0, 40).Unarranged();
+  // The pages stand side by side a screen apart; the strip slides to show one, which a wide screen shows alone.
+  const ui::Node window = ui::Layer(body).Named("Pages");
+  window.Add<RectMask>();
+  const ui::Node strip = ui::Box(window, 10, 10).At(0, 40).Unarranged();
   screen.contentPanel = strip;
   screen.pageWidth = 1080;
   for (int p = 0; p < CardCollectionSO::kConcepts; ++p) {

@@ -214,7 +214,7 @@ void BuildEmojiBubble(Object& object) {
   object.Add<WorldCanvas>();
   auto& bubble = object.Add<EmojiController>();
   bubble.EmojiSpriteRenderer =
-      AddRect(object, "Bubble", {0, models::kCatHeight * 100 + 40}, {130, 130}).Add<Image>("board/emoji_happy");
+      AddRect(object, "Bubble", {0, models::kCatHeight * 100 + 60}, {190, 190}).Add<Image>("board/emoji_happy");
   auto& animator = object.Add<Animator>().AddState(kPop).SetDefaultState(kPop->name);
   animator.OnClipEvent.Add(&bubble, [&bubble](const std::string&) { bubble.AnimCallBack(); });
 }
