@@ -92,6 +92,19 @@ std::optional<int> CompletedOn(const Playthrough& run, std::string_view building
   return complete->level;
 }
 
+// Looks into each building of the town, taking what it has ready, as a player does when its sign lights up.
+void VisitTheTown(Driver& driver) {
+  constexpr std::string_view kBuilding = "BuildingUIBase.ShowContent";
+  const auto buttons = driver.Buttons();
+  const int buildings = int(std::ranges::count(buttons, kBuilding, &ButtonOnScreen::name));
+  for (int building = 0; building < buildings; ++building) {
+    if (!driver.CanPress(kBuilding)) break;
+    driver.Press(kBuilding, building);
+    driver.Wait(1);
+    GoHome(driver, 120, kFreeRewards);
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> EarnedOn(const Visit& visit, const Visit* before) {
@@ -212,6 +225,7 @@ Playthrough PlayCampaign(const std::string& assets, int lastLevel, Bot bot, int 
       if (outcome == "won") {
         driver.WaitFor([&] { return player.CurrentFakeLevel() > visit.level; }, 10);
         GoHome(driver, 120, kFreeRewards);
+        VisitTheTown(driver);
         visit.coins = player.Ticket_count();
         visit.coinsEarned = player.TotalTicketEarn();
         for (const ItemID booster : {ItemID::SORT, ItemID::SHUFFLE, ItemID::JETPACK}) {
