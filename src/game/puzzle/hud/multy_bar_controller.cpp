@@ -41,13 +41,24 @@ bool MultybarSlot::IsArrowInSlot(Vec2 position) const {
 void MultyBarController::OnEnable() {
   if (!ArowTrans || multybarSlots.empty()) return;
   ArowTrans->SetPosition(Vec3(0));
-  localMinX = multybarSlots.front()->GetObject().LocalPosition().x;
-  localMaxX = multybarSlots.back()->GetObject().LocalPosition().x;
+  MeasureEnds();
   direction = 1;
   selectedSlot = multybarSlots[multybarSlots.size() / 2];
   const Vec3 start = selectedSlot->GetObject().LocalPosition();
   ArowTrans->SetLocalPosition({start.x, ArowTrans->LocalPosition().y, 0});
   currentArrowPos = {start.x, ArowTrans->LocalPosition().y};
+}
+
+void MultyBarController::StartBar() {
+  // Slots that a row lays out have their places only once it has run, which may be after the bar woke.
+  MeasureEnds();
+  startRoll = true;
+}
+
+void MultyBarController::MeasureEnds() {
+  if (multybarSlots.empty()) return;
+  localMinX = multybarSlots.front()->GetObject().LocalPosition().x;
+  localMaxX = multybarSlots.back()->GetObject().LocalPosition().x;
 }
 
 void MultyBarController::UpdateBar() {

@@ -38,7 +38,7 @@ class MultyBarController : public Component {
   void ShowBar();
   void HideBar();
   void RebindAnim();
-  void StartBar() { startRoll = true; }
+  void StartBar();
   void StopBar() { startRoll = false; }
   void ResetAllSlot();
   void UpdateBar();
@@ -53,6 +53,7 @@ class MultyBarController : public Component {
 
  private:
   void PlayClip(const ClipPtr& clip);
+  void MeasureEnds();
 
   float localMinX = 0;
   float localMaxX = 0;

@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "game/puzzle/hud/multy_bar_controller.h"
 #include "support/world_test.h"
@@ -129,6 +130,28 @@ TEST_F(RewardAnimsTest, TheMultiplierArrowBouncesAndKeepsItsSlotAcrossAGap) {
   const float stopped = x();
   controller.UpdateBar();
   EXPECT_EQ(x(), stopped);
+}
+
+// Slots placed by a row, as on the result screen, have no places yet when the bar wakes, and have them when it rolls.
+TEST_F(RewardAnimsTest, TheMultiplierArrowRollsOverSlotsThatARowPlaces) {
+  Object& bar = world.Create("Bar");
+  bar.SetActive(false);
+  Object& row = AddRect(bar, "Row", {0, 0}, {800, 100});
+  row.Add<RowLayout>(LayoutOptions{.spacing = Vec2(4)});
+  auto& controller = bar.Add<MultyBarController>();
+  controller.ArowTrans = row.AddChild("Arrow");
+  for (int i = 0; i < 5; ++i) {
+    auto& slot = AddRect(row, fmt::format("Slot{}", i), {0, 0}, {150, 80}).Add<MultybarSlot>();
+    slot.thisRec = RectTransform::Of(slot.GetObject());
+    slot.Multyble = i + 2;
+    controller.multybarSlots.emplace_back(slot);
+  }
+  bar.SetActive(true);
+  Frames(1);
+  controller.StartBar();
+  for (int frame = 0; frame < 30; ++frame) controller.UpdateBar();
+  EXPECT_GT(controller.ArowTrans->LocalPosition().x, 100);
+  EXPECT_NE(controller.SelectedSlot()->Multyble, 4);
 }
 
 }  // namespace
