@@ -126,7 +126,7 @@ TEST_F(LevelEndTest, NoLossIsDeclaredWhileAnOfferIsOpen) {
 TEST_F(LevelEndTest, NoLossIsDeclaredWhileAnAdvertIsOn) {
   Start({.cars = "R4 B4", .lines = {"BBBBRRRR"}, .unlockSlot = 2});
   SendCar(0);
-  AdsManager::Instance()->ShowRewardVideoAds({&app->GetWorld(), [](bool, std::string) {}}, "test");
+  AdsManager::Instance()->ShowRewardVideoAds({&app->GetWorld(), [](bool, const std::string&) {}}, "test");
   Pass(5);
   EXPECT_NE(Level().State(), LevelState::EndGame);
   Press("Advert.Close");

@@ -205,7 +205,7 @@ std::vector<Place> ShapePlaces(Shape shape, int count, float height) {
   return places;
 }
 
-void PlaceLikeTheBoard(std::vector<Footprint*> pieces) {
+void PlaceLikeTheBoard(const std::vector<Footprint*>& pieces) {
   Vec2 low{1e9f}, high{-1e9f};
   for (const Footprint* piece : pieces) {
     const Vec2 f = piece->Forward(), side{-f.y, f.x};

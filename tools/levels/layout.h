@@ -52,7 +52,7 @@ struct ParkedCar {
 };
 
 // Moves every footprint as the map builder does: centred across the lot, hanging from its far edge.
-void PlaceLikeTheBoard(std::vector<Footprint*> pieces);
+void PlaceLikeTheBoard(const std::vector<Footprint*>& pieces);
 
 // Whether a car facing this way there meets the road within its ray.
 bool RayMeetsRoad(const Footprint& car);

@@ -46,7 +46,7 @@ class Flattener {
   };
 
   void Defer(Canvas& canvas, DrawContext context) {
-    deferred_.push_back({&canvas, {!canvas.InWorld(), canvas.sortingOrder, deferred_.size()}, context});
+    deferred_.push_back({&canvas, {!canvas.InWorld(), canvas.sortingOrder, deferred_.size()}, std::move(context)});
     deferred_.back().context.clip = picture_;
   }
 

@@ -64,7 +64,7 @@ void RewardItemAnimUI::PlayTrailEffect(bool play) {
 }
 
 void RewardItemAnimUI::Fly(Vec3 target, float scale, float duration, Callback done) {
-  Tween().Move(target, duration).Ease(Ease::InBack).OnComplete([done] { done(); });
+  Tween().Move(target, duration).Ease(Ease::InBack).OnComplete([done = std::move(done)] { done(); });
   Tween().Scale(scale, 0.35f).Ease(Ease::Linear);
 }
 
@@ -361,7 +361,7 @@ void RewardTrailEventUI::ProgressStep(Callback next) {
              })
       .Delay(0.1f)
       .Ease(Ease::Linear)
-      .OnComplete([this, next] {
+      .OnComplete([this, next = std::move(next)] {
         ShowProgress(std::min(currentFragment, fragmentRequire), fragmentRequire);
         if (isEnough) {
           RewardIcon->GetObject().SetLocalScale(0);

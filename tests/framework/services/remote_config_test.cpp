@@ -4,9 +4,9 @@
 
 namespace {
 
-ConfigByVersion<bool> Switch(std::vector<std::pair<std::string, bool>> entries) {
+ConfigByVersion<bool> Switch(const std::vector<std::pair<std::string, bool>>& entries) {
   ConfigByVersion<bool> result;
-  for (auto& [version, value] : entries) result.configs.push_back({version, value});
+  for (const auto& [version, value] : entries) result.configs.push_back({version, value});
   return result;
 }
 

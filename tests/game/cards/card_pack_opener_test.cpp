@@ -32,7 +32,7 @@ int NewRows(const Rows& rows) {
 
 // A set of one album: the cards by rank, every rank weighed as given.
 std::shared_ptr<CardCollectionSO> SmallSet(const std::vector<CardRank>& ranks,
-                                           std::vector<std::pair<CardRank, float>> weights) {
+                                           const std::vector<std::pair<CardRank, float>>& weights) {
   auto set = std::make_shared<CardCollectionSO>();
   CardConceptSO& album = set->listCardConceptSO.emplace_back();
   for (std::size_t i = 0; i < ranks.size(); ++i) {

@@ -55,7 +55,7 @@ TEST_F(DeveloperPanelsTest, TheCodeOpensTheSwitchesWhichStartAsShipped) {
   EXPECT_TRUE(AdsManager::Instance()->IsDisableAds);
   bool paid = false;
   AdsManager::Instance()->ShowRewardVideoAds(
-      {&driver.GetWorld(), [&paid](bool success, std::string) { paid = success; }}, "Revive");
+      {&driver.GetWorld(), [&paid](bool success, const std::string&) { paid = success; }}, "Revive");
   EXPECT_TRUE(paid);
 
   driver.Press("UIConfig.OnCloseClicked");

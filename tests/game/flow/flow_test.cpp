@@ -111,7 +111,7 @@ TEST_F(FlowTest, TheScreensFitPhonesTabletsAndNotches) {
 }
 
 TEST(UpdateNoticeTest, TheSwitchesOfTheAppsVersionDecideAndAReviewSilencesThem) {
-  const auto rule = [](std::vector<std::pair<std::string, bool>> byVersion) {
+  const auto rule = [](const std::vector<std::pair<std::string, bool>>& byVersion) {
     BoolConfigByVersion config;
     for (const auto& [version, on] : byVersion) config.configs.push_back({version, on});
     return config;

@@ -175,8 +175,8 @@ TEST(OverlayBackKeyTest, TheBackKeyLeavesThePopupBeneathAPurchaseSheetAlone) {
   GUIManagerBase& screens = *GUIManagerBase::Instance();
   screens.ShowGUI(GUIName::GUI_Settings_PopupHandler);
   driver.Until("Settings_Popup");
-  IAPManager::Instance()->BuyProduct("tobrelapp.coin1", {&driver.GetWorld(), [](std::string) {}},
-                                     {&driver.GetWorld(), [](std::string, std::string) {}});
+  IAPManager::Instance()->BuyProduct("tobrelapp.coin1", {&driver.GetWorld(), [](const std::string&) {}},
+                                     {&driver.GetWorld(), [](const std::string&, const std::string&) {}});
   ASSERT_TRUE(driver.WaitFor([&] { return driver.CanPress("Purchase.Cancel"); }, 10));
   driver.Back();
   driver.Wait(1);
@@ -196,8 +196,9 @@ TEST(NoAdsTest, BuyingNoAdsEndsInterstitialsAndTheBannerButNotRewardedAdverts) {
   Driver driver;
   driver.Wait(4);
   bool bought = false;
-  IAPManager::Instance()->BuyProduct("tobrelapp.noads", {&driver.GetWorld(), [&](std::string) { bought = true; }},
-                                     {&driver.GetWorld(), [](std::string, std::string) {}});
+  IAPManager::Instance()->BuyProduct("tobrelapp.noads",
+                                     {&driver.GetWorld(), [&](const std::string&) { bought = true; }},
+                                     {&driver.GetWorld(), [](const std::string&, const std::string&) {}});
   driver.PressWhenReady("Purchase.Confirm", 10);
   ASSERT_TRUE(driver.WaitFor([&] { return bought; }, 5));
   driver.Wait(1);

@@ -36,8 +36,9 @@ class StoreTest : public WorldTest {
   }
   void Buy(const std::string& id) {
     IAPManager::Instance()->BuyProduct(
-        id, {&world, [this](std::string product) { answers.push_back("bought " + product); }},
-        {&world, [this](std::string product, std::string reason) { answers.push_back(product + " " + reason); }});
+        id, {&world, [this](const std::string& product) { answers.push_back("bought " + product); }},
+        {&world,
+         [this](const std::string& product, const std::string& reason) { answers.push_back(product + " " + reason); }});
     Step();
   }
   Purchase* Sheet() { return world.FindFirst<Purchase>(); }

@@ -22,7 +22,7 @@ class CarFixture : public WorldTest {
   }
 
   // At a point, its nose toward +x rotated by `yaw`.
-  CarController& NewCar(CarData record, Vec3 at = Vec3(0), float yaw = 0) {
+  CarController& NewCar(const CarData& record, Vec3 at = Vec3(0), float yaw = 0) {
     Object& object = world.Instantiate("Car", *AssetOf(record.CarType()).GetCarAssetByColor(record.CarColor()));
     auto& car = *object.Get<CarController>();
     car.SetData(record);
@@ -77,7 +77,8 @@ class CarFixture : public WorldTest {
     if (!found) throw std::logic_error("not built");
     return *found;
   }
-  static std::vector<CarData> Queued(const std::string& storage, bool garage, std::vector<CarTypeWithColor> queue) {
+  static std::vector<CarData> Queued(const std::string& storage, bool garage,
+                                     const std::vector<CarTypeWithColor>& queue) {
     std::vector<CarData> cars;
     for (const auto& entry : queue) {
       cars.push_back(CarData().WithCarType(entry.CarType).WithColor(entry.CarColor).SetStorageID(storage));
