@@ -155,8 +155,8 @@ std::vector<std::string> EconomyOf(const Playthrough& run) {
     if (k < 12 || k + 1 == bought.size()) gaps += fmt::format(" {}", bought[k] - bought[k - 1]);
     if (k == 12 && bought.size() > 13) gaps += " ...";
   }
-  lines.push_back(fmt::format("a booster bought with coins alone on {} levels, first on level {}; levels between:{}",
-                              bought.size(), bought.empty() ? 0 : bought.front(), gaps));
+  lines.push_back(fmt::format("coins alone buy {} boosters, the first on level {}; levels between:{}", bought.size(),
+                              bought.empty() ? 0 : bought.front(), gaps));
   for (const char* building : {"School", "Market", "Church"}) {
     const auto level = CompletedOn(run, building);
     lines.push_back(level ? fmt::format("{} complete on level {}", building, *level)
@@ -172,7 +172,8 @@ std::vector<std::string> EconomyOf(const Playthrough& run) {
     if (dry > longest) longest = dry, longestEnd = visit.level;
     const auto trail = visit.holdings.find("trail");
     if (!trailOpened && trail != visit.holdings.end() && trail->second > 0) trailOpened = visit.level;
-    if (trailOpened && !firstStep && visit.holdings.at("trail step") > 1) firstStep = visit.level;
+    const auto step = visit.holdings.find("trail step");
+    if (trailOpened && !firstStep && step != visit.holdings.end() && step->second > 1) firstStep = visit.level;
   }
   lines.push_back(longest == 0 ? "something besides coins is earned on every level"
                                : fmt::format("at most {} levels in a row earn nothing besides coins (up to level {})",
