@@ -62,7 +62,8 @@ void BuildRewardTrailEventUI(Object& box, Object& screenLayer, Object& playButto
                                                                   .growth = 0.3f});
 
   // Won tokens wait in a row under the widget until they are claimed.
-  const ui::Node row = ui::Row(root, 10).At(-120, -140);
+  // Both stand clear of the side columns of the home screen.
+  const ui::Node row = ui::Row(root, 10).At(-130, -140);
   auto& tokens = box.AddChild("Tokens").Add<RewardItemAnimUIController>();
   tokens.rewardAlignmentl = row.Add<RewardAlignment>([](Object& slot) { RectTransform::Of(slot).SetSize({120, 120}); });
   tokens.RewardIconTrans = trail.RewardIcon->GetObject();
@@ -71,5 +72,5 @@ void BuildRewardTrailEventUI(Object& box, Object& screenLayer, Object& playButto
   tokens.tokenTemplate = Token;
   trail.rewardItemAnimUIController = tokens;
   trail.ClaimRewardButton =
-      ui::Button(root, "Claim", theme::Green, ON_CLICK(trail, OnClaimRewardClicked), {260, 110}).At(250, -140).Hidden();
+      ui::Button(root, "Claim", theme::Green, ON_CLICK(trail, OnClaimRewardClicked), {260, 110}).At(180, -140).Hidden();
 }
