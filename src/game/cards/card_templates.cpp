@@ -303,27 +303,27 @@ void BuildCardConceptScreen(CardConceptScreen& screen) {
 }
 
 void BuildCardDetailScreen(CardDetailScreen& screen) {
-  const ui::Popup popup(screen, {.title = "Cat Card", .ribbon = theme::Purple, .size = {920, 1500}});
+  const ui::Popup popup(screen, {.title = "Cat Card", .ribbon = theme::Purple, .size = {920, 1380}});
   popup.CloseButton(ON_CLICK(screen, OnCloseClicked));
-  const ui::Node content = ui::Box(popup, 900, 1300);
+  const ui::Node content = ui::Box(popup, 900, 1240);
   auto& shake = content.Add<Animator>();
   shake.AddState(MakeCardClip(
       "Shacking", 0.16f,
       {{"Card", Channel::Rotation, {{0, Vec3(0)}, {0.05f, Vec3(0, 0, 3)}, {0.1f, Vec3(0, 0, -3)}, {0.16f, Vec3(0)}}},
        UniformTrack("Card", Channel::Scale, {{0, 1}, {0.08f, 1.04f}, {0.16f, 1}})}));
   screen.contentAnimator = shake;
-  const ui::Node holder = ui::Box(content, kCard.x * 1.6f, kCard.y * 1.6f).Named("Card").At(0, 250);
+  const ui::Node holder = ui::Box(content, kCard.x * 1.6f, kCard.y * 1.6f).Named("Card").At(0, 210);
   ui::Image(holder, "kit/glow", 760, 900).Tint(theme::Gold.light).Alpha(0.5f);
   CardBase& card = CardView(holder, 1.6f, /*stars=*/true);
   screen.card = card;
   screen.fakeCardEndPosition = ui::Box(holder, 10, 10);
-  screen.cardDescription_txt = ui::CreamText(content, "", 44).Size(760, 130).Wrap().At(0, -160);
+  screen.cardDescription_txt = ui::CreamText(content, "", 44).Size(760, 130).Wrap().At(0, -215);
 
-  const ui::Node purse = ui::Pill(content, "cards/proxy", "0", 260).At(-250, -300);
+  const ui::Node purse = ui::Pill(content, "cards/proxy", "0", 260).At(-250, -440);
   screen.totalProxyCard_txt = purse;
   screen.fakeCardStartPostion = ui::Box(purse, 10, 10).At(anchor::kLeft, 40, 0);
   const ui::Node upgrade = ui::Button(content, "Upgrade", theme::Green, ON_CLICK(screen, OnUpgradeClicked), {440, 170})
-                               .At(150, -300)
+                               .At(150, -440)
                                .Pulse(0.03f);
   ui::Icon(ui::CaptionRow(upgrade), "cards/proxy", 64);
   screen.proxyCardCost_txt = ui::Text(ui::CaptionRow(upgrade), "X3", 50, theme::Green);
