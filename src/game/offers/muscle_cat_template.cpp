@@ -22,11 +22,11 @@ std::string_view BoosterSprite(ItemID booster) {
 ui::Node Footer(ui::Node layer) { return ui::Row(layer, 30).At(0, -420); }
 
 ui::Node Choice(ui::Node row, ItemID booster, ui::Click click, Ref<Label>& count) {
-  const ui::Node card = ui::Image(row, theme::Blue.Sprite("card"), 250, 420);
-  ui::Shine(card, 240, theme::Blue.light).At(0, 90).Alpha(0.6f);
-  ui::Icon(card, BoosterSprite(booster), 170).At(0, 90).Bob(6, 2.2f);
-  count = ui::Text(card, "", 56, theme::Blue).Size(200, 70).At(0, -40);
-  ui::Button(card, "Take", theme::Green, std::move(click), {210, 120}).At(0, -140);
+  const ui::Node card = ui::Image(row, theme::Blue.Sprite("card"), 250, 480);
+  ui::Shine(card, 240, theme::Blue.light).At(0, 100).Alpha(0.6f);
+  ui::Icon(card, BoosterSprite(booster), 180).At(0, 100).Bob(6, 2.2f);
+  count = ui::Text(card, "", 56, theme::Blue).Size(200, 70).At(0, -45);
+  ui::Button(card, "Take", theme::Green, std::move(click), {210, 120}).At(0, -160);
   return card;
 }
 
@@ -34,8 +34,8 @@ void FreeContent(Object& root, std::shared_ptr<const MuscleCatOfferContentSO> as
   const ui::Node layer = ui::Layer(root).Named("Free");
   auto& content = layer.Add<MuscleCatOfferContentFree>();
   content.muscleCatOfferContentSO = std::move(asset);
-  ui::CreamText(layer, "Pick one booster. It's on me!", 52).Size(760, 80).At(0, 330);
-  const ui::Node row = ui::Row(layer, 24).At(0, 20);
+  ui::CreamText(layer, "Pick one booster. It's on me!", 52).Size(760, 80).At(0, 300);
+  const ui::Node row = ui::Row(layer, 24).At(0, -60);
   Choice(row, ItemID::SORT, ON_CLICK(content, OnClaimSortClicked), content.BoosterSortCountTxt);
   Choice(row, ItemID::SHUFFLE, ON_CLICK(content, OnClaimShuffleClicked), content.BoosterShuffleTxt);
   Choice(row, ItemID::JETPACK, ON_CLICK(content, OnClaimJetpackClicked), content.BoosterJetpackTxt);
