@@ -226,10 +226,10 @@ void BuildLoseScreen(LoseScreen& screen) {
   const ui::Popup popup(screen, {.ribbon = theme::Red, .size = {920, 1160}});
   screen.LevelLose = popup.Title();
   popup.CloseButton(ON_CLICK(screen, OnCloseClicked));
-  ui::Icon(popup, "mascot/sad", 440).At(0, 220).Sway(2, 3);
-  ui::CreamText(popup, "So close! Give it another go.", 54).Size(760, 80).At(0, -60);
+  ui::Icon(popup, "mascot/sad", 440).At(0, 215).Sway(2, 3);
+  ui::CreamText(popup, "So close! Give it another go.", 54).Size(760, 80).At(0, -75);
 
-  const ui::Node buttons = ui::Column(popup, 30).At(0, -260);
+  const ui::Node buttons = ui::Column(popup, 30).At(0, -330);
   const ui::Node retry =
       ui::AdvertButton(buttons, "Retry", theme::Blue, ON_CLICK(screen, OnTryAgainByAdsClicked), {560, 160});
   ui::Text(ui::CaptionRow(retry), "+1", 60, theme::Blue);
