@@ -11,10 +11,6 @@ bool LocalAdNetwork::Formats::insert(AdFormat format) {
   return true;
 }
 
-void LocalAdNetwork::Later(std::function<void(AdListener&)> notification) {
-  pending_.push_back(std::move(notification));
-}
-
 void LocalAdNetwork::Initialize(const std::string&, const std::string&) {
   Later([](AdListener& listener) { listener.OnSdkInitialized(); });
 }
@@ -70,13 +66,6 @@ void LocalAdNetwork::CardClosed(AdFormat format) {
   Later([format](AdListener& listener) { listener.OnAdHidden(format); });
 }
 
-void LocalAdNetwork::Poll() {
-  // Only what was pending before this poll: a notification that asks for more is answered next frame.
-  due_.swap(pending_);
-  for (const Notification& notification : due_) {
-    if (listener_) notification(*listener_);
-  }
-  due_.clear();
-}
+void LocalAdNetwork::Poll() { notifications_.Deliver(listener_); }
 
 }  // namespace platform

@@ -3,10 +3,9 @@
 #pragma once
 
 #include <bitset>
-#include <functional>
-#include <vector>
 
 #include "engine/ports/ads.h"
+#include "platform/local_services/pending_notifications.h"
 
 namespace platform {
 
@@ -35,10 +34,12 @@ class LocalAdNetwork final : public engine::AdNetwork, private engine::AdCardRep
   void CardDisplayed(engine::AdFormat format) override;
   void CardRewarded() override;
   void CardClosed(engine::AdFormat format) override;
-  void Later(std::function<void(engine::AdListener&)> notification);
+  void Later(PendingNotifications<engine::AdListener>::Notification notification) {
+    notifications_.Add(std::move(notification));
+  }
 
-  // Formats in some state. Neither this nor the lists take new memory as a load fails and is asked for again, once a
-  // second while offline.
+  // Formats in some state. Neither this nor the notifications take new memory as a load fails and is asked for again,
+  // once a second while offline.
   struct Formats {
     bool contains(engine::AdFormat format) const { return bits.test(std::size_t(format)); }
     // False when it was in already.
@@ -46,15 +47,11 @@ class LocalAdNetwork final : public engine::AdNetwork, private engine::AdCardRep
     void erase(engine::AdFormat format) { bits.reset(std::size_t(format)); }
     std::bitset<3> bits;
   };
-  using Notification = std::function<void(engine::AdListener&)>;
-
   engine::AdListener* listener_ = nullptr;
   engine::AdCardPresenter presenter_;
   Formats ready_;
   Formats loading_;
-  std::vector<Notification> pending_;
-  // Those that a poll is delivering.
-  std::vector<Notification> due_;
+  PendingNotifications<engine::AdListener> notifications_;
   bool bannerShown_ = false;
 };
 

@@ -41,10 +41,6 @@ void LocalStore::Save() const {
   std::filesystem::rename(temporary, file_, ignored);
 }
 
-void LocalStore::Later(std::function<void(StoreListener&)> notification) {
-  notifications_.push_back(std::move(notification));
-}
-
 void LocalStore::Initialize(std::vector<engine::ProductDefinition> products) {
   for (auto& product : products) {
     metadata_[product.id] = {.localizedPriceString = "$" + product.localPrice,
@@ -97,12 +93,6 @@ const engine::ProductMetadata* LocalStore::Metadata(const std::string& productId
   return found == metadata_.end() ? nullptr : &found->second;
 }
 
-void LocalStore::Poll() {
-  for (std::size_t count = notifications_.size(); count > 0 && !notifications_.empty(); --count) {
-    auto notification = std::move(notifications_.front());
-    notifications_.pop_front();
-    if (listener_) notification(*listener_);
-  }
-}
+void LocalStore::Poll() { notifications_.Deliver(listener_); }
 
 }  // namespace platform

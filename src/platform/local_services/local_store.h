@@ -3,13 +3,13 @@
 // interrupted purchase is delivered again at the next start.
 #pragma once
 
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
 
 #include "engine/ports/store.h"
+#include "platform/local_services/pending_notifications.h"
 
 namespace platform {
 
@@ -30,7 +30,9 @@ class LocalStore final : public engine::Store, private engine::PurchaseSheetRepo
 
  private:
   void SheetAnswered(const std::string& productId, bool confirmed) override;
-  void Later(std::function<void(engine::StoreListener&)> notification);
+  void Later(PendingNotifications<engine::StoreListener>::Notification notification) {
+    notifications_.Add(std::move(notification));
+  }
   void Load();
   void Save() const;
 
@@ -43,7 +45,7 @@ class LocalStore final : public engine::Store, private engine::PurchaseSheetRepo
   std::set<std::string> pending_;
   std::string asking_;
   bool ready_ = false;
-  std::deque<std::function<void(engine::StoreListener&)>> notifications_;
+  PendingNotifications<engine::StoreListener> notifications_;
 };
 
 }  // namespace platform
