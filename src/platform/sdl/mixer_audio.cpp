@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <mutex>
 
@@ -18,7 +19,7 @@ constexpr int kMixerChannels = 32;
 constexpr int kLoopChannel = 0;
 constexpr int kOneShotGroup = 1;
 
-int MixerVolume(float volume) { return int(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+int MixerVolume(float volume) { return int(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
 class MixerAudio : public engine::AudioDevice {
  public:
