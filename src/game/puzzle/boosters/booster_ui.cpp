@@ -91,6 +91,9 @@ void BoosterUI::UnlockBooster() {
   player.Save(/*force=*/true);
   isCheckingUnlock = false;
   AnnounceBoosters();
+  // The new booster calls for the player's eye the first time it shows.
+  isUnlocked = true;
+  AnimAnnounce();
 }
 
 void BoosterUI::CheckBooster() {
