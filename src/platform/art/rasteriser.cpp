@@ -22,14 +22,11 @@ Bitmap Rasteriser::MakeNow(Picture picture) {
     const std::lock_guard lock(mutex_);
     std::erase_if(queue_, [picture](const Job& job) { return job.picture == picture; });
   }
-  return Make({picture, art_.Sprites()[picture.sprite].path});
+  return Make({picture, art_.Sprites()[picture.sprite].path}, typeface_);
 }
 
-Bitmap Rasteriser::Make(const Job& job) {
-  if (job.picture.glyph != 0) {
-    const std::lock_guard lock(typefaceMutex_);
-    return typeface_.DistanceField(job.picture.glyph);
-  }
+Bitmap Rasteriser::Make(const Job& job, Typeface& typeface) {
+  if (job.picture.glyph != 0) return typeface.DistanceField(job.picture.glyph);
   if (job.picture.sprite == engine::kWhiteSprite) return Bitmap({1, 1}, Bitmap::Pixel(255));
   Bitmap bitmap = RasteriseSvg(job.path, job.picture.width);
   return bitmap.pixels.empty() ? Bitmap({1, 1}) : bitmap;
@@ -42,7 +39,7 @@ void Rasteriser::Work(const std::stop_token& stop) {
     queue_.pop_front();
     inHand_ = job.picture;
     lock.unlock();
-    Bitmap bitmap = Make(job);
+    Bitmap bitmap = Make(job, threadTypeface_);
     lock.lock();
     finished_[job.picture] = std::move(bitmap);
     inHand_.reset();

@@ -24,7 +24,7 @@ struct Picture {
 
 class Rasteriser {
  public:
-  explicit Rasteriser(const ArtLibrary& art) : art_(art), typeface_(art.FontPath()) {}
+  explicit Rasteriser(const ArtLibrary& art) : art_(art), typeface_(art.FontPath()), threadTypeface_(art.FontPath()) {}
 
   // Has the thread make it: next when it is urgent, else after all that were asked for before.
   void Request(Picture picture, bool urgent);
@@ -38,12 +38,14 @@ class Rasteriser {
     std::string path;
   };
 
-  Bitmap Make(const Job& job);
+  Bitmap Make(const Job& job, Typeface& typeface);
   void Work(const std::stop_token& stop);
 
   const ArtLibrary& art_;
-  std::mutex typefaceMutex_;
+  // For MakeNow, and for the thread: a face is not to be shared, and a lock on one would leave the drawing thread
+  // waiting behind the thread's whole queue of glyphs.
   Typeface typeface_;
+  Typeface threadTypeface_;
   std::mutex mutex_;
   std::condition_variable_any wake_;
   std::deque<Job> queue_;

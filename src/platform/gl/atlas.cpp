@@ -2,12 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
 
 constexpr std::size_t kMostPages = 6;
+// Made at load: what the home screen and a few popups over it fill. A page made later costs a frame about 12 ms.
+constexpr std::size_t kPagesAhead = 4;
 constexpr auto kTimeForArt = std::chrono::milliseconds(12);
+// The first picture is part of the launch: what it shows is made then, rather than in the frames that follow it.
+constexpr auto kTimeForFirstArt = std::chrono::milliseconds(60);
+// What rasterising a sprite on the drawing thread is reckoned to cost a pixel; one that would overrun the frame's
+// time for art goes to the thread instead, so that a large panel never holds up a frame.
+constexpr auto kTimePerPixel = std::chrono::nanoseconds(20);
 
 // Repeats the outermost pixels, so that filtering at the edge meets no neighbour.
 Bitmap Bordered(const Bitmap& bitmap) {
@@ -25,12 +33,15 @@ Bitmap Bordered(const Bitmap& bitmap) {
 
 void Atlas::Prepare(float detail) {
   preparedDetail_ = detail;
+  firstFrame_ = true;
+  while (spare_.size() + pages_.size() < kPagesAhead)
+    spare_.push_back(gl::MakeTexture(glm::ivec2(kPageSize), nullptr, GL_CLAMP_TO_EDGE));
   for (char32_t glyph = U'!'; glyph <= U'~'; ++glyph) rasteriser_.Request({.glyph = glyph}, /*urgent=*/false);
   for (const auto& sprite : art_.Sprites()) rasteriser_.Request(PictureOf(sprite.info.id, detail), /*urgent=*/false);
 }
 
 void Atlas::BeginFrame() {
-  deadline_ = std::chrono::steady_clock::now() + kTimeForArt;
+  deadline_ = std::chrono::steady_clock::now() + (std::exchange(firstFrame_, false) ? kTimeForFirstArt : kTimeForArt);
   if (pages_.size() <= kMostPages) return;
   // Starting afresh is rare, and drops all that is no longer shown.
   regions_.clear();
@@ -50,7 +61,9 @@ const Atlas::Region* Atlas::Find(const engine::Quad& quad) {
     const Picture prepared = PictureOf(wanted.sprite, *preparedDetail_);
     if (const auto bitmap = rasteriser_.Take(prepared)) standIn = Store(prepared, *bitmap);
   }
-  if (!standIn && std::chrono::steady_clock::now() < deadline_) return Store(wanted, rasteriser_.MakeNow(wanted));
+  if (!standIn && std::chrono::steady_clock::now() + CostOf(wanted) < deadline_) {
+    return Store(wanted, rasteriser_.MakeNow(wanted));
+  }
   rasteriser_.Request(wanted, /*urgent=*/true);
   return standIn;
 }
@@ -62,6 +75,12 @@ Picture Atlas::PictureOf(engine::SpriteId sprite, float detail) const {
   const float stepped = std::exp2(std::ceil(std::log2(std::max(0.02f, detail)) * 3 - 0.1f) / 3);
   const float largest = float(kPageSize - 4) / std::max(size.x, size.y);
   return {sprite, std::max(1, int(size.x * std::min(stepped, largest)))};
+}
+
+std::chrono::nanoseconds Atlas::CostOf(Picture picture) const {
+  if (picture.glyph != 0) return {};
+  const engine::Vec2 size = art_.Sprites()[picture.sprite].info.size;
+  return kTimePerPixel * std::int64_t(float(picture.width) * float(picture.width) * size.y / size.x);
 }
 
 const Atlas::Region* Atlas::Nearest(Picture picture) const {
@@ -95,7 +114,12 @@ Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
   }
   const int height = (size.y + 15) / 16 * 16;
   if (pages_.empty() || lastPageFilled_ + height > kPageSize) {
-    pages_.push_back(gl::MakeTexture(glm::ivec2(kPageSize), nullptr, GL_CLAMP_TO_EDGE));
+    if (spare_.empty()) {
+      pages_.push_back(gl::MakeTexture(glm::ivec2(kPageSize), nullptr, GL_CLAMP_TO_EDGE));
+    } else {
+      pages_.push_back(std::move(spare_.back()));
+      spare_.pop_back();
+    }
     lastPageFilled_ = 0;
   }
   shelves_.push_back({pages_.back(), {0, lastPageFilled_}, height});

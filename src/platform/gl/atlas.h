@@ -22,7 +22,8 @@ class Atlas {
 
   Atlas(const ArtLibrary& art, Pace pace) : art_(art), pace_(pace), rasteriser_(art) {}
 
-  // Has the thread make the letters, and every known sprite at that many pixels per canvas unit.
+  // Makes the first pages, and has the thread make the letters and every known sprite at that many pixels per canvas
+  // unit.
   void Prepare(float detail);
   void BeginFrame();
   // Null when it is not ready. Changes the bound texture.
@@ -37,6 +38,8 @@ class Atlas {
   };
 
   Picture PictureOf(engine::SpriteId sprite, float detail) const;
+  // Of rasterising it on the drawing thread, about.
+  std::chrono::nanoseconds CostOf(Picture picture) const;
   const Region* Nearest(Picture picture) const;
   const Region* Store(Picture picture, const Bitmap& bitmap);
   Shelf& ShelfFor(glm::ivec2 size);
@@ -46,8 +49,11 @@ class Atlas {
   Rasteriser rasteriser_;
   std::optional<float> preparedDetail_;
   std::chrono::steady_clock::time_point deadline_;
+  bool firstFrame_ = false;
   std::map<Picture, Region> regions_;
   std::vector<gl::Texture> pages_;
+  // Made ahead, not yet used.
+  std::vector<gl::Texture> spare_;
   std::vector<Shelf> shelves_;
   int lastPageFilled_ = 0;
 };
