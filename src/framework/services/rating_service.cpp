@@ -10,14 +10,14 @@ void RatingService::Rating(const std::string&) {
   reviewManager->RequestReviewFlow({this, &RatingService::OnFlow});
 }
 
-void RatingService::OnFlow(std::string error, int flow) {
+void RatingService::OnFlow(const std::string& error, int flow) {
   StoreReview* reviewManager = Ports().review.get();
   if (!error.empty() || !reviewManager) {
     requesting = false;
     return;
   }
   playReviewInfo = flow;
-  reviewManager->LaunchReviewFlow(flow, {this, [this](std::string) {
+  reviewManager->LaunchReviewFlow(flow, {this, [this](const std::string&) {
                                            playReviewInfo.reset();
                                            requesting = false;
                                          }});

@@ -14,7 +14,7 @@ class RatingService : public SingletonMono<RatingService> {
   bool IsRequesting() const { return requesting; }
 
  private:
-  void OnFlow(std::string error, int flow);
+  void OnFlow(const std::string& error, int flow);
 
   std::optional<int> playReviewInfo;
   bool requesting = false;

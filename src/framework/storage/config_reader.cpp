@@ -11,6 +11,7 @@ namespace GFramework {
 
 using Json = nlohmann::json;
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only the JSON library's destructor, which may allocate as it frees.
 struct ConfigReader::Document {
   std::string fileName;
   Json root;

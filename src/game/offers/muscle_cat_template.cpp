@@ -42,6 +42,7 @@ void FreeContent(Object& root, std::shared_ptr<const MuscleCatOfferContentSO> as
 }
 
 template <class Content>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved into a member that the check cannot see.
 Content& OneBooster(Object& root, std::shared_ptr<const MuscleCatOfferContentSO> asset, ItemID booster,
                     std::string_view line) {
   const ui::Node layer = ui::Layer(root).Named("Booster");

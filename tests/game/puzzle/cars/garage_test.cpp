@@ -11,7 +11,7 @@ constexpr ItemColor Red = ItemColor::Red, Blue = ItemColor::Blue, Green = ItemCo
 
 class GarageTest : public CarFixture {
  protected:
-  GarageController& NewGarage(std::vector<CarTypeWithColor> queue) {
+  GarageController& NewGarage(const std::vector<CarTypeWithColor>& queue) {
     std::vector<CarData> cars = Queued("G1", true, queue);
     // A parked car far away, so that the board has a car of its own.
     cars.push_back(CarData().WithCarType(Car_4_seat).WithColor(Green).AtPositionAndRotation({-8, 0, -8}, 0));
