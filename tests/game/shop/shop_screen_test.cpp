@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "app/screen_table.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/events/message_bus.h"
 #include "game/config/game_config_manager.h"
 #include "game/player/user_data_service.h"
@@ -67,6 +69,28 @@ TEST_F(ShopScreenTest, WithoutAStoreEveryEntryShowsItsOwnPriceAndContents) {
   auto& coins = Entry<IAP_Item_Coin>(shop, IAP_Package_Name::Coin_6);
   EXPECT_EQ(coins.PackagePrice->Text(), "$49.99");
   EXPECT_EQ(coins.PackageVaulue->Text(), "35000\n<color=#83311C>Coin</color>");
+}
+
+// Each section opens with its first entry wholly in the window, under its own ribbon.
+TEST_F(ShopScreenTest, TheChosenSectionOpensWithItsFirstEntryWhollyInView) {
+  const auto onScreen = [](const Object& object) {
+    const Rect local = RectTransform::Of(const_cast<Object&>(object)).LocalRect();
+    const Vec2 a = ScreenPointOf(object, Vec3(local.min, 0));
+    const Vec2 b = ScreenPointOf(object, Vec3(local.max, 0));
+    return Rect{glm::min(a, b), glm::max(a, b)};
+  };
+  for (ShopItemGroup group : {ShopItemGroup::Pack, ShopItemGroup::Coin, ShopItemGroup::NoAds}) {
+    ShopScreen& shop = Open(group);
+    const auto section = std::ranges::find(shop.listGroupItem, group, &GroupItemLoacation::ShopItemGroup);
+    const Rect entry = onScreen(*section->GetFirstItemTran());
+    const Rect window = onScreen(shop.scrollRect->GetObject());
+    EXPECT_GE(entry.min.y, window.min.y) << EnumName(group);
+    EXPECT_LE(entry.max.y, window.max.y) << EnumName(group);
+    // The ribbon above the entry, 83 pixels tall on this screen, shows too.
+    EXPECT_GT(entry.min.y - window.min.y, 80) << EnumName(group);
+    GUIManagerBase::Instance()->HideGUI(GUIName::GUI_ShopScreenHandler);
+    Step(40);
+  }
 }
 
 TEST_F(ShopScreenTest, BoughtBundlesHideTheirEntriesAndThenTheirSection) {
