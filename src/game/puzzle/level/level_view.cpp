@@ -268,11 +268,11 @@ std::string CountsOf(const PassengerList& cats) {
 std::string DescribeLevel() {
   LevelManager* level = LevelManager::Instance();
   if (!level) return "no level is running\n";
-  std::string text =
-      fmt::format("level state {}, booster {}{}, inited {}, stopped {}, coins {}\n", EnumName(level->State()),
-                  EnumName(level->CurrentBooster()),
-                  level->boosterJetPack && level->boosterJetPack->IsWaitingChoseCar() ? " (choosing a car)" : "",
-                  level->IsInited(), level->IsStopped(), level->CointCount());
+  std::string text = fmt::format(
+      "level state {}, the last booster asked for {}{}, inited {}, stopped {}, coins {}\n", EnumName(level->State()),
+      level->CurrentBooster() == ItemID{} ? "none" : EnumName(level->CurrentBooster()),
+      level->boosterJetPack && level->boosterJetPack->IsWaitingChoseCar() ? ", waiting for its car" : "",
+      level->IsInited(), level->IsStopped(), level->CointCount());
   if (!level->mapCreator || !level->passengerManager) return text;
   CarIds& ids = IdsFor(*level);
   const auto& listed = level->mapCreator->GetListCar();

@@ -1,4 +1,6 @@
 // The booster bar and the jetpack, played by touches in the whole game.
+#include <gmock/gmock.h>
+
 #include "engine/scene/object_pool.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
@@ -13,6 +15,8 @@
 #include "game/puzzle/boosters/booster_ui.h"
 #include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/level/level_view.h"
+#include "game/puzzle/lines/line_passenger.h"
+#include "game/puzzle/lines/passenger_manager.h"
 #include "game/puzzle/screens/offer_booster.h"
 #include "support/puzzle_test.h"
 
@@ -197,6 +201,25 @@ TEST_F(BoosterTest, AStoredSortIsUsedOnceAndTheVipSlotAsksForAJetpack) {
   const Slot& vip = *LevelManager::Instance()->pickupSlotManager->GetVIPSlot();
   Tap(ScreenPointOf(vip.GetObject()));
   EXPECT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_OfferBoosterHandler); }));
+}
+
+// What the driver writes out at a broken rule: the cars, the sort's new order before it shows, each colour's count.
+TEST_F(BoosterTest, TheLevelsDescriptionShowsAPendingSortAndEachColoursCount) {
+  Start({.cars = "R4 B4", .lines = {"BBBBRRRR"}, .unlockSlot = 2, .level = kAllUnlocked});
+  SendCar(0);
+  ASSERT_TRUE(
+      RunUntil([this] { return Car(0).where == CarPlace::slot && Level().State() == LevelState::TryFindMatches; }));
+  RequestBooster(ItemID::SORT);
+  const LinePassenger& line = *Level().passengerManager->listLinePassenger.at(0);
+  ASSERT_TRUE(RunUntil([&line] { return line.IsSortPending(); }));
+  const std::string text = DescribeLevel();
+  EXPECT_THAT(text, testing::HasSubstr("the last booster asked for SORT"));
+  EXPECT_THAT(text, testing::HasSubstr("car 0: Red Car_4_seat, seats 4 free 4, slot\n"));
+  EXPECT_THAT(text, testing::HasSubstr("car 1: Blue Car_4_seat, seats 4 free 4, lot\n"));
+  EXPECT_THAT(text, testing::HasSubstr("line 0: standing Blue Blue Blue Blue Red Red Red Red\n"
+                                       "  sort pending: Red Red Red Red Blue Blue Blue Blue\n"));
+  EXPECT_THAT(text, testing::HasSubstr("slot 1: Normal, car 0\n"));
+  EXPECT_THAT(text, testing::HasSubstr("cats without a seat: Red 4, Blue 4\nfree seats: Red 4, Blue 4\n"));
 }
 
 }  // namespace
