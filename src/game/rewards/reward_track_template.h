@@ -18,8 +18,10 @@ Cell& TrackCell(Node row, float x, bool vip) {
   const Node cell = RewardCell(Box(row, kTrackCellSize.x, kTrackCellSize.y).At(x, 0), kTrackCellSize, vip);
   auto& reward = cell.Add<Cell>();
   reward.rewardIcon = cell;
+  // The claim stands in the cell under the amount, which rises while it shows.
+  cell.Get<RewardTile>().readyLift = 34;
   reward.claimButton =
-      Button(cell, "Claim", theme::Green, ON_CLICK(reward, OnClaimClicked), {180, 74}).At(anchor::kBottom, 70, 4);
+      Button(cell, "Claim", theme::Green, ON_CLICK(reward, OnClaimClicked), {180, 74}).At(anchor::kBottom, 70, 44);
   reward.showInforButton =
       RoundButton(cell, "icons/info", theme::Blue, ON_CLICK(reward, OnInforClicked), 64).At(anchor::kTopLeft, 30, -30);
   reward.visualState = cell.Add<LookSwitcher>();

@@ -24,6 +24,7 @@ void RewardTile::SetState(State state) {
   if (tile) tile->SetSprite(claimed ? "kit/cell_claimed" : state == State::Ready ? "kit/cell_ready" : restingSprite);
   icon->SetAlpha(claimed ? 0.55f : 1);
   amount->SetActive(!claimed);
+  amount->GetObject().SetLocalPosition(amountRest + Vec3(0, state == State::Ready ? readyLift : 0, 0));
   lock->SetActive(state == State::Locked);
   tick->SetActive(claimed);
 }
@@ -41,6 +42,7 @@ Node RewardCell(Node parent, Vec2 size, bool vip) {
   reward.amount = Text(cell, {}, side * (wide ? 0.33f : 0.25f))
                       .Size(size.x * (wide ? 0.44f : 0.86f), side * 0.4f)
                       .At(amountAt.x, amountAt.y);
+  reward.amountRest = reward.amount->GetObject().LocalPosition();
   AddMarks(cell, reward, wide ? amountAt : Vec2(side * 0.12f, -side * 0.12f), side * 0.7f);
   return cell;
 }
@@ -50,6 +52,7 @@ Node RewardIcon(Node parent, float size) {
   auto& reward = box.Add<RewardTile>();
   reward.icon = Icon(box, "icons/coin", size * 0.9f).At(0, size * 0.05f);
   reward.amount = Text(box, {}, size * 0.3f).Size(size * 1.1f, size * 0.4f).At(0, -size * 0.38f);
+  reward.amountRest = reward.amount->GetObject().LocalPosition();
   AddMarks(box, reward, Vec2(size * 0.12f, -size * 0.12f), size * 0.7f);
   return box;
 }

@@ -19,6 +19,9 @@ class RewardTile : public Component {
 
   // Its sprite while it is plain or locked.
   std::string restingSprite = "kit/cell";
+  // How far the amount rises while the tile is ready, to make room for a claim button beneath it.
+  float readyLift = 0;
+  Vec3 amountRest{0};
   Ref<engine::Image> tile;
   Ref<engine::Image> icon;
   Ref<Label> amount;
