@@ -1,11 +1,13 @@
 #include "levels/playthrough.h"
 
 #include <array>
+#include <regex>
 #include <set>
 
 #include "drive/journeys.h"
 #include "drive/play.h"
 #include "framework/utils/enum_names.h"
+#include "game/city/church/church_reward_config.h"
 #include "game/config/game_config_manager.h"
 #include "game/config/game_play_config.h"
 #include "game/player/user_data_service.h"
@@ -50,6 +52,20 @@ bool TellsOfSomethingMissing(std::string_view line) {
   static constexpr std::array kSigns{"missing ",     "not found", "not find ", "Can not find",
                                      "Exception - ", "[Error]",   "Error: "};
   return std::ranges::any_of(kSigns, [line](std::string_view sign) { return line.find(sign) != line.npos; });
+}
+
+// A finished battle pass or church goes on looking up the order after its last, which the game logs as not found and
+// answers with the last row: that is how they repeat their last reward, not a row that is missing.
+bool IsPastTheLastOrder(const std::string& line) {
+  static const std::regex kLookup(
+      R"(can not find reward with order \[(\d+)\](, order range is \[\d+\] to \[(\d+)\])?)");
+  std::smatch found;
+  if (!std::regex_search(line, found, kLookup)) return false;
+  const GameConfigManager* configs = GameConfigManager::Instance();
+  const int last = found[3].matched                         ? std::stoi(found[3].str())
+                   : configs && configs->ChurchRewardConfig ? configs->ChurchRewardConfig->GetFinalReward().Order()
+                                                            : 0;
+  return std::stoi(found[1].str()) > last;
 }
 
 std::map<std::string, int, std::less<>> HoldingsOf(const UserDataService& player) {
@@ -206,7 +222,7 @@ Playthrough PlayCampaign(const std::string& assets, int lastLevel, Bot bot, int 
   struct Watch : Tracked {
   } watch;
   driver.GetWorld().OnLog.Add(&watch, [&](const std::string& line) {
-    if (TellsOfSomethingMissing(line) && logged.insert(line).second) {
+    if (TellsOfSomethingMissing(line) && !IsPastTheLastOrder(line) && logged.insert(line).second) {
       run.faults.push_back(fmt::format("the game logged on level {}: {}", player.CurrentFakeLevel(), line));
     }
   });

@@ -43,8 +43,6 @@ const ChurchRewardData& ChurchRewardConfig::GetChurchRewardData(int order) const
   for (const ChurchRewardData& row : churchRewardDatas) {
     if (row.Order() == order) return row;
   }
-  // Past the last order its reward is offered again.
-  if (order > GetFinalReward().Order()) return GetFinalReward();
   Log("---> can not find reward with order [{0}]", order);
   return GetFinalReward();
 }

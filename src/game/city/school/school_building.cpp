@@ -29,9 +29,7 @@ bool SchoolBuilding::CheckData() {
   currentContentOrder = buildingContentData->contentOrder;
   currentFragment = buildingContentData->contentFragment;
   maxOrder = battlePassConfig->GetFinalReward().Order();
-  // Past the last order the pass is done: its last row stays shown.
-  currentBattlePassReward =
-      IsHaveContent() ? &GetBattlePassReward(currentContentOrder) : &battlePassConfig->GetFinalReward();
+  currentBattlePassReward = &GetBattlePassReward(currentContentOrder);
   if (IsHaveContent()) return true;
   Log("---> no more content");
   buildingUIBase->HideProgress();
