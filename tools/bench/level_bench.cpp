@@ -2,6 +2,7 @@
 // use of a frame in which nothing happens, the first frame, the first frame of each screen, and resident memory over
 // a long campaign.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -183,13 +184,16 @@ void ScreenFirstOpen(benchmark::State& state) {
     platform::Screenshot screen(platform::Pace::RealTime);
     benchmark::DoNotOptimize(screen.Take());
     double slowest = 0;
+    double slowestOverHome = 0;
     int slowestScreen = -1;
     int opening = -1;
     const auto frame = [&] {
       const Clock::time_point start = Clock::now();
       driver.Frame();
       benchmark::DoNotOptimize(screen.Take());
-      if (const double seconds = Seconds(Clock::now() - start).count(); seconds > slowest) {
+      const double seconds = Seconds(Clock::now() - start).count();
+      if (opening >= 0) slowestOverHome = std::max(slowestOverHome, seconds);
+      if (seconds > slowest) {
         slowest = seconds;
         slowestScreen = opening;
       }
@@ -208,6 +212,7 @@ void ScreenFirstOpen(benchmark::State& state) {
     state.SetIterationTime(slowest);
     // -1 for the way from the loading screen to home.
     state.counters["slowest_screen"] = slowestScreen;
+    state.counters["slowest_over_home_ms"] = slowestOverHome * 1000;
   }
 }
 BENCHMARK(ScreenFirstOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
@@ -219,19 +224,28 @@ double ResidentMegabytes() {
   return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
-// Two hundred levels played by the planner from the home screen, without OpenGL, after twenty that have loaded every
-// map: resident memory before and after them.
+// What the heap holds in use, apart from what the allocator keeps free.
+double HeapMegabytes() { return double(mallinfo2().uordblks) / (1024 * 1024); }
+
+// Two hundred levels played by the planner from the home screen, without OpenGL, after a hundred that have loaded
+// every map and filled every pool as far as the fullest levels (95 and 99) need: resident memory and the heap in use,
+// before and after them. Twenty levels are not enough for that: pools and screens made for the first time then grow
+// the heap by about 0.3 MB until level 100, and by little more than the present scene after it.
 void Campaign200(benchmark::State& state) {
-  constexpr int kWarmUp = 20;
+  constexpr int kWarmUp = 100;
   for (auto _ : state) {
     // Offline, so that no advert stands between a level and the next.
     DriveOptions options = AtLevel(2, 20);
     options.game.offline = true;
     Driver driver(options);
     double warm = 0;
+    double warmHeap = 0;
     int won = 0;
     for (int level = 0; level < kWarmUp + 200; ++level) {
-      if (level == kWarmUp) warm = ResidentMegabytes();
+      if (level == kWarmUp) {
+        warm = ResidentMegabytes();
+        warmHeap = HeapMegabytes();
+      }
       if (!StartLevel(driver)) {
         state.SkipWithError("a level did not start");
         break;
@@ -241,6 +255,8 @@ void Campaign200(benchmark::State& state) {
     }
     state.counters["warm_mb"] = warm;
     state.counters["after_200_mb"] = ResidentMegabytes();
+    state.counters["warm_heap_mb"] = warmHeap;
+    state.counters["after_200_heap_mb"] = HeapMegabytes();
     state.counters["won"] = won;
   }
 }

@@ -8,7 +8,8 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kMostPages = 6;
-// Made at load: what the home screen and a few popups over it fill. A page made later costs a frame about 12 ms.
+// Made ahead, one a frame from the second on, while the loading screen has time to spare: what the home screen and
+// a few popups over it fill. A page made when it is needed costs that frame about 12 ms.
 constexpr std::size_t kPagesAhead = 4;
 constexpr auto kTimeForArt = std::chrono::milliseconds(12);
 // The first picture is part of the launch: what it shows is made then, rather than in the frames that follow it.
@@ -34,14 +35,16 @@ Bitmap Bordered(const Bitmap& bitmap) {
 void Atlas::Prepare(float detail) {
   preparedDetail_ = detail;
   firstFrame_ = true;
-  while (spare_.size() + pages_.size() < kPagesAhead)
-    spare_.push_back(gl::MakeTexture(glm::ivec2(kPageSize), nullptr, GL_CLAMP_TO_EDGE));
   for (char32_t glyph = U'!'; glyph <= U'~'; ++glyph) rasteriser_.Request({.glyph = glyph}, /*urgent=*/false);
   for (const auto& sprite : art_.Sprites()) rasteriser_.Request(PictureOf(sprite.info.id, detail), /*urgent=*/false);
 }
 
 void Atlas::BeginFrame() {
-  deadline_ = std::chrono::steady_clock::now() + (std::exchange(firstFrame_, false) ? kTimeForFirstArt : kTimeForArt);
+  const bool first = std::exchange(firstFrame_, false);
+  deadline_ = std::chrono::steady_clock::now() + (first ? kTimeForFirstArt : kTimeForArt);
+  if (!first && preparedDetail_ && pages_.size() + spare_.size() < kPagesAhead) {
+    spare_.push_back(gl::MakeTexture(glm::ivec2(kPageSize), nullptr, GL_CLAMP_TO_EDGE));
+  }
   if (pages_.size() <= kMostPages) return;
   // Starting afresh is rare, and drops all that is no longer shown.
   regions_.clear();

@@ -22,8 +22,8 @@ class Atlas {
 
   Atlas(const ArtLibrary& art, Pace pace) : art_(art), pace_(pace), rasteriser_(art) {}
 
-  // Makes the first pages, and has the thread make the letters and every known sprite at that many pixels per canvas
-  // unit.
+  // Has the thread make the letters and every known sprite at that many pixels per canvas unit; the first pages are
+  // then made ahead.
   void Prepare(float detail);
   void BeginFrame();
   // Null when it is not ready. Changes the bound texture.
