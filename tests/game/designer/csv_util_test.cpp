@@ -100,8 +100,8 @@ TEST(CsvUtilTest, WrittenSheetsReadBackAndKeyValueLinesFillOneRecord) {
   EXPECT_EQ(rows[0].RoadMapID, RoadMapDefine::Road_2);
 
   std::vector<std::string> warnings;
-  const auto one = CsvUtil::LoadObject<SubLevelConfigParse>("# a note\nlevel,7\nMap Data ID,M_7\nalone\n",
-                                                            [&warnings](std::string w) { warnings.push_back(w); });
+  const auto one = CsvUtil::LoadObject<SubLevelConfigParse>(
+      "# a note\nlevel,7\nMap Data ID,M_7\nalone\n", [&warnings](std::string w) { warnings.push_back(std::move(w)); });
   EXPECT_EQ(one.Level, 7);
   EXPECT_EQ(one.MapDataID, "M_7");
   EXPECT_THAT(warnings, ElementsAre("CsvUtil: ignoring line 'alone': not enough fields"));

@@ -45,7 +45,7 @@ Routine LevelManager::InitLevel(SubLevelConfig subLevel) {
   LuckyCatOfferClose::AddListener(this, [this] { UpdatePickSlot(); });
   MerchantCatOfferClose::AddListener(this, [this] { UpdatePickSlot(); });
   OnBoosterClickedEvent::AddListener(
-      this, [this](ItemID booster, Action<bool> callback) { OnBoosterClicked(booster, std::move(callback)); });
+      this, [this](ItemID booster, const Action<bool>& callback) { OnBoosterClicked(booster, callback); });
   if (auto* input = InputManager::Instance()) {
     input->ClickOnObjectEvent.Add(this, [this](InputManager&, const ClickOnObjectEventArgs& click) {
       if (click.ItemClicked) OnCarClicked(*click.ItemClicked);
@@ -195,7 +195,7 @@ void LevelManager::OnCarClicked(CarController& car) {
   }
 }
 
-void LevelManager::OnBoosterClicked(ItemID booster, Action<bool> callback) {
+void LevelManager::OnBoosterClicked(ItemID booster, const Action<bool>& callback) {
   if (BlockInput() || state == LevelState::EndGame || isProcessing) {
     Log("---> block input");
     callback(false);
@@ -206,10 +206,10 @@ void LevelManager::OnBoosterClicked(ItemID booster, Action<bool> callback) {
     callback(false);
     return;
   }
-  TryExecuteBooster(booster, std::move(callback));
+  TryExecuteBooster(booster, callback);
 }
 
-bool LevelManager::TryExecuteBooster(ItemID booster, Action<bool> callback) {
+bool LevelManager::TryExecuteBooster(ItemID booster, const Action<bool>& callback) {
   currentBooster = booster;
   bool started = false;
   switch (booster) {

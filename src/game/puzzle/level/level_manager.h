@@ -48,9 +48,9 @@ class LevelManager : public GFramework::SingletonAccess<LevelManager, GFramework
   void Stop();
 
   void OnCarClicked(CarController& car);
-  void OnBoosterClicked(ItemID booster, Action<bool> callback);
+  void OnBoosterClicked(ItemID booster, const Action<bool>& callback);
   // Past the gates of a request; true when the booster has started.
-  bool TryExecuteBooster(ItemID booster, Action<bool> callback);
+  bool TryExecuteBooster(ItemID booster, const Action<bool>& callback);
   // Resumes a lost level, with a free sort and, when one is locked, another slot.
   void Revive();
   // The developer's shortcut.
