@@ -51,7 +51,7 @@ void AdsManager::HideLoading() {
   if (AudioController* audio = AudioController::Instance()) audio->PlayBgMusic();
 }
 
-void AdsManager::ShowRewardVideoAds(RewardCallback onFinish, std::string placement, std::vector<std::string>) {
+void AdsManager::ShowRewardVideoAds(RewardCallback onFinish, std::string placement, const std::vector<std::string>&) {
   FinishVideoAdsRewardCallback = std::move(onFinish);
   if (!IsEnableAds()) {
     OnHideRewardVideoAds(true, "");

@@ -37,7 +37,8 @@ class AdsManager : public SingletonMono<AdsManager> {
 
   // (true, "") when the reward was earned or the developer switch turns adverts off; (false, "NotReachable")
   // offline; (false, "TimeOut") when none came in 5 s. A video closed before its reward does not call back.
-  void ShowRewardVideoAds(RewardCallback onFinish, std::string placement, std::vector<std::string> parameter = {});
+  void ShowRewardVideoAds(RewardCallback onFinish, std::string placement,
+                          const std::vector<std::string>& parameter = {});
   // true once shown and closed, or at once when adverts are disabled.
   void ShowInterstitialAds(InterstitialCallback onFinish, std::string placement);
   bool IsInterstitialAdsReady() const;

@@ -53,7 +53,7 @@ CatSlotMachine_Column& Reel(ui::Node row, int reel) {
   column.Content = strip;
   column.spacing = kSpacing;
   std::vector<CatSlotMachineSlotType> order(kSymbols.begin(), kSymbols.end());
-  std::rotate(order.begin(), order.begin() + 2 * reel, order.end());
+  std::rotate(order.begin(), order.begin() + 2 * std::ptrdiff_t(reel), order.end());
   column.listSlot.emplace_back(&Cell(strip, order.back(), 0));
   for (int i = 0; i < int(order.size()); ++i) column.listSlot.emplace_back(&Cell(strip, order[i], i + 1));
   column.listSlot.emplace_back(&Cell(strip, order.front(), int(order.size()) + 1));

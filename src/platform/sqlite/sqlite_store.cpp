@@ -85,7 +85,7 @@ void SqliteStore::ReadValues(Database::Mode mode) {
   Database database(path_, mode);
   // A first save that was cut short leaves a file without tables.
   bool hasTables = false;
-  database.Run("SELECT 1 FROM sqlite_schema", {}, [&hasTables](Database::Row) { hasTables = true; });
+  database.Run("SELECT 1 FROM sqlite_schema", {}, [&hasTables](const Database::Row&) { hasTables = true; });
   if (!hasTables) return;
 
   database.Run("SELECT CAST(key AS TEXT), value FROM prefs", {}, [this](Database::Row row) {

@@ -216,7 +216,7 @@ void BuildBuilding(MeshBuilder& m, Landmark landmark, Stage stage) {
 MeshPtr Building(Landmark landmark, Stage stage) {
   constexpr int kStages = 4;
   static const auto meshes = [] {
-    std::array<MeshPtr, 3 * kStages> all;
+    std::array<MeshPtr, std::size_t{3} * kStages> all;
     for (int i = 0; i < int(all.size()); ++i) {
       all[i] = MakeMesh([i](MeshBuilder& m) { BuildBuilding(m, Landmark(i / kStages), Stage(i % kStages)); });
     }

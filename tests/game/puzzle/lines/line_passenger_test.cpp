@@ -60,7 +60,7 @@ class LineTest : public WorldTest {
     return line;
   }
 
-  void Init(std::vector<std::string_view> lines) {
+  void Init(const std::vector<std::string_view>& lines) {
     std::vector<PassengerLineData> records;
     for (auto letters : lines) records.push_back(RecordOf(letters));
     manager->StartRoutine(manager->Init(records, {}));
