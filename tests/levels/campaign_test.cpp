@@ -89,4 +89,24 @@ TEST(CampaignTest, TheCheckFindsOverlappingCarsAndSeatsThatDifferFromTheCats) {
   EXPECT_TRUE(has("outside 4 to 10"));
 }
 
+TEST(CampaignTest, ABandIsMissedTowardTheSideTheBotsStrayToAndFreshSeedsGetRoom) {
+  const Band band = BandOf(30, /*hard=*/false);
+  struct Case {
+    std::map<Bot, int> won;
+    int miss, fresh;
+  };
+  // Out of 20 plays; a bot that did not play counts as inside the band.
+  const Case cases[] = {{{{Bot::planner, 20}, {Bot::greedy, 12}, {Bot::random, 0}}, 0, 0},
+                        {{{Bot::planner, 18}, {Bot::greedy, 12}, {Bot::random, 0}}, -5, -2},
+                        {{{Bot::greedy, 8}}, -5, 0},
+                        {{{Bot::greedy, 16}}, 5, 0},
+                        {{{Bot::planner, 20}, {Bot::greedy, 19}}, 20, 15},
+                        {{{Bot::planner, 20}, {Bot::greedy, 14}, {Bot::random, 2}}, 5, 0}};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const WinRates rates{.runs = 20, .won = cases[i].won};
+    EXPECT_EQ(BandMiss(band, rates), cases[i].miss) << "case " << i;
+    EXPECT_EQ(BandMiss(ForFreshSeeds(band), rates), cases[i].fresh) << "case " << i;
+  }
+}
+
 }  // namespace

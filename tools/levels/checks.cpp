@@ -112,10 +112,20 @@ LevelFacts FactsOf(int level, const Json& subLevel, const Json& map) {
   return facts;
 }
 
-int BandMiss(int level, bool hard, const WinRates& rates) {
-  const Band band = BandOf(level, hard);
-  const int planner = rates.Percent(Bot::planner), greedy = rates.Percent(Bot::greedy);
-  const int random = rates.Percent(Bot::random);
+Band ForFreshSeeds(Band band) {
+  band.planner -= 3;
+  band.greedyLow -= 5;
+  band.greedyHigh += 5;
+  band.randomHigh += 5;
+  return band;
+}
+
+int BandMiss(const Band& band, const WinRates& rates) {
+  const auto percent = [&rates](Bot bot, int unplayed) {
+    return rates.won.contains(bot) ? rates.Percent(bot) : unplayed;
+  };
+  const int planner = percent(Bot::planner, 100), greedy = percent(Bot::greedy, band.greedyLow);
+  const int random = percent(Bot::random, 0);
   const int tooHard = std::max(0, band.planner - planner) + std::max(0, band.greedyLow - greedy);
   if (tooHard > 0) return -tooHard;
   return std::max(0, greedy - band.greedyHigh) + std::max(0, random - band.randomHigh);

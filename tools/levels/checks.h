@@ -41,9 +41,13 @@ struct Band {
 };
 Band BandOf(int level, bool hard);
 
-// 0 inside the level's band; else how many points outside: above 0 when the bots win too often, below when too
-// seldom.
-int BandMiss(int level, bool hard, const WinRates& rates);
+// The band that plays on fresh seeds must meet once a board was chosen on others: 3 points of room for the planner
+// and 5 for the greedy and random players.
+Band ForFreshSeeds(Band band);
+
+// 0 inside the band; else how many points outside: above 0 when the bots win too often, below when too seldom. A bot
+// that did not play counts as inside.
+int BandMiss(const Band& band, const WinRates& rates);
 
 // Rules of the whole campaign that it does not keep: every road and colour used, the hard levels in their places, the
 // mechanics and special cats recurring.

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -44,127 +45,209 @@ TrialSetup SetupFor(const std::string& assets, const LevelFiles& files, int leve
           {{"config/levels.json", TableText(table)}, {fmt::format("maps/{}.json", files.mapID), MapText(files.map)}}};
 }
 
-// The bots' win rates, each bot stopped as soon as its band is missed: the planner first, then the random player.
-WinRates ScreenRates(const TrialSetup& setup, int level, bool hard, int runs, std::uint64_t seed) {
-  const Band band = BandOf(level, hard);
+// Runs `work` for items 0 to `count` - 1 in `jobs` processes side by side, each taking every `jobs`-th item; the work
+// leaves what it finds in files. False when an item failed.
+bool SideBySide(int jobs, int count, const std::function<bool(int)>& work) {
+  std::vector<pid_t> children;
+  for (int job = 0; job < jobs; ++job) {
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("cannot start a process to play in");
+    if (child == 0) {
+      bool done = true;
+      try {
+        for (int item = job; item < count && done; item += jobs) done = work(item);
+      } catch (const std::exception& error) {
+        std::cerr << "purrking-levels: " << error.what() << '\n';
+        done = false;
+      }
+      _exit(done ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  bool done = true;
+  for (const pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    done = done && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  return done;
+}
+
+// The bots' win rates on `runs` plays each, from `seed` on. Each stops as soon as the band is out of its reach, and the
+// bots after it do not play: the greedy player first, as it misses most often, then the planner and the random one.
+WinRates ScreenRates(const TrialSetup& setup, const Band& band, int level, int runs, std::uint64_t seed) {
   WinRates rates{.runs = runs};
-  rates.won = {{Bot::planner, 0}, {Bot::greedy, 0}, {Bot::random, 0}};
-  const auto allowed = [runs](int percent) { return runs - (runs * percent + 99) / 100; };
-  const auto scaled = [runs](int won, int played) { return played == 0 ? 0 : won * runs / played; };
-  int played = 0;
-  const auto count = [&](Bot bot, int losses) {
-    rates.won[bot] = CountWins(setup, level, bot, runs, seed, losses, rates.stuck);
-    played = std::min(runs, rates.won[bot] + losses + 1);
-    rates.won[bot] = scaled(rates.won[bot], played);
+  const auto count = [&](Bot bot, int low, int high) {
+    const int fewestWins = (runs * low + 99) / 100, mostWins = runs * high / 100;
+    const Count counted = CountWins(setup, level, bot, runs, seed, {runs - fewestWins, mostWins}, rates.stuck);
+    // Stopped early, the plays so far stand for all of them.
+    rates.won[bot] = counted.played == 0 ? 0 : counted.won * runs / counted.played;
+    return rates.Percent(bot) >= low && rates.Percent(bot) <= high;
   };
-  count(Bot::planner, allowed(band.planner));
-  if (rates.Percent(Bot::planner) < band.planner) return rates;
-  count(Bot::greedy, runs);
-  if (rates.Percent(Bot::greedy) < band.greedyLow || rates.Percent(Bot::greedy) > band.greedyHigh) return rates;
-  rates.won[Bot::random] = CountWins(setup, level, Bot::random, runs, seed, runs, rates.stuck);
+  (void)(count(Bot::greedy, band.greedyLow, band.greedyHigh) && count(Bot::planner, band.planner, 100) &&
+         count(Bot::random, 0, band.randomHigh));
   return rates;
 }
 
-// The board chosen for the level: the first one that the bots' win rates put inside its band, else the closest.
+std::string RatesText(const WinRates& rates) {
+  std::string text;
+  for (const Bot bot : {Bot::planner, Bot::greedy, Bot::random}) {
+    const auto won = rates.won.find(bot);
+    text += fmt::format(" {} {}", EnumName(bot), won == rates.won.end() ? "-" : fmt::format("{}%", rates.Percent(bot)));
+  }
+  return text;
+}
+
+std::string MissText(int miss) { return miss == 0 ? "" : miss > 0 ? " (too easy)" : " (too hard)"; }
+
+// The board chosen for the level: the first that the bots' win rates put inside its band, on `runs` plays and then on
+// `confirm` more, else the closest. A board outside the band makes the next one a rung easier or harder.
 std::optional<LevelFiles> ScreenLevel(const std::string& assets, int level, const Json& shipped, std::uint64_t seed,
-                                      int runs, int tries) {
+                                      int runs, int confirm, int tries) {
   LevelPlan plan = PlanOf(level);
+  const Band band = BandOf(level, plan.hard);
   std::optional<LevelFiles> chosen;
-  int chosenMiss = 0;
+  int chosenBadness = 0;
+  int plannerLosses = 0;
   for (int attempt = 0; attempt < std::max(1, tries); ++attempt) {
     auto files = MakeLevel(plan, seed + std::uint64_t(attempt) * 1000);
     if (!files) continue;
     if (runs == 0) return files;
-    const WinRates rates = ScreenRates(SetupFor(assets, *files, level, shipped), level, plan.hard, runs, seed * 31 + 1);
-    const int miss = BandMiss(level, plan.hard, rates);
-    std::cerr << fmt::format("level {} try {}: rung {} planner {}% greedy {}% random {}%{}\n", level, attempt,
-                             plan.rung, rates.Percent(Bot::planner), rates.Percent(Bot::greedy),
-                             rates.Percent(Bot::random),
-                             miss == 0  ? ""
-                             : miss > 0 ? " too easy"
-                                        : " too hard");
-    // Short of a board in the band, one that the planner wins beats one that it loses.
-    const auto badness = [](int miss) { return miss < 0 ? -3 * miss : miss; };
-    if (!chosen || badness(miss) < badness(chosenMiss)) chosen = *files, chosenMiss = miss;
+    const TrialSetup setup = SetupFor(assets, *files, level, shipped);
+    const std::uint64_t firstSeed = seed * 31 + 1;
+    WinRates rates = ScreenRates(setup, band, level, runs, firstSeed);
+    int miss = BandMiss(band, rates);
+    std::string report = RatesText(rates);
+    // A board that the first plays find inside the band is played again on fresh seeds.
+    const bool confirmed = miss == 0 && confirm > 0;
+    if (confirmed) {
+      rates = ScreenRates(setup, band, level, confirm, firstSeed + std::uint64_t(runs));
+      miss = BandMiss(band, rates);
+      report += ", then" + RatesText(rates);
+    }
+    std::cerr << fmt::format("level {} try {}: rung {}{}{}\n", level, attempt, plan.rung, report, MissText(miss));
+    // Short of a board in the band, one that the planner wins beats one that it loses, and one that was confirmed
+    // one that was not.
+    const int badness = (miss < 0 ? -3 * miss : miss) + (confirmed ? 0 : 5);
+    if (!chosen || badness < chosenBadness) chosen = std::move(files), chosenBadness = badness;
     if (miss == 0) break;
-    plan = Nudged(plan, (miss > 0 ? 1 : -1) * (std::abs(miss) > 30 ? 2 : 1));
+    // The greedy player's misses say which way the knobs are off; the planner loses some boards on every rung, so
+    // only its second loss on one makes the next board easier. Near the band, the next board keeps the knobs.
+    const int step = std::abs(miss) > 30 ? 2 : 1;
+    if (confirmed && std::abs(miss) <= 10) continue;
+    if (miss > 0) {
+      plan = Nudged(plan, step);
+    } else if (rates.Percent(Bot::greedy) < band.greedyLow) {
+      plan = Nudged(plan, -step);
+    } else if (++plannerLosses % 2 == 0) {
+      plan = Nudged(plan, -1);
+    }
   }
   return chosen;
 }
 
-// Levels are screened by `jobs` processes side by side; each writes its maps, and its table rows for this one to join.
-int Generate(const std::string& assets, std::uint64_t seed, int runs, int tries, int jobs, std::vector<int> toMake) {
+// Levels are screened side by side; each process writes its maps, and its table rows for this one to join.
+int Generate(const std::string& assets, std::uint64_t seed, int runs, int confirm, int tries, int jobs,
+             std::vector<int> toMake) {
   const Json shipped = Json::parse(ReadText(assets + "/config/levels.json"));
   if (toMake.empty()) {
     for (int level = 1; level <= kLevelCount; ++level) toMake.push_back(level);
   }
   std::erase_if(toMake, [](int level) { return FindKept(level) || level < 1 || level > kLevelCount; });
   TempFolder rows;
-  const auto make = [&](int job) {
-    for (std::size_t i = std::size_t(job); i < toMake.size(); i += std::size_t(jobs)) {
-      const int level = toMake[i];
-      const auto files = ScreenLevel(assets, level, shipped, seed, runs, tries);
-      if (!files) {
-        std::cerr << fmt::format("level {}: no board could be made\n", level);
-        return 1;
-      }
-      WriteText(fmt::format("{}/maps/{}.json", assets, files->mapID), MapText(files->map));
-      WriteText(fmt::format("{}/{}.json", rows.Path(), level), files->subLevel.dump());
+  const bool made = SideBySide(jobs, int(toMake.size()), [&](int item) {
+    const int level = toMake[std::size_t(item)];
+    const auto files = ScreenLevel(assets, level, shipped, seed, runs, confirm, tries);
+    if (!files) {
+      std::cerr << fmt::format("level {}: no board could be made\n", level);
+      return false;
     }
-    return 0;
-  };
-  std::vector<pid_t> children;
-  for (int job = 0; job < jobs; ++job) {
-    const pid_t child = fork();
-    if (child < 0) throw std::runtime_error("cannot start a screening process");
-    if (child == 0) _exit(make(job));
-    children.push_back(child);
-  }
-  bool failed = false;
-  for (const pid_t child : children) {
-    int status = 0;
-    waitpid(child, &status, 0);
-    failed = failed || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-  }
-  if (failed) return 1;
-  std::map<int, Json> made;
-  for (const int level : toMake) made[level] = Json::parse(ReadText(fmt::format("{}/{}.json", rows.Path(), level)));
-  WriteText(assets + "/config/levels.json", TableText(LevelTable(made, shipped)));
+    WriteText(fmt::format("{}/maps/{}.json", assets, files->mapID), MapText(files->map));
+    WriteText(fmt::format("{}/{}.json", rows.Path(), level), files->subLevel.dump());
+    return true;
+  });
+  if (!made) return 1;
+  std::map<int, Json> subLevels;
+  for (const int level : toMake)
+    subLevels[level] = Json::parse(ReadText(fmt::format("{}/{}.json", rows.Path(), level)));
+  WriteText(assets + "/config/levels.json", TableText(LevelTable(subLevels, shipped)));
   return 0;
 }
 
-int Check(const std::string& assets, int runs, int from, int to, bool bands, const std::string& plot) {
+// How many of the measured levels of each band meet it.
+struct BandTally {
+  const char* name;
+  int met = 0;
+  int measured = 0;
+};
+
+BandTally& TallyOf(std::array<BandTally, 5>& tallies, int level, bool hard) {
+  if (hard) return tallies[4];
+  return tallies[level <= 5 ? 0 : level <= 20 ? 1 : level <= 50 ? 2 : 3];
+}
+
+// The faults that the running game shows and, with `runs`, the bots' win rates on fresh seeds, measured side by side;
+// then each level's line in order.
+int Check(const std::string& assets, int runs, int jobs, int from, int to, bool bands, const std::string& plot) {
   const Json table = Json::parse(ReadText(assets + "/config/levels.json"));
+  to = std::min(to, int(table.at("LevelDatasConfig").size()));
+  const TrialSetup setup{assets, {}};
+  TempFolder found;
+  const auto foundPath = [&found](int level) { return fmt::format("{}/{}.json", found.Path(), level); };
+  SideBySide(jobs, std::max(0, to - from + 1), [&](int item) {
+    const int level = from + item;
+    Json result{{"faults", FaultsInGame(setup, level)}};
+    if (runs > 0 && level > 1) {
+      const WinRates rates = MeasureLevel(setup, level, runs, 1000);
+      for (const auto& [bot, won] : rates.won) result["won"][EnumName(bot)] = won;
+      result["stuck"] = rates.stuck;
+    }
+    WriteText(foundPath(level), result.dump());
+    return true;
+  });
+
   bool broken = false;
   bool outOfBand = false;
   std::vector<CurvePoint> curve;
-  for (int level = from; level <= to && level <= int(table.at("LevelDatasConfig").size()); ++level) {
+  std::array<BandTally, 5> tallies{
+      {{"levels 1-5"}, {"levels 6-20"}, {"levels 21-50"}, {"levels 51-100"}, {"the hard levels"}}};
+  for (int level = from; level <= to; ++level) {
     const Json& sub = table.at("LevelDatasConfig").at(std::size_t(level - 1)).at("SubLevelsConfig").at(0);
     const std::string mapID = sub.at("MapDataID").get<std::string>();
     const Json map = Json::parse(ReadText(fmt::format("{}/maps/{}.json", assets, mapID)));
     LevelFacts facts = FactsOf(level, sub, map);
-    const TrialSetup setup{assets, {}};
-    for (std::string& fault : FaultsInGame(setup, level)) facts.faults.push_back(std::move(fault));
+    const Json result = Json::parse(ReadText(foundPath(level)), nullptr, false);
+    if (result.is_discarded()) {
+      facts.faults.push_back("the game could not play it");
+    } else {
+      for (const Json& fault : result.at("faults")) facts.faults.push_back(fault.get<std::string>());
+    }
     std::string line = facts.Summary();
     CurvePoint& point = curve.emplace_back(CurvePoint{.level = level, .cars = facts.cars, .hard = facts.hard});
-    if (runs > 0 && level > 1) {
-      const WinRates rates = MeasureLevel(setup, level, runs, 1000);
+    if (!result.is_discarded() && result.contains("won")) {
+      WinRates rates{.runs = runs, .stuck = result.at("stuck").get<int>()};
+      for (const Bot bot : {Bot::planner, Bot::greedy, Bot::random})
+        rates.won[bot] = result.at("won").at(EnumName(bot)).get<int>();
       point.planner = rates.Percent(Bot::planner);
       point.greedy = rates.Percent(Bot::greedy);
       point.random = rates.Percent(Bot::random);
-      const int miss = BandMiss(level, facts.hard, rates);
-      line += fmt::format(" | planner {}% greedy {}% random {}%{}{}", rates.Percent(Bot::planner),
-                          rates.Percent(Bot::greedy), rates.Percent(Bot::random),
-                          rates.stuck > 0 ? fmt::format(" stuck {}", rates.stuck) : "",
-                          miss == 0  ? ""
-                          : miss > 0 ? " (too easy)"
-                                     : " (too hard)");
+      const int miss = BandMiss(ForFreshSeeds(BandOf(level, facts.hard)), rates);
+      line += " |" + RatesText(rates) + (rates.stuck > 0 ? fmt::format(" stuck {}", rates.stuck) : "") + MissText(miss);
       if (rates.stuck > 0) facts.faults.push_back(fmt::format("{} runs were stuck", rates.stuck));
+      BandTally& tally = TallyOf(tallies, level, facts.hard);
+      ++tally.measured;
+      tally.met += miss == 0;
       outOfBand = outOfBand || miss != 0;
     }
     std::cout << line << '\n';
     for (const std::string& fault : facts.faults) std::cout << "  broken: " << fault << '\n';
     broken = broken || !facts.faults.empty();
+  }
+  for (const BandTally& tally : tallies) {
+    if (tally.measured > 0) {
+      std::cout << fmt::format("{}: {} of {} meet the band, {} plays of each bot on each\n", tally.name, tally.met,
+                               tally.measured, runs);
+    }
   }
   if (!plot.empty()) WriteText(plot, DifficultyCurve(curve));
   if (from == 1 && to >= kLevelCount) {
@@ -215,12 +298,15 @@ int main(int argc, char** argv) try {
   std::vector<int> only;
   generate->add_option("--levels", only, "Makes only these levels again, keeping the others of the table")
       ->delimiter(',');
+  int confirm = 0;
+  generate->add_option("--confirm", confirm, "Plays of each bot on fresh seeds that a board inside its band must pass");
   int jobs = 3;
   generate->add_option("--jobs", jobs, "Levels screened side by side")->check(CLI::Range(1, 16));
   CLI::App* check = parser.add_subcommand("check", "Prints each level's facts and win rates; fails on a broken one");
   check->add_option("--runs", runs, "Plays of each bot on each level; 0 checks the structure only");
   check->add_option("--from", from, "The first level to check");
   check->add_option("--to", to, "The last level to check");
+  check->add_option("--jobs", jobs, "Levels played side by side")->check(CLI::Range(1, 16));
   check->add_flag("--bands", bands, "Also fails when a win rate lies outside its band");
   std::string plot;
   check->add_option("--plot", plot, "Draws the difficulty curve into this SVG file");
@@ -230,8 +316,8 @@ int main(int argc, char** argv) try {
   play->add_option("--tries", triesPerLevel, "Tries of a level before the run fails");
   CLI11_PARSE(parser, argc, argv);
   if (play->parsed()) return PlayThrough(assets, last, triesPerLevel);
-  if (generate->parsed()) return Generate(assets, seed, runs, tries, jobs, only);
-  return Check(assets, runs, from, to, bands, plot);
+  if (generate->parsed()) return Generate(assets, seed, runs, confirm, tries, jobs, only);
+  return Check(assets, runs, jobs, from, to, bands, plot);
 } catch (const std::exception& error) {
   std::cerr << "purrking-levels: " << error.what() << '\n';
   return 1;

@@ -89,20 +89,21 @@ std::vector<std::string> FaultsInGame(const TrialSetup& setup, int level) {
   return faults;
 }
 
-int CountWins(const TrialSetup& setup, int level, Bot bot, int runs, std::uint64_t firstSeed, int losses, int& stuck) {
-  int won = 0;
-  for (int run = 0; run < runs && run - won <= losses; ++run) {
-    const std::string outcome = PlayLevel(setup, level, bot, firstSeed + std::uint64_t(run));
-    won += outcome == "won";
+Count CountWins(const TrialSetup& setup, int level, Bot bot, int runs, std::uint64_t firstSeed, Reach reach,
+                int& stuck) {
+  Count count;
+  for (; count.played < runs && count.played - count.won <= reach.losses && count.won <= reach.wins; ++count.played) {
+    const std::string outcome = PlayLevel(setup, level, bot, firstSeed + std::uint64_t(count.played));
+    count.won += outcome == "won";
     stuck += outcome == "stuck";
   }
-  return won;
+  return count;
 }
 
 WinRates MeasureLevel(const TrialSetup& setup, int level, int runs, std::uint64_t firstSeed) {
   WinRates rates{.runs = runs};
   for (const Bot bot : {Bot::planner, Bot::greedy, Bot::random}) {
-    rates.won[bot] = CountWins(setup, level, bot, runs, firstSeed, runs, rates.stuck);
+    rates.won[bot] = CountWins(setup, level, bot, runs, firstSeed, {runs, runs}, rates.stuck).won;
   }
   return rates;
 }

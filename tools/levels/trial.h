@@ -30,8 +30,20 @@ struct WinRates {
   int Percent(Bot bot) const { return runs == 0 ? 0 : 100 * won.at(bot) / runs; }
 };
 
-// Wins of the bot in `runs` plays; it stops early, with what it has, once more than `losses` plays are lost.
-int CountWins(const TrialSetup& setup, int level, Bot bot, int runs, std::uint64_t firstSeed, int losses, int& stuck);
+// When a count may stop early, since its band is out of reach: once more than `losses` plays are lost, or more than
+// `wins` won.
+struct Reach {
+  int losses;
+  int wins;
+};
+
+// Wins of the bot in `runs` plays, and how many it played; it stops early, with what it has, out of `reach`.
+struct Count {
+  int won = 0;
+  int played = 0;
+};
+Count CountWins(const TrialSetup& setup, int level, Bot bot, int runs, std::uint64_t firstSeed, Reach reach,
+                int& stuck);
 
 WinRates MeasureLevel(const TrialSetup& setup, int level, int runs, std::uint64_t firstSeed);
 
