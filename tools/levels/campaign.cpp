@@ -37,30 +37,35 @@ const KeptLevel* FindKept(int level) {
 
 namespace {
 
-// The knobs from the easiest board to the hardest, as the bots find them: fewer bays, longer windows, shorter clumps of
-// cats, and an order that wanders into the pile.
+// The knobs from the easiest board to the hardest, as the bots find them: more colours, fewer bays, longer windows,
+// shorter clumps of cats, and an order that wanders into the pile.
 struct Rung {
   int window;
   int slots;
   std::array<int, 4> clumps;
   float spread;
+  // Colours fewer than the level's own.
+  int fewerColors = 0;
 };
 constexpr std::array<int, 4> kLong{0, 0, 0, 100}, kMiddle{0, 30, 70, 0}, kShort{30, 70, 0, 0};
 constexpr Rung kLadder[] = {
-    {2, 6, kLong, 0},     {3, 6, kLong, 0},     {3, 6, kMiddle, 0},   {3, 5, kMiddle, 0},
-    {4, 6, kMiddle, 0},   {3, 5, kShort, 0.3f}, {4, 6, kShort, 0.3f}, {4, 5, kMiddle, 0.2f},
-    {4, 5, kShort, 0.5f}, {5, 6, kShort, 0.5f}, {5, 5, kShort, 0.6f}, {4, 4, kShort, 0.5f},
-    {5, 5, kShort, 1},    {6, 5, kShort, 1},    {5, 4, kShort, 1},    {6, 4, kShort, 1},
+    {2, 6, kLong, 0, 2},  {2, 6, kLong, 0, 1},  {2, 6, kLong, 0},     {3, 6, kLong, 0},     {3, 6, kMiddle, 0},
+    {3, 5, kMiddle, 0},   {4, 6, kMiddle, 0},   {3, 5, kShort, 0.3f}, {4, 6, kShort, 0.3f}, {4, 5, kMiddle, 0.2f},
+    {4, 5, kShort, 0.5f}, {5, 6, kShort, 0.5f}, {5, 5, kShort, 0.6f}, {4, 4, kShort, 0.5f}, {5, 5, kShort, 1},
+    {6, 5, kShort, 1},    {5, 4, kShort, 1},    {6, 4, kShort, 1},
 };
 constexpr int kTopRung = int(std::size(kLadder)) - 1;
+// The first rung with all the level's colours; a hard level never goes below it.
+constexpr int kFullColors = 2;
 
 LevelPlan& Climb(LevelPlan& plan, int rung) {
-  plan.rung = std::clamp(rung, 0, kTopRung);
+  plan.rung = std::clamp(rung, plan.hard ? kFullColors : 0, kTopRung);
   const Rung& knobs = kLadder[plan.rung];
   plan.window = knobs.window;
   plan.slots = knobs.slots;
   plan.clumps = knobs.clumps;
   plan.spread = knobs.spread;
+  plan.colors = std::max(2, plan.levelColors - knobs.fewerColors);
   return plan;
 }
 
@@ -71,27 +76,27 @@ LevelPlan PlanOf(int level) {
   plan.hard = level >= 10 && level % 5 == 0;
   plan.road = RoadMapDefine((level + level / 5) % 5);
   plan.shape = Shape((level * 3 + level / 10) % int(Shape::Count));
+  int rung = 0;
   if (level <= 5) {
     plan.cars = 4 + 2 * (level - 2);
-    plan.colors = level <= 3 ? 2 : 3;
-    Climb(plan, 0);
+    plan.levelColors = level <= 3 ? 2 : 3;
+    rung = kFullColors;
   } else if (level <= 20) {
     plan.cars = Between(level, 6, 20, 12, 22);
-    plan.colors = Between(level, 6, 20, 3, 5);
-    Climb(plan, 6);
+    plan.levelColors = Between(level, 6, 20, 3, 5);
+    rung = kFullColors + 6;
   } else if (level <= 50) {
     plan.cars = Between(level, 21, 50, 24, 36);
-    plan.colors = Between(level, 21, 50, 5, 7);
-    Climb(plan, 8);
+    plan.levelColors = Between(level, 21, 50, 5, 7);
+    rung = kFullColors + 8;
   } else {
     plan.cars = Between(level, 51, 100, 36, 52);
-    plan.colors = Between(level, 51, 100, 7, 9);
-    Climb(plan, 9);
+    plan.levelColors = Between(level, 51, 100, 7, 9);
+    rung = kFullColors + 9;
   }
-  if (plan.hard) {
-    plan.cars = std::clamp(plan.cars + 6, 22, 60);
-    Climb(plan, plan.rung + 3);
-  }
+  // A hard level is as large as its neighbours: the greedy player loses it on rungs that the planner still wins.
+  if (plan.hard) plan.cars = std::max(plan.cars, 22);
+  Climb(plan, rung);
   // Mystery cars are introduced on level 8 and come back on every third level after it.
   if (level == 8) plan.mystery = 2;
   if (level > 8 && level % 3 == 0) plan.mystery = plan.cars / 8;

@@ -29,6 +29,8 @@ struct LevelPlan {
   // How many cars' seats each group row of cats fills, in the order in which the cars can leave.
   int window = 3;
   int slots = 4;
+  // The level's colours, and those of its boards: the easiest rungs of the ladder leave some out.
+  int levelColors = 3;
   int colors = 3;
   bool hard = false;
   RoadMapDefine road = RoadMapDefine::Road_Default;

@@ -73,19 +73,22 @@ bool SideBySide(int jobs, int count, const std::function<bool(int)>& work) {
   return done;
 }
 
+// Plays the bot `rates.runs` times from `seed` on, stopping once its win rate cannot lie within `low` to `high` per
+// cent, and puts its wins into `rates`, those of the plays so far standing for all; whether the rate lies inside.
+bool ScreenBot(const TrialSetup& setup, int level, Bot bot, int low, int high, std::uint64_t seed, WinRates& rates) {
+  const int runs = rates.runs, fewestWins = (runs * low + 99) / 100, mostWins = runs * high / 100;
+  const Count counted = CountWins(setup, level, bot, runs, seed, {runs - fewestWins, mostWins}, rates.stuck);
+  rates.won[bot] = counted.played == 0 ? 0 : counted.won * runs / counted.played;
+  return rates.Percent(bot) >= low && rates.Percent(bot) <= high;
+}
+
 // The bots' win rates on `runs` plays each, from `seed` on. Each stops as soon as the band is out of its reach, and the
 // bots after it do not play: the greedy player first, as it misses most often, then the planner and the random one.
 WinRates ScreenRates(const TrialSetup& setup, const Band& band, int level, int runs, std::uint64_t seed) {
   WinRates rates{.runs = runs};
-  const auto count = [&](Bot bot, int low, int high) {
-    const int fewestWins = (runs * low + 99) / 100, mostWins = runs * high / 100;
-    const Count counted = CountWins(setup, level, bot, runs, seed, {runs - fewestWins, mostWins}, rates.stuck);
-    // Stopped early, the plays so far stand for all of them.
-    rates.won[bot] = counted.played == 0 ? 0 : counted.won * runs / counted.played;
-    return rates.Percent(bot) >= low && rates.Percent(bot) <= high;
-  };
-  (void)(count(Bot::greedy, band.greedyLow, band.greedyHigh) && count(Bot::planner, band.planner, 100) &&
-         count(Bot::random, 0, band.randomHigh));
+  (void)(ScreenBot(setup, level, Bot::greedy, band.greedyLow, band.greedyHigh, seed, rates) &&
+         ScreenBot(setup, level, Bot::planner, band.planner, 100, seed, rates) &&
+         ScreenBot(setup, level, Bot::random, 0, band.randomHigh, seed, rates));
   return rates;
 }
 
@@ -126,20 +129,33 @@ std::optional<LevelFiles> ScreenLevel(const std::string& assets, int level, cons
       report += ", then" + RatesText(rates);
     }
     std::cerr << fmt::format("level {} try {}: rung {}{}{}\n", level, attempt, plan.rung, report, MissText(miss));
-    // Short of a board in the band, one that the planner wins beats one that it loses, and one that was confirmed
-    // one that was not.
-    const int badness = (miss < 0 ? -3 * miss : miss) + (confirmed ? 0 : 5);
+    // Short of a board in the band, the closest that the planner wins, one that was confirmed before one that was
+    // not: the campaign must be won. The planner plays a board that could be kept if it has not yet.
+    int badness = (miss < 0 ? -3 * miss : miss) + (confirmed ? 0 : 5);
+    if (!chosen || badness < chosenBadness) {
+      // Whether the planner wins it: known from the plays so far, where it played or the confirmation's greedy player
+      // missed after the first plays were all inside; else played now.
+      bool plannerWins = true;
+      if (rates.won.contains(Bot::planner)) {
+        plannerWins = rates.Percent(Bot::planner) >= band.planner;
+      } else if (!confirmed) {
+        WinRates planner{.runs = runs};
+        plannerWins = ScreenBot(setup, level, Bot::planner, band.planner, 100, firstSeed, planner);
+      }
+      if (!plannerWins) badness += 1000;
+    }
     if (!chosen || badness < chosenBadness) chosen = std::move(files), chosenBadness = badness;
     if (miss == 0) break;
     // The greedy player's misses say which way the knobs are off; the planner loses some boards on every rung, so
-    // only its second loss on one makes the next board easier. Near the band, the next board keeps the knobs.
+    // only its second loss on one makes the next board easier, or its first on a hard level, which the greedy player
+    // loses on any rung. Near the band, the next board keeps the knobs.
     const int step = std::abs(miss) > 30 ? 2 : 1;
     if (confirmed && std::abs(miss) <= 10) continue;
     if (miss > 0) {
       plan = Nudged(plan, step);
     } else if (rates.Percent(Bot::greedy) < band.greedyLow) {
       plan = Nudged(plan, -step);
-    } else if (++plannerLosses % 2 == 0) {
+    } else if (plan.hard || ++plannerLosses % 2 == 0) {
       plan = Nudged(plan, -1);
     }
   }
