@@ -86,11 +86,11 @@ TEST_F(TrailTest, ANewEventStartsAfreshAndTheSameOneGoesOn) {
 TEST_F(TrailTest, NewFragmentsFillTheStepAndCarryOverAndTheTokensPay) {
   ASSERT_EQ(Trail().CurrentEvent()->EventType, RewardTrailEventType::CatEvent);
   Player().UpdateFragment(3);
-  Trail().UpdateFragmentCurrentEvent(RedCats(12));
+  Trail().UpdateFragmentCurrentEvent(RedCats(16));
   GoHome();
   driver.PressWhenReady("RewardTrailEventUI.OnClaimFragmentClicked", 5);
   driver.Wait(3);
-  // 12 on a step of 5 with 3 in it: the first step fills with 2, the second (7) with 7, and 3 go on to the third.
+  // 16 on a step of 6 with 3 in it: the first step fills with 3, the second (10) with 10, and 3 go on to the third.
   EXPECT_EQ(Player().CurrentRewardOrder(), 3);
   EXPECT_EQ(Player().CurrentFragment(), 3);
   const int coins = Player().Ticket_count();
@@ -117,7 +117,8 @@ TEST_F(TrailTest, TokensNotClaimedWhenHomeGoesAwayArePaidThen) {
 namespace {
 
 TEST_F(TrailTest, PiecesOfSeveralLevelsAddUpAndCarryOver) {
-  // Steps of 5, 7 and 9: 4 pieces, then 12 more: the first step fills with 1, the second with 7, 4 go on to the third.
+  // Steps of 6, 10 and 14: 4 pieces, then 16 more: the first step fills with 2, the second with 10, 4 go on to the
+  // third.
   Trail().UpdateFragmentCurrentEvent(RedCats(4));
   GoHome();
   driver.PressWhenReady("RewardTrailEventUI.OnClaimFragmentClicked", 5);
@@ -126,12 +127,12 @@ TEST_F(TrailTest, PiecesOfSeveralLevelsAddUpAndCarryOver) {
   EXPECT_EQ(Player().CurrentFragment(), 4);
   GameService::Instance()->PlayGame(/*isReplay=*/false);
   driver.Wait(3);
-  Trail().UpdateFragmentCurrentEvent(RedCats(12));
+  Trail().UpdateFragmentCurrentEvent(RedCats(16));
   GoHome();
   driver.PressWhenReady("RewardTrailEventUI.OnClaimFragmentClicked", 5);
   driver.Wait(4);
   EXPECT_EQ(Player().CurrentRewardOrder(), 3);
-  EXPECT_EQ(Player().CurrentFragment(), 4 + 12 - 5 - 7);
+  EXPECT_EQ(Player().CurrentFragment(), 4 + 16 - 6 - 10);
   // A week later the next event starts from its first step.
   driver.Restart(days(7));
   driver.Wait(4);

@@ -29,6 +29,16 @@ class CityPlayTest : public PuzzleTest {
     Pass(1);
     if (IsOpen(GUIName::GUI_RewardTrailEventPopupHandler)) Press("RewardTrailEventPopup.OnCloseClicked");
     if (IsOpen(GUIName::GUI_DailyRewardPopupHandler)) Press("DailyRewardPopup.OnCloseClicked");
+    // The week's trail collects red taxis too: its pieces are claimed before the next level.
+    if (RunUntil([] { return Reachable("RewardTrailEventUI.OnClaimFragmentClicked"); }, 3)) {
+      Press("RewardTrailEventUI.OnClaimFragmentClicked");
+      Pass(4);
+    }
+  }
+  static bool Reachable(std::string_view button) {
+    return std::ranges::any_of(ControlsOnScreen(), [button](const ControlOnScreen& each) {
+      return each.reachable && each.control->name == button;
+    });
   }
   void PlayNext() {
     Press("Main_Screen.OnPlayClicked");
