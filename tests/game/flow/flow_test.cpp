@@ -37,8 +37,8 @@ TEST_F(FlowTest, AFirstRunPlaysTheFirstLevelAndASecondRunStartsAtHome) {
   ASSERT_TRUE(driver->WaitFor([&] { return driver->GetWorld().SceneName() == "GamePlay"; }, 15));
   EXPECT_TRUE(UserDataService::Instance()->IsNewUser());
   EXPECT_FALSE(driver->IsShown("Main_Screen"));
-  driver->Wait(2);
-  // Only the tutorial's caption, beside the hand that points at the first car.
+  // Once the cats have walked in, only the tutorial's caption shows, beside the hand that points at the first car.
+  EXPECT_TRUE(driver->WaitFor([&] { return driver->IsShown("TutorialClickCar"); }, 5));
   EXPECT_EQ(driver->Screens(), std::vector<std::string>{"TutorialClickCar"});
 
   driver->Restart();
