@@ -8,9 +8,6 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kMostPages = 6;
-// Made ahead, one a frame from the second on, while the loading screen has time to spare: what the home screen and
-// a few popups over it fill. A page made when it is needed costs that frame about 12 ms.
-constexpr std::size_t kPagesAhead = 4;
 constexpr auto kTimeForArt = std::chrono::milliseconds(12);
 // The first picture is part of the launch: what it shows is made then, rather than in the frames that follow it.
 constexpr auto kTimeForFirstArt = std::chrono::milliseconds(60);
@@ -41,10 +38,12 @@ void Atlas::Prepare(float detail) {
 
 void Atlas::BeginFrame() {
   const bool first = std::exchange(firstFrame_, false);
+  const bool quiet = !std::exchange(storedInFrame_, false);
   deadline_ = std::chrono::steady_clock::now() + (first ? kTimeForFirstArt : kTimeForArt);
-  if (!first && preparedDetail_ && pages_.size() + spare_.size() < kPagesAhead) {
-    spare_.push_back(gl::MakeTexture(glm::ivec2(kPageSize), nullptr, GL_CLAMP_TO_EDGE));
-  }
+  // A page made when it is needed costs that frame about 12 ms, more than a screen's first frame can spare; the next
+  // one is made ahead instead, in a frame that stores nothing.
+  if (preparedDetail_ && !first && quiet && !spare_)
+    spare_ = gl::MakeTexture(glm::ivec2(kPageSize), nullptr, GL_CLAMP_TO_EDGE);
   if (pages_.size() <= kMostPages) return;
   // Starting afresh is rare, and drops all that is no longer shown.
   regions_.clear();
@@ -94,6 +93,7 @@ const Atlas::Region* Atlas::Nearest(Picture picture) const {
 }
 
 const Atlas::Region* Atlas::Store(Picture picture, const Bitmap& bitmap) {
+  storedInFrame_ = true;
   const Bitmap bordered = Bordered(bitmap);
   Shelf& shelf = ShelfFor(bordered.size);
   glBindTexture(GL_TEXTURE_2D, shelf.texture);
@@ -117,12 +117,8 @@ Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
   }
   const int height = (size.y + 15) / 16 * 16;
   if (pages_.empty() || lastPageFilled_ + height > kPageSize) {
-    if (spare_.empty()) {
-      pages_.push_back(gl::MakeTexture(glm::ivec2(kPageSize), nullptr, GL_CLAMP_TO_EDGE));
-    } else {
-      pages_.push_back(std::move(spare_.back()));
-      spare_.pop_back();
-    }
+    pages_.push_back(spare_ ? *std::exchange(spare_, std::nullopt)
+                            : gl::MakeTexture(glm::ivec2(kPageSize), nullptr, GL_CLAMP_TO_EDGE));
     lastPageFilled_ = 0;
   }
   shelves_.push_back({pages_.back(), {0, lastPageFilled_}, height});

@@ -22,8 +22,7 @@ class Atlas {
 
   Atlas(const ArtLibrary& art, Pace pace) : art_(art), pace_(pace), rasteriser_(art) {}
 
-  // Has the thread make the letters and every known sprite at that many pixels per canvas unit; the first pages are
-  // then made ahead.
+  // Has the thread make the letters, and every known sprite at that many pixels per canvas unit.
   void Prepare(float detail);
   void BeginFrame();
   // Null when it is not ready. Changes the bound texture.
@@ -50,10 +49,11 @@ class Atlas {
   std::optional<float> preparedDetail_;
   std::chrono::steady_clock::time_point deadline_;
   bool firstFrame_ = false;
+  bool storedInFrame_ = false;
   std::map<Picture, Region> regions_;
   std::vector<gl::Texture> pages_;
-  // Made ahead, not yet used.
-  std::vector<gl::Texture> spare_;
+  // The next page, made ahead.
+  std::optional<gl::Texture> spare_;
   std::vector<Shelf> shelves_;
   int lastPageFilled_ = 0;
 };

@@ -9,6 +9,9 @@ namespace platform {
 Renderer::Renderer(std::shared_ptr<ArtLibrary> art, Pace pace)
     : art_(std::move(art)), pace_(pace), scene_(*art_), interface_(*art_, pace) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  // A processor pays for every sample, most of all in the first frames of a scene, which draw all of it: two smooth
+  // the edges nearly as well as four, for much less.
+  if (pace_ == Pace::RealTime && software_) samples_ = 2;
 }
 
 int Renderer::Draw(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size) {
