@@ -63,9 +63,10 @@ void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free
 
 namespace {
 
-// Level 95 has the most cars (56, and a garage) and the most cats (258); level 99 the most of those with a conveyor.
-constexpr int kFullestLevel = 95;
-constexpr int kConveyorLevel = 99;
+// The fullest levels, as `purrking-levels check` counts them: 99 has the most cars (51, with a conveyor and mystery
+// cars), 94 the most cats (240).
+constexpr int kMostCars = 99;
+constexpr int kMostCats = 94;
 
 // Simulated seconds before idle frames are counted.
 constexpr float kSettle = 180;
@@ -120,7 +121,7 @@ void LevelLogic(benchmark::State& state) {
   }
   state.counters["allocs_per_frame"] = double(allocations) / double(std::max(frames, 1L));
 }
-BENCHMARK(LevelLogic)->Arg(kFullestLevel)->Arg(kConveyorLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LevelLogic)->Arg(kMostCars)->Arg(kMostCats)->Unit(benchmark::kMicrosecond);
 
 // The same frames, each also drawn at 540 x 960 by the software renderer as the window draws it, and read back.
 void LevelFrame(benchmark::State& state) {
@@ -138,7 +139,7 @@ void LevelFrame(benchmark::State& state) {
   state.counters["draw_calls"] = screen.DrawCalls();
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(LevelFrame)->Arg(kFullestLevel)->Arg(kConveyorLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LevelFrame)->Arg(kMostCars)->Arg(kMostCats)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A frame on the home screen where nothing happens: its heap allocations. Offline (1), the banner keeps trying to load.
 void HomeIdleLogic(benchmark::State& state) {
