@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -223,7 +224,7 @@ int Check(const std::string& assets, int runs, int jobs, int from, int to, bool 
   });
 
   bool broken = false;
-  bool outOfBand = false;
+  std::vector<int> outOfBand;
   std::vector<CurvePoint> curve;
   std::array<BandTally, 5> tallies{
       {{"levels 1-5"}, {"levels 6-20"}, {"levels 21-50"}, {"levels 51-100"}, {"the hard levels"}}};
@@ -253,7 +254,7 @@ int Check(const std::string& assets, int runs, int jobs, int from, int to, bool 
       BandTally& tally = TallyOf(tallies, level, facts.hard);
       ++tally.measured;
       tally.met += miss == 0;
-      outOfBand = outOfBand || miss != 0;
+      if (miss != 0) outOfBand.push_back(level);
     }
     std::cout << line << '\n';
     for (const std::string& fault : facts.faults) std::cout << "  broken: " << fault << '\n';
@@ -265,6 +266,8 @@ int Check(const std::string& assets, int runs, int jobs, int from, int to, bool 
                                tally.measured, runs);
     }
   }
+  // The levels to remake, as `generate --levels` takes them.
+  if (!outOfBand.empty()) std::cout << fmt::format("outside their band: {}\n", fmt::join(outOfBand, ","));
   if (!plot.empty()) WriteText(plot, DifficultyCurve(curve));
   if (from == 1 && to >= kLevelCount) {
     for (const std::string& fault : CampaignFaults(assets, table)) {
@@ -272,7 +275,7 @@ int Check(const std::string& assets, int runs, int jobs, int from, int to, bool 
       broken = true;
     }
   }
-  return broken || (bands && outOfBand) ? 1 : 0;
+  return broken || (bands && !outOfBand.empty()) ? 1 : 0;
 }
 
 int PlayThrough(const std::string& assets, int last, int tries) {
