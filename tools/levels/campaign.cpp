@@ -202,6 +202,38 @@ LevelPlan Without(const LevelPlan& plan, int LevelPlan::*storage) {
   return without;
 }
 
+// The lowest and highest points that the bodies reach.
+std::pair<Vec2, Vec2> ExtentOf(const std::vector<Footprint>& bodies) {
+  Vec2 low{1e9f}, high{-1e9f};
+  for (const Footprint& body : bodies) {
+    const Vec2 f = body.Forward(), side{-f.y, f.x};
+    const Vec2 reach = glm::abs(f) * (body.length / 2) + glm::abs(side) * (body.width / 2);
+    low = glm::min(low, body.center - reach);
+    high = glm::max(high, body.center + reach);
+  }
+  return {low, high};
+}
+
+// A shape leaves room for trucks. A coach that would touch a neighbour, or reach past where the pile of trucks would
+// end, is parked as a truck instead.
+void FitCoaches(std::vector<ParkedCar>& cars) {
+  const auto asTruck = [](ParkedCar& car) {
+    car.type = CarType::Car_6_seat;
+    car.body.length = board::CarLength(6);
+  };
+  std::vector<Footprint> trucks = BodiesOf(cars);
+  for (Footprint& body : trucks) body.length = std::min(body.length, board::CarLength(6));
+  const auto [low, high] = ExtentOf(trucks);
+  for (ParkedCar& car : cars) {
+    if (car.type != CarType::Car_10_seat) continue;
+    const auto [carLow, carHigh] = ExtentOf({car.body});
+    const bool past = carLow.x < low.x || carLow.y < low.y || carHigh.x > high.x || carHigh.y > high.y;
+    const bool touches = std::ranges::any_of(
+        cars, [&car](const ParkedCar& other) { return &other != &car && other.body.Overlaps(car.body, 0.2f); });
+    if (past || touches) asTruck(car);
+  }
+}
+
 struct QueuedCar {
   CarType type;
   ItemColor color;
@@ -223,8 +255,11 @@ Json PositionOf(Vec2 boardPoint) {
 
 std::optional<LevelFiles> MakeLevel(const LevelPlan& plan, std::uint64_t seed) {
   engine::Random random(seed * 7919 + std::uint64_t(plan.level));
+  // From level 6 one car in ten is a coach, which the trail's coach weeks collect.
   const auto drawType = [&random, &plan] {
-    return random.Value() < (plan.level < 6 ? 0.2f : 0.3f) ? CarType::Car_6_seat : CarType::Car_4_seat;
+    const float drawn = random.Value();
+    if (plan.level >= 6 && drawn < 0.1f) return CarType::Car_10_seat;
+    return drawn < (plan.level < 6 ? 0.2f : 0.3f) ? CarType::Car_6_seat : CarType::Car_4_seat;
   };
   for (int attempt = 0; attempt < 40; ++attempt) {
     const int parkedCount = plan.cars - plan.garageCars - plan.beltCars;
@@ -238,6 +273,7 @@ std::optional<LevelFiles> MakeLevel(const LevelPlan& plan, std::uint64_t seed) {
       const CarType type = drawType();
       cars.push_back({{place.center, place.axis, board::CarLength(SeatsOf(type)), board::kCarWidth}, type});
     }
+    FitCoaches(cars);
     std::vector<Fixture> fixtures;
     std::optional<Footprint> belt, garage;
     if (plan.beltCars > 0) {
@@ -270,7 +306,11 @@ std::optional<LevelFiles> MakeLevel(const LevelPlan& plan, std::uint64_t seed) {
     const int parked = int(cars.size());
     std::vector<CarType> types;
     for (const ParkedCar& car : cars) types.push_back(car.type);
-    for (int i = 0; i < plan.garageCars + plan.beltCars; ++i) types.push_back(drawType());
+    // The garages and belts are sized for trucks at most.
+    for (int i = 0; i < plan.garageCars + plan.beltCars; ++i) {
+      const CarType drawn = drawType();
+      types.push_back(drawn == CarType::Car_10_seat ? CarType::Car_6_seat : drawn);
+    }
     for (int i = 0; i < plan.garageCars + plan.beltCars; ++i) {
       const std::size_t at = std::size_t(random.Range(0, int(order.size()) + 1));
       order.insert(order.begin() + std::ptrdiff_t(at), parked + i);
