@@ -131,8 +131,52 @@ int BandMiss(const Band& band, const WinRates& rates) {
   return std::max(0, greedy - band.greedyHigh) + std::max(0, random - band.randomHigh);
 }
 
+namespace {
+
+// What a new player's first three levels bring to the reward trail: cats by colour column, and cars by type and colour.
+struct FirstPieces {
+  std::map<std::string, int> cats;
+  std::map<std::pair<std::string, std::string>, int> cars;
+};
+
+// Every week of the trail collects something that the first three levels hold enough of for its first step.
+void CheckTrail(const std::string& assets, const FirstPieces& pieces, std::vector<std::string>& faults) {
+  std::ifstream in(assets + "/config/reward_trail.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  const Json trail = Json::parse(text.str(), nullptr, false);
+  if (trail.is_discarded()) {
+    faults.push_back("the reward trail cannot be read");
+    return;
+  }
+  std::map<std::string, int> firstStep;
+  for (const Json& ladder : trail.at("ladders")) {
+    firstStep[ladder.at("name")] = ladder.at("steps").at(0).at("FragmentRequire").get<int>();
+  }
+  static const std::map<std::string, std::string, std::less<>> kCarOfEvent{
+      {"Car4SeatEvent", "Car_4_seat"}, {"Car6SeatEvent", "Car_6_seat"}, {"Car10SeatEvent", "Car_10_seat"}};
+  std::set<std::string> told;
+  for (const Json& event : trail.at("ListRewardEventDatas")) {
+    const std::string type = event.at("EventType"), color = event.at("EventColor"), ladder = event.at("ladder");
+    const auto car = kCarOfEvent.find(type);
+    const auto has = [&](const auto& table, const auto& key) {
+      const auto found = table.find(key);
+      return found == table.end() ? 0 : found->second;
+    };
+    const int brought =
+        car == kCarOfEvent.end() ? has(pieces.cats, ColumnOf(color)) : has(pieces.cars, std::pair{car->second, color});
+    if (brought < firstStep[ladder] && told.insert(type + color).second) {
+      faults.push_back(fmt::format("a trail of {} {} needs {} for its first step; levels 1 to 3 bring {}", color, type,
+                                   firstStep[ladder], brought));
+    }
+  }
+}
+
+}  // namespace
+
 std::vector<std::string> CampaignFaults(const std::string& assets, const Json& table) {
   std::vector<std::string> faults;
+  FirstPieces firstPieces;
   std::set<std::string> roads, colors;
   std::map<std::string, int> specials;
   int mysteryLevels = 0, garageLevels = 0, conveyorLevels = 0;
@@ -154,6 +198,15 @@ std::vector<std::string> CampaignFaults(const std::string& assets, const Json& t
     for (const Json& car : data.value("listCarData", Json::array())) {
       colors.insert(car.value("carColor", "Undefine"));
       mystery = mystery || car.value("isMystery", false);
+      if (level <= 3) ++firstPieces.cars[{car.value("carType", ""), car.value("carColor", "")}];
+    }
+    if (level <= 3) {
+      for (const char* queues : {"listGarageData", "listConveyorData"}) {
+        for (const Json& holder : data.value(queues, Json::array())) {
+          for (const Json& car : holder.value("listCarColor", Json::array()))
+            ++firstPieces.cars[{car.value("CarType", ""), car.value("CarColor", "")}];
+        }
+      }
     }
     // A mechanic recurs on the levels after the one that introduces it.
     mysteryLevels += mystery && level > 8;
@@ -162,6 +215,10 @@ std::vector<std::string> CampaignFaults(const std::string& assets, const Json& t
     for (const Json& line : sub.at("ListLinePassenger")) {
       for (const Json& special : line.value("ListVipCatData", Json::array()))
         ++specials[special.value("vipCatType", "")];
+      if (level > 3) continue;
+      for (const Json& row : line.at("ListGroupPassenger")) {
+        for (const char* column : kColorColumns) firstPieces.cats[column] += row.value(column, 0);
+      }
     }
   }
   if (roads.size() < 5) faults.push_back(fmt::format("only {} of the 5 road layouts are used", roads.size()));
@@ -174,6 +231,7 @@ std::vector<std::string> CampaignFaults(const std::string& assets, const Json& t
   for (const char* special : {"LuckyCat", "MerchantCat", "MuscleCat"}) {
     if (specials[special] < 5) faults.push_back(fmt::format("{} appears {} times, not 5", special, specials[special]));
   }
+  CheckTrail(assets, firstPieces, faults);
   return faults;
 }
 
