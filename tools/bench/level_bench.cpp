@@ -63,10 +63,10 @@ void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free
 
 namespace {
 
-// The fullest levels, as `purrking-levels check` counts them: 99 has the most cars (51, with a conveyor and mystery
-// cars), 94 the most cats (240).
-constexpr int kMostCars = 99;
-constexpr int kMostCats = 94;
+// The fullest levels, as `purrking-levels check` counts them: 100 has the most cars and cats (52 and 252), 99 the most
+// of those with a conveyor (51 cars, with mystery cars, and 240 cats).
+constexpr int kFullest = 100;
+constexpr int kFullestWithBelt = 99;
 
 // Simulated seconds before idle frames are counted.
 constexpr float kSettle = 180;
@@ -121,7 +121,7 @@ void LevelLogic(benchmark::State& state) {
   }
   state.counters["allocs_per_frame"] = double(allocations) / double(std::max(frames, 1L));
 }
-BENCHMARK(LevelLogic)->Arg(kMostCars)->Arg(kMostCats)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LevelLogic)->Arg(kFullest)->Arg(kFullestWithBelt)->Unit(benchmark::kMicrosecond);
 
 // The same frames, each also drawn at 540 x 960 by the software renderer as the window draws it, and read back.
 void LevelFrame(benchmark::State& state) {
@@ -139,7 +139,7 @@ void LevelFrame(benchmark::State& state) {
   state.counters["draw_calls"] = screen.DrawCalls();
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(LevelFrame)->Arg(kMostCars)->Arg(kMostCats)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LevelFrame)->Arg(kFullest)->Arg(kFullestWithBelt)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A frame on the home screen where nothing happens: its heap allocations. Offline (1), the banner keeps trying to load.
 void HomeIdleLogic(benchmark::State& state) {
@@ -229,7 +229,7 @@ double ResidentMegabytes() {
 double HeapMegabytes() { return double(mallinfo2().uordblks) / (1024 * 1024); }
 
 // Two hundred levels played by the planner from the home screen, without OpenGL, after a hundred that have loaded
-// every map and filled every pool as far as the fullest levels (95 and 99) need: resident memory and the heap in use,
+// every map and filled every pool as far as the fullest levels (100 and 99) need: resident memory and the heap in use,
 // before and after them. Twenty levels are not enough for that: pools and screens made for the first time then grow
 // the heap by about 0.3 MB until level 100, and by little more than the present scene after it.
 void Campaign200(benchmark::State& state) {
