@@ -32,6 +32,14 @@ class BoosterTest : public PuzzleTest {
   static bool IsOpen(int screen) { return GUIManagerBase::instance()->IsOpen(screen); }
   static bool IsShowed(int screen) { return GUIManagerBase::instance()->IsShowed(screen); }
 
+  // A red taxi waits in its bay while the four blue cats at the front of the line have no car.
+  void ParkARedTaxiBeforeBlueCats() {
+    Start({.cars = "R4 B4", .lines = {"BBBBRRRR"}, .unlockSlot = 2, .level = kAllUnlocked});
+    SendCar(0);
+    ASSERT_TRUE(
+        RunUntil([this] { return Car(0).where == CarPlace::slot && Level().State() == LevelState::TryFindMatches; }));
+  }
+
   static BoosterUI& Button(ItemID booster) {
     BoosterUI* found = nullptr;
     for (const auto& root : World::Current().Roots()) {
@@ -187,10 +195,8 @@ TEST_F(BoosterTest, ACoinJetpackThatIsCancelledCostsNothingAndIsStored) {
 }
 
 TEST_F(BoosterTest, AStoredSortIsUsedOnceAndTheVipSlotAsksForAJetpack) {
-  Start({.cars = "R4 B4", .lines = {"BBBBRRRR"}, .unlockSlot = 2, .level = kAllUnlocked});
-  SendCar(0);
-  ASSERT_TRUE(
-      RunUntil([this] { return Car(0).where == CarPlace::slot && Level().State() == LevelState::TryFindMatches; }));
+  ParkARedTaxiBeforeBlueCats();
+  if (HasFatalFailure()) return;
   TapBooster(ItemID::SORT);
   ASSERT_TRUE(RunUntil([this] { return View().takesTaps; }));
   EXPECT_EQ(Player().GetBoosterCount(ItemID::SORT), 1);
@@ -205,10 +211,8 @@ TEST_F(BoosterTest, AStoredSortIsUsedOnceAndTheVipSlotAsksForAJetpack) {
 
 // What the driver writes out at a broken rule: the cars, the sort's new order before it shows, each colour's count.
 TEST_F(BoosterTest, TheLevelsDescriptionShowsAPendingSortAndEachColoursCount) {
-  Start({.cars = "R4 B4", .lines = {"BBBBRRRR"}, .unlockSlot = 2, .level = kAllUnlocked});
-  SendCar(0);
-  ASSERT_TRUE(
-      RunUntil([this] { return Car(0).where == CarPlace::slot && Level().State() == LevelState::TryFindMatches; }));
+  ParkARedTaxiBeforeBlueCats();
+  if (HasFatalFailure()) return;
   RequestBooster(ItemID::SORT);
   const LinePassenger& line = *Level().passengerManager->listLinePassenger.at(0);
   ASSERT_TRUE(RunUntil([&line] { return line.IsSortPending(); }));
