@@ -19,7 +19,7 @@ struct KeptLevel {
   int level;
   const char* map;
 };
-inline constexpr KeptLevel kKeptLevels[] = {{1, "Map_1"}, {13, "Map_6"}, {21, "Map_7"}};
+inline constexpr KeptLevel kKeptLevels[] = {{1, "Map_1"}, {13, "Map_6"}};
 const KeptLevel* FindKept(int level);
 
 // The knobs of one level. Harder levels have more cars, longer windows of the removal order, shorter clumps of cats.
