@@ -96,9 +96,13 @@ TEST_F(TrailTest, NewFragmentsFillTheStepAndCarryOverAndTheTokensPay) {
   const int coins = Player().Ticket_count();
   const int shuffles = Player().GetBoosterCount(ItemID::SHUFFLE);
   driver.PressWhenReady("RewardTrailEventUI.OnClaimRewardClicked", 5);
+  // The tokens in flight are claimed: the button does not come back for them.
+  driver.Wait(0.2f);
+  EXPECT_FALSE(driver.CanPress("RewardTrailEventUI.OnClaimRewardClicked"));
   driver.Wait(3);
   EXPECT_EQ(Player().Ticket_count(), coins + 50);
   EXPECT_EQ(Player().GetBoosterCount(ItemID::SHUFFLE), shuffles + 1);
+  EXPECT_FALSE(driver.CanPress("RewardTrailEventUI.OnClaimRewardClicked"));
 }
 
 TEST_F(TrailTest, TokensNotClaimedWhenHomeGoesAwayArePaidThen) {

@@ -57,6 +57,28 @@ void LuckyCatOffer_Popup::MachineCallBack() {
   Hide();
 }
 
+namespace {
+
+std::string_view RewardName(CatSlotMachineSlotType type) {
+  switch (type) {
+    case CatSlotMachineSlotType::Sort:
+      return "Sort";
+    case CatSlotMachineSlotType::Shuffle:
+      return "Shuffle";
+    case CatSlotMachineSlotType::Jetpack:
+      return "Jetpack";
+    case CatSlotMachineSlotType::Coin:
+      return "Coins";
+    case CatSlotMachineSlotType::ExtraSlot:
+      return "Extra space";
+    case CatSlotMachineSlotType::CatInCar:
+      break;
+  }
+  return "";
+}
+
+}  // namespace
+
 bool LuckyCatRewardPopup::Show(const GUIParameter& parameter) {
   TakeData(parameter, data);
   rewardMultyple = 1;
@@ -75,7 +97,11 @@ bool LuckyCatRewardPopup::Show(const GUIParameter& parameter) {
   show(JackPootTrans, legendary);
   show(CongratTrans, !legendary);
   show(X2RewardButtonTrans, reward && reward->isCanDouble);
-  if (reardCountTxt) reardCountTxt->SetText(fmt::format("x{}", reward ? reward->rewardValue : 0));
+  // The picture alone does not say what an extra space or a booster is to a new player: its name goes with it.
+  const int count = reward ? reward->rewardValue : 0;
+  const std::string_view name = RewardName(type);
+  if (reardCountTxt)
+    reardCountTxt->SetText(name.empty() ? fmt::format("x{}", count) : fmt::format("{} x{}", name, count));
   return GUIBase::Show(parameter);
 }
 

@@ -160,7 +160,7 @@ void BuildLuckyCatRewardPopup(LuckyCatRewardPopup& screen) {
   screen.ShuffleIconTrans = picture("icons/shuffle");
   screen.JetpackIconTrans = picture("icons/jetpack");
   screen.PackingIconTrans = picture("icons/extra_slot");
-  screen.reardCountTxt = ui::Text(content, "", 90).Size(400, 120).At(0, -200);
+  screen.reardCountTxt = ui::Text(content, "", 80).Size(760, 120).At(0, -200);
   ui::Sparkles(content, 700).At(0, 60);
   popup.Button("Claim", theme::Green, ON_CLICK(screen, OnClaimClicked), {380, 170});
   screen.X2RewardButtonTrans =

@@ -105,6 +105,7 @@ void RewardItemAnimUI::PayNow() {
 }
 
 void RewardItemAnimUI::DoClaimed(Object& playButton, Object& coinBar) {
+  if (std::exchange(claimed, true)) return;
   startFollow = false;
   if (rewardType == RewardType::Coin) {
     StartRoutine(CoinBurst(coinBar));
@@ -164,7 +165,7 @@ void RewardItemAnimUIController::AddRewardAnim(RewardType type, const std::strin
   // Tokens that were claimed stay listed until the next reset, so a new one of that kind takes a slot of its own.
   const bool merged = std::ranges::any_of(
       listItemUI, [&](const Ref<RewardItemAnimUI>& listed) { return listed && listed->rewardType == type; });
-  if (merged && first && !first->IsPaid()) {
+  if (merged && first && !first->IsPaid() && !first->IsClaimed()) {
     Log("----> already have reward type this: {}", EnumName(type));
     token.DoFly(first->GetObject(), first);
     return;
@@ -177,6 +178,11 @@ void RewardItemAnimUIController::AddRewardAnim(RewardType type, const std::strin
 
 bool RewardItemAnimUIController::HasWaitingReward() const {
   return std::ranges::any_of(listItemUI, [](const Ref<RewardItemAnimUI>& token) { return token && !token->IsPaid(); });
+}
+
+bool RewardItemAnimUIController::HasUnclaimedReward() const {
+  return std::ranges::any_of(
+      listItemUI, [](const Ref<RewardItemAnimUI>& token) { return token && !token->IsPaid() && !token->IsClaimed(); });
 }
 
 void RewardItemAnimUIController::DoClaimAllReward() {
@@ -259,7 +265,7 @@ void RewardTrailEventUI::Init() {
   OutOfContent(false);
   BG_ClaimFragment->SetActive(false);
   ClaimFragmentButton->SetActive(false);
-  ClaimRewardButton->SetActive(rewardItemAnimUIController->HasWaitingReward());
+  ClaimRewardButton->SetActive(rewardItemAnimUIController->HasUnclaimedReward());
   FrangmentIcon->GetObject().SetLocalScale(0);
   FragmentCountTXT->GetObject().SetLocalScale(1);
   RewardIcon->GetObject().SetLocalScale(1);
@@ -391,8 +397,7 @@ void RewardTrailEventUI::NextStep() {
     }
     isPlayingAnim = false;
     Trail().SetUpdateFragment(false);
-    const bool waiting = rewardItemAnimUIController->HasWaitingReward();
-    ClaimRewardButton->SetActive(waiting);
+    ClaimRewardButton->SetActive(rewardItemAnimUIController->HasUnclaimedReward());
     BG_ClaimFragment->SetActive(false);
     return;
   }

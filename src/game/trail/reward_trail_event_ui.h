@@ -35,6 +35,8 @@ class RewardItemAnimUI : public Component {
   // Gives what it holds at once, without its flight.
   void PayNow();
   bool IsPaid() const { return paid; }
+  // Claimed tokens are on their way to the bar and pay on arrival.
+  bool IsClaimed() const { return claimed; }
 
   Ref<engine::Image> RewardIcon;
   Ref<engine::Label> RewarCountTxt;
@@ -50,6 +52,7 @@ class RewardItemAnimUI : public Component {
   Ref<Object> targetTrans;
   bool startFollow = false;
   bool paid = false;
+  bool claimed = false;
   float speed = 10;
   float targetScale = 1.2f;
 };
@@ -60,7 +63,10 @@ class RewardItemAnimUIController : public Component {
   void DoClaimAllReward();
   void ResetAll();
   Object& SpawnCoinUI();
+  // Some token is not paid yet, claimed or not.
   bool HasWaitingReward() const;
+  // Some token waits for the player to claim it.
+  bool HasUnclaimedReward() const;
   // Pays every token at once.
   void PayAll();
 

@@ -169,7 +169,7 @@ TEST_F(OffersTest, TheRewardPopupShowsItsRewardsPanelAndOffersTheDoublingOnlyWhe
   EXPECT_TRUE(popup.JetpackIconTrans->ActiveSelf());
   EXPECT_FALSE(popup.CoinIconTrans->ActiveSelf());
   EXPECT_FALSE(popup.X2RewardButtonTrans->ActiveSelf());
-  EXPECT_EQ(popup.reardCountTxt->Text(), "x3");
+  EXPECT_EQ(popup.reardCountTxt->Text(), "Jetpack x3");
   popup.OnClaimClicked();
   popup.OnClaimClicked();
   EXPECT_EQ(paid, 1);

@@ -180,7 +180,13 @@ void AddScaffolded(MeshBuilder& m, const Colours& colours) {
   for (float x : {-3.3f, -2.1f, -0.9f}) {
     m.Tube(At(x, 3.1f, 0), {{0, 0, -1.9f}, {0, 1.5f, 0}, {0, 0, 1.9f}}, 0.13f, kTimber, 4);
   }
-  m.Box(At(-2.1f, 3.95f, -0.95f).Pitched(-38), {2.9f, 0.2f, 2.5f}, 0.1f, 0.08f, Paint::Solid(colours.roof), 1, 1);
+  // Half of the roof is on, in rows of tiles of two shades, so that from above it reads as a roof and not a slab.
+  const Pose roof = At(-2.1f, 3.95f, -0.95f).Pitched(-38);
+  const Paint tiles = Paint::Solid(colours.roof), shaded{tiles.color * Color(Vec3(0.82f), 1)};
+  for (int row = 0; row < 5; ++row) {
+    m.Box(roof.Moved(0, 0.02f * float(row), -1 + 0.5f * float(row)), {2.9f, 0.2f, 0.56f}, 0.06f, 0.06f,
+          row % 2 ? shaded : tiles, 1, 1);
+  }
   for (float x : {1.3f, 2.6f, 3.9f}) m.Cylinder(At(x, 0, kFront), 0.07f, 3.2f, kPole, 5);
   for (float y : {1.3f, 2.6f}) m.Box(At(2.6f, y, kFront + 0.1f), {3, 0.12f, 0.6f}, 0, 0, kTimber);
 
