@@ -101,7 +101,7 @@ LevelPlan PlanOf(int level) {
   if (level == 8) plan.mystery = 2;
   if (level > 8 && level % 3 == 0) plan.mystery = plan.cars / 8;
   // Garages are introduced on level 13 and belts on level 21; each comes back on one level in three.
-  if (level > 13 && level % 3 == 2) plan.garageCars = std::clamp(plan.cars / 10, 2, 4);
+  if (level == 13 || (level > 13 && level % 3 == 2)) plan.garageCars = std::clamp(plan.cars / 10, 2, 4);
   if (level == 21 || (level > 21 && level % 3 == 0)) plan.beltCars = std::clamp(plan.cars / 8, 3, 6);
   // A special cat first joins on level 7, then on every third level from 10, in turn.
   static constexpr CatType kSpecials[] = {CatType::LuckyCat, CatType::MerchantCat, CatType::MuscleCat};

@@ -14,12 +14,12 @@ using Json = nlohmann::ordered_json;
 
 inline constexpr int kLevelCount = 100;
 
-// The levels that were made by hand and are kept as they are: the first one teaches the game, the others a mechanic.
+// The levels that were made by hand and are kept as they are: the first one teaches the game.
 struct KeptLevel {
   int level;
   const char* map;
 };
-inline constexpr KeptLevel kKeptLevels[] = {{1, "Map_1"}, {13, "Map_6"}};
+inline constexpr KeptLevel kKeptLevels[] = {{1, "Map_1"}};
 const KeptLevel* FindKept(int level);
 
 // The knobs of one level. Harder levels have more cars, longer windows of the removal order, shorter clumps of cats.
