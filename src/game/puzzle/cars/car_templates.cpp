@@ -203,18 +203,20 @@ void BuildStartSpark(Object& object) {
 
 // The bubble pops up, holds and shrinks away; the end of its clip hands it back.
 void BuildEmojiBubble(Object& object) {
+  // Small, and at the side of the cat's head: the line stands in two rows, and a bubble over a head would hide the cat
+  // behind it, and its colour, from the player.
+  constexpr Vec2 kBesideHead{60, models::kCatHeight * 100 + 10};
   static const ClipPtr kPop =
       MakeClip({.name = "Pop",
                 .length = 1.6f,
                 .tracks = {UniformTrack("Bubble", Channel::Scale,
                                         {{0, 0}, {0.22f, 1.15f, Ease::OutQuad}, {0.34f, 1}, {1.3f, 1}, {1.6f, 0}}),
-                           {"Bubble", Channel::Position, {{0, Vec3(0)}, {1.6f, {0, 60, 0}}}}},
+                           {"Bubble", Channel::Position, {{0, Vec3(0)}, {1.6f, {0, 40, 0}}}}},
                 .events = {{1.6f, "Done"}}});
   object.SetLocalScale(0.01f);
   object.Add<WorldCanvas>();
   auto& bubble = object.Add<EmojiController>();
-  bubble.EmojiSpriteRenderer =
-      AddRect(object, "Bubble", {0, models::kCatHeight * 100 + 60}, {190, 190}).Add<Image>("board/emoji_happy");
+  bubble.EmojiSpriteRenderer = AddRect(object, "Bubble", kBesideHead, {120, 120}).Add<Image>("board/emoji_happy");
   auto& animator = object.Add<Animator>().AddState(kPop).SetDefaultState(kPop->name);
   animator.OnClipEvent.Add(&bubble, [&bubble](const std::string&) { bubble.AnimCallBack(); });
 }
