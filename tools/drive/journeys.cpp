@@ -7,7 +7,11 @@
 
 #include "engine/ports/device.h"
 #include "framework/screens/gui_manager.h"
+#include "game/city/church/church_building.h"
+#include "game/city/church/church_reward_config.h"
 #include "game/flow/screens/message_popup.h"
+#include "game/offers/lucky_cat_popups.h"
+#include "game/offers/slot_machine_rewards.h"
 #include "game/player/user_data_service.h"
 #include "game/puzzle/level/level_view.h"
 
@@ -282,6 +286,18 @@ std::vector<std::string> Tour(Driver& driver, const std::string& folder) {
     GUIParameter parameter;
     if (id == GUIName::GUI_MessagePopupHandler) {
       parameter = MessagePopup::Data{.TitleId = "UPDATE", .MessageId = "Update the game now for more conten!"};
+    }
+    if (id == GUIName::GUI_LuckyCatRewardPopupHandler) {
+      // With a prize to show: an extra space.
+      auto reward = std::make_shared<CatSlotMachineRewardSO_Bingo>();
+      reward->rewardType = CatSlotMachineSlotType::ExtraSlot;
+      reward->rewardValue = 1;
+      parameter = LuckyCatRewardPopup::Data{.CatSlotMachineRewardSO = reward};
+    }
+    if (id == GUIName::GUI_ChurchRewardPopupHandler) {
+      parameter = ChurchRewardPopup::Data{.GetChurchRewardData = [] {
+        return ChurchRewardData::Builder().WithOrder(1).WithNormalReward(RewardType::Coin, 200).Build();
+      }};
     }
     gui.ShowGUI(id, parameter);
     driver.WaitFor([&] { return gui.IsShowed(id); }, 5);
