@@ -90,9 +90,9 @@ TEST_F(TrailTest, NewFragmentsFillTheStepAndCarryOverAndTheTokensPay) {
   GoHome();
   driver.PressWhenReady("RewardTrailEventUI.OnClaimFragmentClicked", 5);
   driver.Wait(3);
-  // 16 on a step of 6 with 3 in it: the first step fills with 3, the second (10) with 10, and 3 go on to the third.
+  // 16 on a step of 6 with 3 in it: the first step fills with 3, the second (12) with 12, and 1 goes on to the third.
   EXPECT_EQ(Player().CurrentRewardOrder(), 3);
-  EXPECT_EQ(Player().CurrentFragment(), 3);
+  EXPECT_EQ(Player().CurrentFragment(), 1);
   const int coins = Player().Ticket_count();
   const int shuffles = Player().GetBoosterCount(ItemID::SHUFFLE);
   driver.PressWhenReady("RewardTrailEventUI.OnClaimRewardClicked", 5);
@@ -121,7 +121,7 @@ TEST_F(TrailTest, TokensNotClaimedWhenHomeGoesAwayArePaidThen) {
 namespace {
 
 TEST_F(TrailTest, PiecesOfSeveralLevelsAddUpAndCarryOver) {
-  // Steps of 6, 10 and 14: 4 pieces, then 16 more: the first step fills with 2, the second with 10, 4 go on to the
+  // Steps of 6, 12 and 20: 4 pieces, then 16 more: the first step fills with 2, the second with 12, 2 go on to the
   // third.
   Trail().UpdateFragmentCurrentEvent(RedCats(4));
   GoHome();
@@ -136,7 +136,7 @@ TEST_F(TrailTest, PiecesOfSeveralLevelsAddUpAndCarryOver) {
   driver.PressWhenReady("RewardTrailEventUI.OnClaimFragmentClicked", 5);
   driver.Wait(4);
   EXPECT_EQ(Player().CurrentRewardOrder(), 3);
-  EXPECT_EQ(Player().CurrentFragment(), 4 + 16 - 6 - 10);
+  EXPECT_EQ(Player().CurrentFragment(), 4 + 16 - 6 - 12);
   // A week later the next event starts from its first step.
   driver.Restart(days(7));
   driver.Wait(4);
