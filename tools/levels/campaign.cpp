@@ -103,7 +103,7 @@ LevelPlan PlanOf(int level) {
   // Garages are introduced on level 13 and belts on level 21; each comes back on one level in three.
   if (level == 13 || (level > 13 && level % 3 == 2)) plan.garageCars = std::clamp(plan.cars / 10, 2, 4);
   if (level == 21 || (level > 21 && level % 3 == 0)) plan.beltCars = std::clamp(plan.cars / 8, 3, 6);
-  // A special cat first joins on level 7, then on every third level from 10, in turn.
+  // A special cat first joins on level 7, then on every third level from 10, in turn, and the lucky cat on level 21.
   static constexpr CatType kSpecials[] = {CatType::LuckyCat, CatType::MerchantCat, CatType::MuscleCat};
   if (level == 7 || level == 21) plan.specials = {CatType::LuckyCat};
   if (level >= 10 && level % 3 == 1) plan.specials = {kSpecials[(level / 3) % 3]};
