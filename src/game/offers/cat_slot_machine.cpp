@@ -55,22 +55,22 @@ void AimAtBoosterButtons(BoosterUIAnim& flight) {
 
 }  // namespace
 
-std::string_view SlotSymbolSprite(CatSlotMachineSlotType type) {
+SlotSymbol SlotSymbolOf(CatSlotMachineSlotType type) {
   switch (type) {
     case CatSlotMachineSlotType::Coin:
-      return "icons/coins";
+      return {"icons/coins", "Coins"};
     case CatSlotMachineSlotType::CatInCar:
-      return "kit/joyride";
+      return {"kit/joyride", ""};
     case CatSlotMachineSlotType::Sort:
-      return "icons/sort";
+      return {"icons/sort", "Sort"};
     case CatSlotMachineSlotType::Shuffle:
-      return "icons/shuffle";
+      return {"icons/shuffle", "Shuffle"};
     case CatSlotMachineSlotType::Jetpack:
-      return "icons/jetpack";
+      return {"icons/jetpack", "Jetpack"};
     case CatSlotMachineSlotType::ExtraSlot:
-      return "icons/extra_slot";
+      return {"icons/extra_slot", "Extra space"};
   }
-  return "icons/coin";
+  return {"icons/coin", ""};
 }
 
 void CatSlotMachine_Slot::Play(const ClipPtr& clip) {

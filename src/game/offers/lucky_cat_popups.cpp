@@ -57,28 +57,6 @@ void LuckyCatOffer_Popup::MachineCallBack() {
   Hide();
 }
 
-namespace {
-
-std::string_view RewardName(CatSlotMachineSlotType type) {
-  switch (type) {
-    case CatSlotMachineSlotType::Sort:
-      return "Sort";
-    case CatSlotMachineSlotType::Shuffle:
-      return "Shuffle";
-    case CatSlotMachineSlotType::Jetpack:
-      return "Jetpack";
-    case CatSlotMachineSlotType::Coin:
-      return "Coins";
-    case CatSlotMachineSlotType::ExtraSlot:
-      return "Extra space";
-    case CatSlotMachineSlotType::CatInCar:
-      break;
-  }
-  return "";
-}
-
-}  // namespace
-
 bool LuckyCatRewardPopup::Show(const GUIParameter& parameter) {
   TakeData(parameter, data);
   rewardMultyple = 1;
@@ -99,7 +77,7 @@ bool LuckyCatRewardPopup::Show(const GUIParameter& parameter) {
   show(X2RewardButtonTrans, reward && reward->isCanDouble);
   // The picture alone does not say what an extra space or a booster is to a new player: its name goes with it.
   const int count = reward ? reward->rewardValue : 0;
-  const std::string_view name = RewardName(type);
+  const std::string_view name = SlotSymbolOf(type).name;
   if (reardCountTxt)
     reardCountTxt->SetText(name.empty() ? fmt::format("x{}", count) : fmt::format("{} x{}", name, count));
   return GUIBase::Show(parameter);

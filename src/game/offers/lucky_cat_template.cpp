@@ -26,8 +26,8 @@ CatSlotMachine_Slot& Cell(ui::Node strip, CatSlotMachineSlotType type, int index
   auto& slot = cell.Add<CatSlotMachine_Slot>();
   ui::Image(cell, "kit/glow", 300, 300).Tint(theme::Gold.base).Named("Glow").Hidden();
   const float size = type == CatSlotMachineSlotType::CatInCar ? 210 : 150;
-  slot.SlotIcon = ui::Icon(cell, SlotSymbolSprite(type), size).Named("Icon");
-  slot.catSlotMAchineRewardPieceSO = {.pieceType = type, .icon = std::string(SlotSymbolSprite(type))};
+  slot.SlotIcon = ui::Icon(cell, SlotSymbolOf(type).sprite, size).Named("Icon");
+  slot.catSlotMAchineRewardPieceSO = {.pieceType = type, .icon = std::string(SlotSymbolOf(type).sprite)};
   slot.idleAnimClipSO = CellClip("idle", false, {{0, Vec3(1)}});
   slot.selectedAnimClipSO = CellClip("selected", true, {{0, Vec3(1)}, {0.15f, Vec3(1.25f)}, {0.4f, Vec3(1.1f)}});
   slot.normalRewardAnimClipSO = slot.selectedAnimClipSO;
