@@ -156,7 +156,8 @@ void GameService::ReloadMapDataConig() { StartRoutine(IReloadMapDataConfig()); }
 Routine GameService::IReloadLevelDataConfig() {
   GUIManagerBase::instance()->ShowGUI(GUIName::GUI_LoadingAds_ScreenHandler);
   bool finished = false;
-  co_await GameConfigManager::Instance()->ReloadLevelConfig({this, [&finished] { finished = true; }});
+  Callback done{this, [&finished] { finished = true; }};
+  co_await GameConfigManager::Instance()->ReloadLevelConfig(done);
   co_await Until([&finished] { return finished; });
   // The next level plays what the designer has just loaded.
   UpdateCurrentLevelData();
@@ -167,7 +168,8 @@ Routine GameService::IReloadMapDataConfig() {
   DebugLogService::Instance()->EnableDebugLog();
   GUIManagerBase::instance()->ShowGUI(GUIName::GUI_LoadingAds_ScreenHandler);
   bool finished = false;
-  co_await GameConfigManager::Instance()->ReloadMapDataConfig({this, [&finished] { finished = true; }});
+  Callback done{this, [&finished] { finished = true; }};
+  co_await GameConfigManager::Instance()->ReloadMapDataConfig(done);
   co_await Until([&finished] { return finished; });
   GUIManagerBase::instance()->HideGUI(GUIName::GUI_LoadingAds_ScreenHandler);
   DebugLogService::Instance()->DisableDebuLog();
