@@ -83,6 +83,27 @@ TEST_F(TrailTest, ANewEventStartsAfreshAndTheSameOneGoesOn) {
   EXPECT_EQ(Player().CurrentRewardOrder(), 1);
 }
 
+// A start with the clock outside the schedule, before it or years after it, ends nothing for good: once the clock is
+// right again the week's event runs on with its progress, and a won level's pieces still count.
+TEST_F(TrailTest, AStartWithTheClockOutsideTheScheduleLeavesTheWeeksEventRunning) {
+  const int order = Trail().CurrentEvent()->Order;
+  Player().UpdateFragment(3);
+  for (const DateTime wrong : {Day(2026, 11, 1, 10), Day(2041, 6, 1, 10)}) {
+    const auto now = driver.GetWorld().platform.clock->UtcNow();
+    driver.Restart(duration_cast<seconds>(wrong - now));
+    driver.Wait(4);
+    EXPECT_FALSE(Trail().CurrentEvent());
+    driver.Restart(duration_cast<seconds>(now - wrong));
+    driver.Wait(4);
+    ASSERT_TRUE(Trail().CurrentEvent());
+    EXPECT_EQ(Trail().CurrentEvent()->Order, order);
+    EXPECT_TRUE(Trail().IsEventStart());
+    EXPECT_EQ(Player().CurrentFragment(), 3);
+  }
+  Trail().UpdateFragmentCurrentEvent(RedCats(8));
+  EXPECT_EQ(Player().CurrentFragment(), 3 + 8);
+}
+
 TEST_F(TrailTest, NewFragmentsFillTheStepAndCarryOverAndTheTokensPay) {
   ASSERT_EQ(Trail().CurrentEvent()->EventType, RewardTrailEventType::CatEvent);
   Player().UpdateFragment(3);

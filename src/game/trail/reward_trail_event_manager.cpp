@@ -30,11 +30,13 @@ void RewardTrailEventManager::CheckNewEvent() {
   }
   isInEvent = true;
   UserDataService& player = *UserDataService::Instance();
-  if (currentEvent->Order == player.CurrentEventOrder()) return;
-  player.SetEventOrder(currentEvent->Order);
-  SetDayStartEvent(currentEvent->Start());
-  SetDayEndEvent(currentEvent->End());
-  SetStartEvent();
+  if (currentEvent->Order != player.CurrentEventOrder()) {
+    player.SetEventOrder(currentEvent->Order);
+    SetDayStartEvent(currentEvent->Start());
+    SetDayEndEvent(currentEvent->End());
+  }
+  // A check with the clock outside the schedule marked the trail ended; the same event going on is running again.
+  if (!IsEventStart()) SetStartEvent();
 }
 
 void RewardTrailEventManager::Update() {
