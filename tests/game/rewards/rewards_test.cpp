@@ -108,6 +108,21 @@ TEST(DailyLoginTest, EachDayStartedIsOneStepAndTheSameDayOrAClockSetBackIsNone) 
   EXPECT_EQ(Player().TotaldayLogin(), 2);
 }
 
+// A start with the clock a month ahead counts one day; once the clock is set back, the day after counts again.
+TEST(DailyLoginTest, AStartWithTheClockFarAheadBlocksNoDayAfterTheClockIsSetBack) {
+  Driver driver;
+  driver.Wait(4);
+  driver.Restart(30 * 24h);
+  driver.Wait(4);
+  EXPECT_EQ(Player().TotaldayLogin(), 2);
+  driver.Restart(-29 * 24h);
+  driver.Wait(4);
+  EXPECT_EQ(Player().TotaldayLogin(), 2);
+  driver.Restart(24h);
+  driver.Wait(4);
+  EXPECT_EQ(Player().TotaldayLogin(), 3);
+}
+
 TEST_F(RewardsTest, OnlyAReachedRewardNotYetTakenCanBeClaimedAndAClaimClosesTheCalendar) {
   Screens().ShowGUIQueue(GUIName::GUI_DailyRewardPopupHandler);
   driver.Until("DailyRewardPopup");

@@ -69,9 +69,10 @@ void DailyLoginManager::CheckDailyReward() {
     Log("---> DailyLoginManager First time open,");
     currentDay = DefaultDayLogin;
   } else {
-    lastRewardedDate = saved;
-    // Also when the clock has been set back.
-    if (today - *saved < std::chrono::days(1)) return;
+    // A date ahead of today was counted with the clock set ahead; it stands for today, so that tomorrow counts again.
+    if (*saved > today) StoreLastDay(today);
+    lastRewardedDate = std::min(*saved, today);
+    if (today - *lastRewardedDate < std::chrono::days(1)) return;
     // The stored day may come from an older or damaged record.
     currentDay = std::clamp(currentDay, DefaultDayLogin, kDaysInCycle) + 1;
     if (currentDay > kDaysInCycle) {
@@ -87,9 +88,13 @@ void DailyLoginManager::CheckDailyReward() {
 void DailyLoginManager::SaveProgress(DateTime today) {
   const std::string date = Utils::FormatDateTime(today);
   Log("---> DailyLoginManager SaveProgress, save date: {0}, total day: {1} ", date, currentDay);
-  PlayerPrefsHelper::SetString(PlayerPrefKeys::LastdayLoginForReward, date);
-  PlayerPrefsHelper::Save();
+  StoreLastDay(today);
   UserDataService& player = *UserDataService::Instance();
   player.UpdateDailyRewardLoginTotalDay(currentDay);
   player.Save(/*force=*/true);
+}
+
+void DailyLoginManager::StoreLastDay(DateTime today) {
+  PlayerPrefsHelper::SetString(PlayerPrefKeys::LastdayLoginForReward, Utils::FormatDateTime(today));
+  PlayerPrefsHelper::Save();
 }

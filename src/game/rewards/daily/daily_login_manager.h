@@ -70,6 +70,7 @@ class DailyLoginManager : public SingletonMono<DailyLoginManager> {
  private:
   void CheckDailyReward();
   void SaveProgress(DateTime today);
+  void StoreLastDay(DateTime today);
 
   std::optional<DateTime> lastRewardedDate;
   int currentDay = DefaultDayLogin;
