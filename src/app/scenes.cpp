@@ -30,9 +30,10 @@ Manager& AddManager(World& world) {
 }
 
 std::vector<PoolDefinition> LevelPools() {
+  // Cats, the jetpack, the effects and the emoji, in this order.
   auto pools = PassengerPools();
-  std::ranges::move(EffectPools(), std::back_inserter(pools));
   std::ranges::move(OverlayPools(), std::back_inserter(pools));
+  std::ranges::move(EffectPools(), std::back_inserter(pools));
   return pools;
 }
 

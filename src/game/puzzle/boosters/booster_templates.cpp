@@ -83,4 +83,4 @@ BoosterController& BuildBoosterBar(ui::Node parent) {
   return bar;
 }
 
-PoolDefinition JetPackPool() { return {.name = JetPackController::kPoolName, .build = BuildJetPack, .initialSize = 1}; }
+PoolDefinition JetPackPool() { return {.name = JetPackController::kPoolName, .build = BuildJetPack, .initialSize = 2}; }
