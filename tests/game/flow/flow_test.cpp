@@ -4,12 +4,15 @@
 #include "drive/driver.h"
 #include "drive/journeys.h"
 #include "engine/ports/device.h"
+#include "engine/scene/object_pool.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/screens/gui_manager.h"
 #include "framework/services/firebase_config.h"
+#include "game/constants/constants.h"
 #include "game/flow/game_service.h"
 #include "game/flow/screens/message_popup.h"
 #include "game/player/user_data_service.h"
+#include "game/services/purchase_sheet.h"
 
 namespace {
 
@@ -49,6 +52,22 @@ TEST_F(FlowTest, AFirstRunPlaysTheFirstLevelAndASecondRunStartsAtHome) {
   EXPECT_EQ(UserDataService::Instance()->UserPlayedCount(), 1);
 }
 
+TEST_F(FlowTest, ALevelStartMakesThePoolsOfCatsJetpacksEffectsAndEmojiInThatOrder) {
+  driver.emplace(DriveOptions{.game = {.dataDir = data.Path()}});
+  ASSERT_TRUE(driver->WaitFor([&] { return driver->GetWorld().SceneName() == "GamePlay"; }, 15));
+  const std::vector<std::string>& pools = GameService::Instance()->CurPoolList;
+  const auto at = [&](std::string_view name) { return std::ranges::find(pools, name) - pools.begin(); };
+  const auto jetpack = at("JetPack");
+  ASSERT_LT(jetpack, std::ssize(pools));
+  EXPECT_TRUE(std::all_of(pools.begin(), pools.begin() + jetpack,
+                          [](const std::string& name) { return name.starts_with("Passenger_"); }));
+  EXPECT_GT(jetpack, 0);
+  EXPECT_LT(jetpack, at(EffectName::Effect_Coin));
+  EXPECT_EQ(pools.back(), "Emoji");
+  // Two jetpacks wait before the first flight.
+  EXPECT_EQ(ObjectPool::Instance().Objects("JetPack").size(), 2u);
+}
+
 TEST_F(FlowTest, SettingsSwitchesSurviveARestart) {
   Driver& game = Returning();
   game.Press("Main_Screen.OnSettingsClicked");
@@ -67,6 +86,23 @@ TEST_F(FlowTest, SettingsSwitchesSurviveARestart) {
   game.Until("Settings_Popup", 5);
   game.Press("Settings_Popup.OnMusicClicked");
   EXPECT_TRUE(AudioController::EnableMusic());
+}
+
+TEST_F(FlowTest, TheHomeNoAdsButtonOpensTheShopAtNoAdsAndBuysNothing) {
+  Driver& game = Returning();
+  game.Press("Main_Screen.OnNoAdsClicked");
+  game.Until("ShopScreen", 5);
+  game.Wait(1);
+  EXPECT_TRUE(game.CanPress("IAP_Item_NoAds.OnBuyClicked"));
+  EXPECT_EQ(game.GetWorld().FindFirst<Purchase>(), nullptr);
+  EXPECT_FALSE(UserDataService::Instance()->IsDisableAds());
+  // The shop button opens the same shop at its packs, where no-ads lies out of view.
+  game.Back();
+  game.Wait(1);
+  game.Press("Main_Screen.OnShopClicked");
+  game.Until("ShopScreen", 5);
+  game.Wait(1);
+  EXPECT_FALSE(game.CanPress("IAP_Item_NoAds.OnBuyClicked"));
 }
 
 TEST_F(FlowTest, TheBackKeyClosesOnlyTheTopPopup) {

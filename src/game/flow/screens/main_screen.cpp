@@ -55,13 +55,13 @@ void Main_Screen::OnPlayClicked() {
 
 void Main_Screen::OnSettingsClicked() { GameService::Instance()->ShowSettings(); }
 
-void Main_Screen::OnShopClicked() {
-  GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_ShopScreenHandler,
-                                      ShopScreen::Data{.GroupNeedShow = ShopItemGroup::Pack});
-}
+void Main_Screen::OnShopClicked() { ShowShop(ShopItemGroup::Pack); }
 
-void Main_Screen::OnNoAdsClicked() {
-  if (noAdsButton) noAdsButton->OnBuyClicked();
+// The shop, open at no-ads: the player sees the price before anything is bought.
+void Main_Screen::OnNoAdsClicked() { ShowShop(ShopItemGroup::NoAds); }
+
+void Main_Screen::ShowShop(ShopItemGroup group) {
+  GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_ShopScreenHandler, ShopScreen::Data{.GroupNeedShow = group});
 }
 
 void Main_Screen::OnCardGalleryClicked() {

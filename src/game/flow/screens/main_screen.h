@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/screens/gui_base.h"
+#include "game/shop/group_item_loacation.h"
 
 namespace engine {
 class Label;
@@ -46,6 +47,7 @@ class Main_Screen : public GUIBase {
 
  private:
   void CityCarCallBack() { canShowDailyReward = true; }
+  void ShowShop(ShopItemGroup group);
   Routine IDelayshowDailyReward();
 
   Ref<Object> dailyTutorialButton;
