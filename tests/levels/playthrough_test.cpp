@@ -55,4 +55,27 @@ TEST(PlaythroughTest, TheEconomyTellsWhenBoostersCanBeBoughtBuildingsCompleteAnd
   EXPECT_EQ(EconomyOf(run), expected);
 }
 
+TEST(PlaythroughTest, TwoRunsDifferWhereTheirReportLogOrRecordFirstDoes) {
+  const Playthrough run{
+      .visits = {{.level = 1, .tries = 1}}, .log = {"start", "spin 2"}, .record = {{"prefs.db", "ab"}}};
+  EXPECT_EQ(FirstDifference(run, run), std::nullopt);
+  struct Case {
+    Playthrough other;
+    std::string said;
+  };
+  for (Case& each : std::vector<Case>{
+           {{.visits = {{.level = 1, .tries = 2}}, .log = run.log, .record = run.record}, "the report's line 1"},
+           {{.visits = run.visits, .log = {"start", "spin 5"}, .record = run.record}, "the log's line 2"},
+           {{.visits = run.visits, .log = {"start"}, .record = run.record}, "the log's line 2"},
+           {{.visits = run.visits, .log = run.log, .record = {{"prefs.db", "aB"}}}, "the record's prefs.db differs"},
+           {{.visits = run.visits, .log = run.log, .record = {{"prefs.db", "ab"}, {"cards.db", ""}}},
+            "the record's cards.db was left only once"},
+       }) {
+    const auto found = FirstDifference(run, each.other);
+    ASSERT_TRUE(found) << each.said;
+    EXPECT_TRUE(found->starts_with(each.said)) << *found;
+    EXPECT_TRUE(FirstDifference(each.other, run)) << each.said;
+  }
+}
+
 }  // namespace

@@ -278,26 +278,14 @@ int Check(const std::string& assets, int runs, int jobs, int from, int to, bool 
   return broken || (bands && !outOfBand.empty()) ? 1 : 0;
 }
 
-int PlayThrough(const std::string& assets, int last, int tries) {
+// With `twice`, the run is played again from a new record and must come out the same, byte for byte.
+int PlayThrough(const std::string& assets, int last, int tries, bool twice) {
   const Playthrough run = PlayCampaign(assets, last, Bot::planner, tries);
-  for (std::size_t k = 0; k < run.visits.size(); ++k) {
-    const Visit& visit = run.visits[k];
-    std::string earned;
-    for (const std::string& what : EarnedOn(visit, k == 0 ? nullptr : &run.visits[k - 1])) {
-      earned += (earned.empty() ? "" : ", ") + what;
-    }
-    std::string boosters;
-    for (const std::string& booster : visit.unlockedBoosters) boosters += " " + booster;
-    std::string buildings;
-    for (const std::string& building : visit.buildings) buildings += (buildings.empty() ? "" : ", ") + building;
-    std::cout << fmt::format("level {:3} won in {} {:5} coins, {:5} earned, boosters:{}; {}; earned: {}\n", visit.level,
-                             visit.tries == 1 ? "one try, " : fmt::format("{} tries,", visit.tries), visit.coins,
-                             visit.coinsEarned, boosters.empty() ? " none" : boosters, buildings,
-                             earned.empty() ? "coins only" : earned);
-  }
-  for (const std::string& line : EconomyOf(run)) std::cout << line << '\n';
-  for (const std::string& fault : run.faults) std::cout << "broken: " << fault << '\n';
-  return run.faults.empty() ? 0 : 1;
+  std::cout << ReportOf(run);
+  if (!twice) return run.faults.empty() ? 0 : 1;
+  const auto difference = FirstDifference(run, PlayCampaign(assets, last, Bot::planner, tries));
+  if (difference) std::cout << "broken: the second run parts from the first: " << *difference << '\n';
+  return run.faults.empty() && !difference ? 0 : 1;
 }
 
 }  // namespace
@@ -333,8 +321,10 @@ int main(int argc, char** argv) try {
   int last = kLevelCount + 1, triesPerLevel = 3;
   play->add_option("--to", last, "The last level to win");
   play->add_option("--tries", triesPerLevel, "Tries of a level before the run fails");
+  bool twice = false;
+  play->add_flag("--twice", twice, "Plays again from a new record and fails unless the log and record are the same");
   CLI11_PARSE(parser, argc, argv);
-  if (play->parsed()) return PlayThrough(assets, last, triesPerLevel);
+  if (play->parsed()) return PlayThrough(assets, last, triesPerLevel, twice);
   if (generate->parsed()) return Generate(assets, seed, runs, confirm, tries, jobs, only);
   return Check(assets, runs, jobs, from, to, bands, plot);
 } catch (const std::exception& error) {

@@ -1,11 +1,15 @@
 #include "levels/playthrough.h"
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "drive/journeys.h"
 #include "drive/play.h"
+#include "drive/temp_folder.h"
 #include "framework/utils/enum_names.h"
 #include "game/city/church/church_reward_config.h"
 #include "game/config/game_config_manager.h"
@@ -207,11 +211,14 @@ std::vector<std::string> EconomyOf(const Playthrough& run) {
 
 Playthrough PlayCampaign(const std::string& assets, int lastLevel, Bot bot, int triesPerLevel) {
   Playthrough run;
+  const TempFolder data;
   DriveOptions options;
   options.game.assets = assets;
   options.game.seed = 1;
   options.game.offline = true;
-  Driver driver(std::move(options));
+  options.game.dataDir = data.Path();
+  auto game = std::make_unique<Driver>(std::move(options));
+  Driver& driver = *game;
   driver.WaitFor([] { return UserDataService::Instance() && UserDataService::Instance()->IsInited(); }, 30);
   UserDataService& player = *UserDataService::Instance();
   for (const BoosterData& booster : GameConfigManager::Instance()->GamePlayConfig->ListBoosterData) {
@@ -222,6 +229,7 @@ Playthrough PlayCampaign(const std::string& assets, int lastLevel, Bot bot, int 
   struct Watch : Tracked {
   } watch;
   driver.GetWorld().OnLog.Add(&watch, [&](const std::string& line) {
+    run.log.push_back(line);
     if (TellsOfSomethingMissing(line) && !IsPastTheLastOrder(line) && logged.insert(line).second) {
       run.faults.push_back(fmt::format("the game logged on level {}: {}", player.CurrentFakeLevel(), line));
     }
@@ -268,7 +276,71 @@ Playthrough PlayCampaign(const std::string& assets, int lastLevel, Bot bot, int 
     run.faults.push_back(fmt::format("on level {}: {}", visit.level, error.what()));
   }
   driver.Quit();
+  game.reset();
+  for (const auto& file : std::filesystem::recursive_directory_iterator(data.Path())) {
+    if (!file.is_regular_file()) continue;
+    std::ifstream in(file.path(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    run.record[std::filesystem::relative(file.path(), data.Path()).string()] = bytes.str();
+  }
   return run;
+}
+
+std::string ReportOf(const Playthrough& run) {
+  std::string report;
+  for (std::size_t k = 0; k < run.visits.size(); ++k) {
+    const Visit& visit = run.visits[k];
+    std::string earned;
+    for (const std::string& what : EarnedOn(visit, k == 0 ? nullptr : &run.visits[k - 1])) {
+      earned += (earned.empty() ? "" : ", ") + what;
+    }
+    std::string boosters;
+    for (const std::string& booster : visit.unlockedBoosters) boosters += " " + booster;
+    std::string buildings;
+    for (const std::string& building : visit.buildings) buildings += (buildings.empty() ? "" : ", ") + building;
+    report += fmt::format("level {:3} won in {} {:5} coins, {:5} earned, boosters:{}; {}; earned: {}\n", visit.level,
+                          visit.tries == 1 ? "one try, " : fmt::format("{} tries,", visit.tries), visit.coins,
+                          visit.coinsEarned, boosters.empty() ? " none" : boosters, buildings,
+                          earned.empty() ? "coins only" : earned);
+  }
+  for (const std::string& line : EconomyOf(run)) report += line + '\n';
+  for (const std::string& fault : run.faults) report += "broken: " + fault + '\n';
+  return report;
+}
+
+namespace {
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The first line in which the two lists differ, or where the shorter one ends.
+std::optional<std::string> FirstOtherLine(std::string_view what, const std::vector<std::string>& one,
+                                          const std::vector<std::string>& other) {
+  const auto [mine, theirs] = std::ranges::mismatch(one, other);
+  if (mine == one.end() && theirs == other.end()) return std::nullopt;
+  return fmt::format("{} line {} differs: \"{}\" against \"{}\"", what, mine - one.begin() + 1,
+                     mine == one.end() ? "(its end)" : *mine, theirs == other.end() ? "(its end)" : *theirs);
+}
+
+}  // namespace
+
+std::optional<std::string> FirstDifference(const Playthrough& one, const Playthrough& other) {
+  if (auto line = FirstOtherLine("the report's", LinesOf(ReportOf(one)), LinesOf(ReportOf(other)))) return line;
+  if (auto line = FirstOtherLine("the log's", one.log, other.log)) return line;
+  for (const auto& [name, bytes] : one.record) {
+    const auto theirs = other.record.find(name);
+    if (theirs == other.record.end()) return fmt::format("the record's {} was left only once", name);
+    if (theirs->second != bytes) return fmt::format("the record's {} differs", name);
+  }
+  for (const auto& [name, bytes] : other.record) {
+    if (!one.record.contains(name)) return fmt::format("the record's {} was left only once", name);
+  }
+  return std::nullopt;
 }
 
 }  // namespace levels

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,20 @@ struct Playthrough {
   std::vector<BoosterPrice> boosters;
   // A run that was stuck, a level lost too often, a flow that found no way on.
   std::vector<std::string> faults;
+  // Every line that the game logged, in order.
+  std::vector<std::string> log;
+  // The data folder as the game left it, each file by name with its bytes.
+  std::map<std::string, std::string> record;
 };
 
 Playthrough PlayCampaign(const std::string& assets, int lastLevel, Bot bot, int triesPerLevel);
+
+// The run level by level, its economy and its faults, as `purrking-levels play` prints them.
+std::string ReportOf(const Playthrough& run);
+
+// Where two runs that should be alike first differ, in their reports, their logs or their records; nothing when they
+// are alike byte for byte.
+std::optional<std::string> FirstDifference(const Playthrough& one, const Playthrough& other);
 
 // What the visit has more of than the one before it: "cards +3", "trail step 2".
 std::vector<std::string> EarnedOn(const Visit& visit, const Visit* before);

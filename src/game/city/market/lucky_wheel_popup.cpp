@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/random.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "framework/audio/audio_controller.h"
@@ -59,7 +60,7 @@ void MarketLuckyWheel::CalculateWeightsAndIndices() {
 
 int MarketLuckyWheel::GetRandomPieceIndex() {
   if (weights.empty()) CalculateWeightsAndIndices();
-  return PieceForDraw(weights, std::uniform_real_distribution<double>(0, 1)(rand));
+  return PieceForDraw(weights, Random::Game().NextDouble());
 }
 
 void MarketLuckyWheel::ResetItemStatus() {
@@ -74,8 +75,7 @@ void MarketLuckyWheel::Spin() {
   OnStartSpin();
   ResetItemStatus();
   const int index = GetRandomPieceIndex();
-  const float landing =
-      LandingAngle(index, int(marketLuckyWheelItemSOs.size()), std::uniform_real_distribution<float>(0, 1)(rand));
+  const float landing = LandingAngle(index, int(marketLuckyWheelItemSOs.size()), Random::Game().Value());
   const float total = landing + spinDuration * kDegreesPerSecond;
   previousAngle = currentAngle = WrapAngle(wheelTrans->LocalEulerAngles().z);
   isIndicatorOnTheLine = false;

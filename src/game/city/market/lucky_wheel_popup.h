@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <random>
 #include <vector>
 
 #include "framework/events/message_bus.h"
@@ -53,7 +52,6 @@ class MarketLuckyWheel : public Component {
   // The piece that the turn under way lands on.
   int landingPiece = -1;
   bool isSpinning = false;
-  std::mt19937 rand{std::random_device{}()};
   // The turn's ticks: one each time the pointer passes from a piece to the next.
   float previousAngle = 0;
   float currentAngle = 0;
