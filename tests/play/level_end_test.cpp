@@ -1,4 +1,5 @@
 // How a level ends, and what may no longer happen once it has or while it is being left.
+#include "engine/ports/key_value_store.h"
 #include "engine/ui/interface.h"
 #include "framework/screens/gui_manager.h"
 #include "framework/services/ads_manager.h"
@@ -142,6 +143,29 @@ TEST_F(LevelEndTest, ALevelThatIsLeftNeitherWinsNorLoses) {
   Pass(3);
   EXPECT_EQ(CountLogs("---> Win"), 0);
   EXPECT_EQ(UserDataService::Instance()->CurrentFakeLevel(), 2);
+}
+
+// The player opened the settings while the last car drove off, and leaves in the half second before the result.
+TEST_F(LevelEndTest, AWonLevelIsKeptWhenThePlayerLeavesBeforeItsResult) {
+  for (std::string_view button : {"Settings_Popup.OnClickHome", "Settings_Popup.OnReplayClicked"}) {
+    SCOPED_TRACE(button);
+    Start({.cars = "R4", .lines = {"RRRR"}});
+    SendCar(0);
+    ASSERT_TRUE(RunUntil([this] { return View().catsLeft == 0; }));
+    Press("GamePlay_UI.OnSettingsClick");
+    ASSERT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_Settings_PopupHandler); }));
+    ASSERT_TRUE(RunUntilEnd());
+    Pass(0.1f);
+    Press(button);
+    ASSERT_TRUE(RunUntil([] { return !GUIManagerBase::instance()->IsOpen(GUIName::GUI_Transition_ScreenHandler); }));
+    Pass(1);
+    EXPECT_EQ(UserDataService::Instance()->CurrentFakeLevel(), 3);
+    // A replay plays the next level, as its first play.
+    EXPECT_EQ(UserDataService::Instance()->CountPlayCurentLevel(), button == "Settings_Popup.OnReplayClicked" ? 1 : 0);
+    const auto stored = app->GetWorld().platform.store->Get(UserDataService::USER_DATA_PREF);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(nlohmann::json::parse(std::get<std::string>(*stored))["CurrentFakeLevel"], 3);
+  }
 }
 
 TEST_F(LevelEndTest, ASpecialCatStillWalkingToItsHeadKeepsTheLevelAlive) {

@@ -84,6 +84,8 @@ void GameService::ShowGamePlay(bool isReplay) {
   canShowIAPOffer = false;
   isOpenApp = false;
   IsStartLoadGamePlay = true;
+  // A level won just before a replay counts before the plays of the next one are.
+  if (GamePlayManager::IsInstanceValid()) GamePlayManager::Instance()->Leave();
   UserDataService& player = *UserDataService::Instance();
   player.SetUserPlayedCount(player.UserPlayedCount() + 1);
   if (isReplay) {

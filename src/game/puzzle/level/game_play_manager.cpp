@@ -76,6 +76,10 @@ Routine GamePlayManager::IProcess(bool isWin, ReasonLose reasonLose, FragmentCol
   GameService::Instance()->CurrentPlacement = Placement::Endgame;
   if (gamePlay_UI) gamePlay_UI->HideUI();
   isRevive = false;
+  if (isWin) {
+    levelToAdvance_ = true;
+    unpaidTally_ = collections;
+  }
   resultData_ = {.IsWin = isWin,
                  .LevelPassed = UserDataService::Instance()->CurrentFakeLevel(),
                  .Reward = GameService::Instance()->CurrentSublevelData().Reward};
@@ -83,7 +87,7 @@ Routine GamePlayManager::IProcess(bool isWin, ReasonLose reasonLose, FragmentCol
   auto* screens = GUIManagerBase::instance();
   if (screens->IsShowed(GUIName::GUI_Settings_PopupHandler)) screens->HideGUI(GUIName::GUI_Settings_PopupHandler);
   if (isWin) {
-    Routine win = ProcessWin(std::move(collections));
+    Routine win = ProcessWin();
     co_await win;
   } else {
     Routine loss = ProcessLoss(reasonLose);
@@ -91,23 +95,34 @@ Routine GamePlayManager::IProcess(bool isWin, ReasonLose reasonLose, FragmentCol
   }
 }
 
-Routine GamePlayManager::ProcessWin(FragmentCollections collections) {
+Routine GamePlayManager::ProcessWin() {
   Log("---> Win");
   if (auto* audio = AudioController::Instance()) audio->StopBgMusic();
+  AdvanceWonLevel();
+  Routine packs = CardPackByLevelManager::Instance()->CheckIsReachLevel();
+  co_await packs;
+  Routine advert = IShowInterstitalAds(/*isBackToHome=*/false);
+  co_await advert;
+  Log("---> update fragment");
+  PayTally();
+  GUIManagerBase::instance()->ShowGUI(GUIName::GUI_ResultScreenHandler, resultData_);
+}
+
+void GamePlayManager::AdvanceWonLevel() {
+  if (!std::exchange(levelToAdvance_, false)) return;
   FireEventManager::LevelWin(timePlay);
   FireEventManager::FirstWinRate();
   UserDataService& player = *UserDataService::Instance();
   player.SetCountPlayCurentLevel(0);
   player.SetNextLevel();
   player.Save(true);
-  Routine packs = CardPackByLevelManager::Instance()->CheckIsReachLevel();
-  co_await packs;
-  Routine advert = IShowInterstitalAds(/*isBackToHome=*/false);
-  co_await advert;
-  Log("---> update fragment");
+}
+
+void GamePlayManager::PayTally() {
+  if (!unpaidTally_) return;
+  const FragmentCollections collections = *std::exchange(unpaidTally_, std::nullopt);
   CityBuildingManager::Instance()->UpdateCollection(collections);
   RewardTrailEventManager::Instance()->UpdateFragmentCurrentEvent(collections);
-  GUIManagerBase::instance()->ShowGUI(GUIName::GUI_ResultScreenHandler, resultData_);
 }
 
 Routine GamePlayManager::ProcessLoss(ReasonLose reasonLose) {
@@ -170,6 +185,9 @@ void GamePlayManager::Leave() {
   leaving_ = true;
   startCountTimePlay = false;
   StopAllRoutines();
+  // A level that has ended is won whatever the player does next, even before its result is shown.
+  AdvanceWonLevel();
+  PayTally();
   if (levelManager) levelManager->Stop();
 }
 

@@ -22,7 +22,7 @@ class GamePlayManager : public GFramework::SingletonAccess<GamePlayManager, GFra
   void Revive();
   void GiveUp() { isPausing = false; }
   void BackToHome();
-  // The level is being left: it stops running, and no ending of it is shown any more.
+  // The level is being left: it stops running, and no ending of it is shown any more, though a win is kept.
   void Leave();
   // Takes the pooled objects out of the scene before it is unloaded, and trims their pools.
   void ClearAll();
@@ -38,7 +38,10 @@ class GamePlayManager : public GFramework::SingletonAccess<GamePlayManager, GFra
 
   Routine IStartGame();
   Routine IProcess(bool isWin, ReasonLose reasonLose, FragmentCollections collections);
-  Routine ProcessWin(FragmentCollections collections);
+  Routine ProcessWin();
+  // The parts of a win that are kept at once when the level is left before its result: each runs once per win.
+  void AdvanceWonLevel();
+  void PayTally();
   Routine ProcessLoss(ReasonLose reasonLose);
   Routine IShowInterstitalAds(bool isBackToHome);
   Routine ITryBackHOme();
@@ -52,5 +55,7 @@ class GamePlayManager : public GFramework::SingletonAccess<GamePlayManager, GFra
   bool isRevive = false;
   bool awaitingAdvert_ = false;
   bool leaving_ = false;
+  bool levelToAdvance_ = false;
+  std::optional<FragmentCollections> unpaidTally_;
   ResultScreen::Data resultData_;
 };
