@@ -22,7 +22,16 @@ TEST_F(LevelEndTest, AWinCancelsAWaitingJetpackAndStaysWon) {
   RequestBooster(ItemID::JETPACK);
   ASSERT_TRUE(boosterAnswers.empty());
   ASSERT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_GuideLineJetPackBoosterHandler); }));
-  ASSERT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_ResultScreenHandler); }));
+  // Once the end of the level has begun, the HUD stays out of reach.
+  bool hudReached = false;
+  ASSERT_TRUE(RunUntil([&hudReached] {
+    if (GameService::Instance()->CurrentPlacement == Placement::Endgame)
+      hudReached = hudReached || std::ranges::any_of(ControlsOnScreen(), [](const ControlOnScreen& each) {
+                     return each.reachable && each.control->name == "GamePlay_UI.OnSettingsClick";
+                   });
+    return IsShowed(GUIName::GUI_ResultScreenHandler);
+  }));
+  EXPECT_FALSE(hudReached);
   EXPECT_EQ(boosterAnswers, std::vector<bool>{false});
   EXPECT_FALSE(GUIManagerBase::instance()->IsOpen(GUIName::GUI_GuideLineJetPackBoosterHandler));
   EXPECT_EQ(Level().State(), LevelState::EndGame);

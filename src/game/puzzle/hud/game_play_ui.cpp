@@ -93,7 +93,10 @@ void GamePlay_UI::OnSettingsClick() { GameService::Instance()->ShowSettings(); }
 void GamePlay_UI::OnBoosterPlay(bool success, [[maybe_unused]] ItemID booster) {
   if (success) {
     HideUI();
-  } else {
-    ShowUI();
+    return;
   }
+  // A booster cancelled by the win leaves the HUD hidden through the end of the level.
+  const LevelManager* level = LevelManager::Instance();
+  if (level && level->State() == LevelState::EndGame) return;
+  ShowUI();
 }

@@ -250,8 +250,9 @@ void LevelManager::Revive() {
   isWin = false;
   if (reasonLose == ReasonLose::OutOfSpace) pickupSlotManager->UnlockSlot();
   if (!TryExecuteBooster(ItemID::SORT, {})) {
-    OnBoosterPlayEvent(false, ItemID::SORT);
+    // Out of the ending first, so that the HUD shows again.
     SetState(LevelState::TryFindMatches);
+    OnBoosterPlayEvent(false, ItemID::SORT);
   }
 }
 
