@@ -43,6 +43,30 @@ TEST(Encryption, AgreesWithOpensslOnKnownVectors) {
   }
 }
 
+TEST(Encryption, DecryptReadsBase64BrokenIntoLines) {
+  const std::string plain = "a longer record that spans three blocks of sixteen";
+  const std::string flat = Encryption::Encrypt(plain, "Lp9xKe");
+  ASSERT_GT(flat.size(), 64u);
+  const std::string wrapped = flat.substr(0, 64) + "\n" + flat.substr(64) + "\n";
+  for (const std::string& text : {wrapped, flat.substr(0, 64) + "\r\n" + flat.substr(64) + "\r\n", " " + flat + "\t"}) {
+    EXPECT_EQ(Encryption::Decrypt(text, "Lp9xKe"), plain) << text;
+  }
+  std::string checked = Encryption::EncryptWithChecksum(plain, "Lp9xKe");
+  checked.insert(40, "\n");
+  std::string result;
+  EXPECT_TRUE(Encryption::DecryptWithChecksum(checked, "Lp9xKe", result));
+  EXPECT_EQ(result, plain);
+  // A text cut short is still refused.
+  EXPECT_EQ(Encryption::Decrypt(flat.substr(0, 63) + "\n", "Lp9xKe"), "");
+  if (std::system("command -v openssl >/dev/null") != 0) GTEST_SKIP() << "openssl is not installed";
+  std::unique_ptr<FILE, decltype(&pclose)> pipe(
+      popen(("printf '%s' '" + wrapped + "' | openssl base64 -d | openssl base64").c_str(), "r"), &pclose);
+  std::string byTool;
+  for (int c; pipe && (c = fgetc(pipe.get())) != EOF;) byTool += char(c);
+  EXPECT_EQ(byTool, wrapped);
+  EXPECT_EQ(Encryption::Decrypt(byTool, "Lp9xKe"), plain);
+}
+
 TEST(Encryption, KeyAndVectorAreThePhraseInSixteenBytes) {
   const auto shortKey = Encryption::GetRijndaelManaged("Lp9xKe");
   EXPECT_EQ(shortKey.Key, shortKey.IV);

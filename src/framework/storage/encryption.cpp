@@ -118,7 +118,10 @@ std::string Encryption::ToBase64(std::span<const unsigned char> bytes) {
   return text;
 }
 
-Bytes Encryption::FromBase64(std::string_view text) {
+Bytes Encryption::FromBase64(std::string_view wrapped) {
+  // Standard tools break Base64 into lines and end it with a line break; blanks carry nothing.
+  std::string text(wrapped);
+  std::erase_if(text, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
   std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)> context(EVP_ENCODE_CTX_new(), &EVP_ENCODE_CTX_free);
   Bytes bytes(text.size() / 4 * 3 + 3);
   int written = 0;

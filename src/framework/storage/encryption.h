@@ -52,7 +52,7 @@ class Encryption {
   static bool DecryptWithChecksum(std::string_view encryptedText, std::string_view key, std::string& result);
 
   static std::string ToBase64(std::span<const unsigned char> bytes);
-  // Throws CipherError.
+  // Blanks and line breaks are skipped. Throws CipherError.
   static Bytes FromBase64(std::string_view text);
 };
 
