@@ -55,22 +55,22 @@ void AimAtBoosterButtons(BoosterUIAnim& flight) {
 
 }  // namespace
 
-SlotSymbol SlotSymbolOf(CatSlotMachineSlotType type) {
+std::string_view SlotSymbolSprite(CatSlotMachineSlotType type) {
   switch (type) {
     case CatSlotMachineSlotType::Coin:
-      return {"icons/coins", "Coins"};
+      return "icons/coins";
     case CatSlotMachineSlotType::CatInCar:
-      return {"kit/joyride", ""};
+      return "kit/joyride";
     case CatSlotMachineSlotType::Sort:
-      return {"icons/sort", "Sort"};
+      return "icons/sort";
     case CatSlotMachineSlotType::Shuffle:
-      return {"icons/shuffle", "Shuffle"};
+      return "icons/shuffle";
     case CatSlotMachineSlotType::Jetpack:
-      return {"icons/jetpack", "Jetpack"};
+      return "icons/jetpack";
     case CatSlotMachineSlotType::ExtraSlot:
-      return {"icons/extra_slot", "Extra space"};
+      return "icons/extra_slot";
   }
-  return {"icons/coin", ""};
+  return "icons/coin";
 }
 
 void CatSlotMachine_Slot::Play(const ClipPtr& clip) {

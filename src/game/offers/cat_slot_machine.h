@@ -182,9 +182,5 @@ class Cat5SlotMachine : public CatSlotMachine {
   std::optional<IAP_Package_Data_SO> iAP_Package_Data_SO;
 };
 
-// How each reel symbol looks, and what its prize is called; the jackpot's car has no name of its own.
-struct SlotSymbol {
-  std::string_view sprite;
-  std::string_view name;
-};
-SlotSymbol SlotSymbolOf(CatSlotMachineSlotType type);
+// The picture of each reel symbol.
+std::string_view SlotSymbolSprite(CatSlotMachineSlotType type);

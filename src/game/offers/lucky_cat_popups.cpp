@@ -75,11 +75,7 @@ bool LuckyCatRewardPopup::Show(const GUIParameter& parameter) {
   show(JackPootTrans, legendary);
   show(CongratTrans, !legendary);
   show(X2RewardButtonTrans, reward && reward->isCanDouble);
-  // The picture alone does not say what an extra space or a booster is to a new player: its name goes with it.
-  const int count = reward ? reward->rewardValue : 0;
-  const std::string_view name = SlotSymbolOf(type).name;
-  if (reardCountTxt)
-    reardCountTxt->SetText(name.empty() ? fmt::format("x{}", count) : fmt::format("{} x{}", name, count));
+  if (reardCountTxt) reardCountTxt->SetText(fmt::format("x{}", reward ? reward->rewardValue : 0));
   return GUIBase::Show(parameter);
 }
 

@@ -26,8 +26,8 @@ CatSlotMachine_Slot& Cell(ui::Node strip, CatSlotMachineSlotType type, int index
   auto& slot = cell.Add<CatSlotMachine_Slot>();
   ui::Image(cell, "kit/glow", 300, 300).Tint(theme::Gold.base).Named("Glow").Hidden();
   const float size = type == CatSlotMachineSlotType::CatInCar ? 210 : 150;
-  slot.SlotIcon = ui::Icon(cell, SlotSymbolOf(type).sprite, size).Named("Icon");
-  slot.catSlotMAchineRewardPieceSO = {.pieceType = type, .icon = std::string(SlotSymbolOf(type).sprite)};
+  slot.SlotIcon = ui::Icon(cell, SlotSymbolSprite(type), size).Named("Icon");
+  slot.catSlotMAchineRewardPieceSO = {.pieceType = type, .icon = std::string(SlotSymbolSprite(type))};
   slot.idleAnimClipSO = CellClip("idle", false, {{0, Vec3(1)}});
   slot.selectedAnimClipSO = CellClip("selected", true, {{0, Vec3(1)}, {0.15f, Vec3(1.25f)}, {0.4f, Vec3(1.1f)}});
   slot.normalRewardAnimClipSO = slot.selectedAnimClipSO;
@@ -152,14 +152,14 @@ void BuildLuckyCatRewardPopup(LuckyCatRewardPopup& screen) {
   ui::Icon(jackpot, "kit/joyride", 420).At(0, 60).Bob(10, 2);
   ui::Text(jackpot, "JACKPOT!", 96, theme::Red).Size(760, 130).At(0, 280).Pulse(0.05f, 0.9f);
   screen.JackPootTrans = jackpot;
-  const auto picture = [&](std::string_view sprite) -> Ref<Object> {
-    return ui::Icon(content, sprite, 330).At(0, 60).Bob(10, 2.2f);
+  const auto picture = [&](std::string_view sprite, float size = 330) -> Ref<Object> {
+    return ui::Icon(content, sprite, size).At(0, 60).Bob(10, 2.2f);
   };
   screen.CoinIconTrans = picture("icons/coins_stack");
   screen.SortIconTrans = picture("icons/sort");
   screen.ShuffleIconTrans = picture("icons/shuffle");
   screen.JetpackIconTrans = picture("icons/jetpack");
-  screen.PackingIconTrans = picture("icons/extra_slot");
+  screen.PackingIconTrans = picture("icons/extra_space", 520);
   screen.reardCountTxt = ui::Text(content, "", 80).Size(760, 120).At(0, -200);
   ui::Sparkles(content, 700).At(0, 60);
   popup.Button("Claim", theme::Green, ON_CLICK(screen, OnClaimClicked), {380, 170});

@@ -169,10 +169,40 @@ TEST_F(OffersTest, TheRewardPopupShowsItsRewardsPanelAndOffersTheDoublingOnlyWhe
   EXPECT_TRUE(popup.JetpackIconTrans->ActiveSelf());
   EXPECT_FALSE(popup.CoinIconTrans->ActiveSelf());
   EXPECT_FALSE(popup.X2RewardButtonTrans->ActiveSelf());
-  EXPECT_EQ(popup.reardCountTxt->Text(), "Jetpack x3");
+  EXPECT_EQ(popup.reardCountTxt->Text(), "x3");
   popup.OnClaimClicked();
   popup.OnClaimClicked();
   EXPECT_EQ(paid, 1);
+}
+
+// The amount reads only "x1"; the picture alone says which prize it is.
+TEST_F(OffersTest, TheRewardPopupShowsThePictureOfItsPrizeAndOnlyItsAmount) {
+  const auto shown = [&](CatSlotMachineSlotType type, int value) {
+    auto reward = std::make_shared<CatSlotMachineRewardSO_Bingo>();
+    reward->rewardType = type;
+    reward->rewardValue = value;
+    GUIManagerBase::instance()->ShowGUI(GUIName::GUI_LuckyCatRewardPopupHandler,
+                                        LuckyCatRewardPopup::Data{.CatSlotMachineRewardSO = reward});
+    Pass(1);
+    LuckyCatRewardPopup& popup = *world.FindFirst<LuckyCatRewardPopup>();
+    std::vector<std::string> pictures;
+    for (const auto& [name, picture] : {std::pair{"sort", popup.SortIconTrans},
+                                        {"shuffle", popup.ShuffleIconTrans},
+                                        {"jetpack", popup.JetpackIconTrans},
+                                        {"coin", popup.CoinIconTrans},
+                                        {"space", popup.PackingIconTrans}}) {
+      if (picture->ActiveSelf()) pictures.push_back(name);
+    }
+    const std::string text = popup.reardCountTxt->Text();
+    popup.OnClaimClicked();
+    Pass(1);
+    return std::pair{pictures, text};
+  };
+  using Shown = std::pair<std::vector<std::string>, std::string>;
+  EXPECT_EQ(shown(CatSlotMachineSlotType::ExtraSlot, 1), (Shown{{"space"}, "x1"}));
+  EXPECT_EQ(shown(CatSlotMachineSlotType::Coin, 150), (Shown{{"coin"}, "x150"}));
+  EXPECT_EQ(shown(CatSlotMachineSlotType::Shuffle, 2), (Shown{{"shuffle"}, "x2"}));
+  EXPECT_EQ(shown(CatSlotMachineSlotType::CatInCar, 1), (Shown{{}, "x1"}));
 }
 
 TEST_F(OffersTest, TheMerchantSeriesMovesOnlyFromPlayAndSkipsNothingThatWasBought) {
