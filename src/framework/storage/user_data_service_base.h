@@ -25,14 +25,33 @@ class UserDataServiceBase : public SingletonMono<Service> {
     isInited_ = true;
   }
 
-  void Save(bool force) {
-    if (!isLoaded_ || !(isDirty || force)) return;
+  // Writes the record when it is marked changed, or in any case with `force`. True when the store now holds the
+  // record as it stands; false when the write failed or saving has stopped. A failed write leaves the record marked,
+  // so that the periodic save tries again, and whatever was stored before stays as it was.
+  bool Save(bool force) {
+    if (!isLoaded_) return false;
+    if (!isDirty && !force) return true;
     const std::string json = userData.ToJSonString();
     PlayerPrefsHelper::SetString(USER_DATA_PREF, json);
     isDirty = !PlayerPrefsHelper::Save();
-    if (!isDirty) Log("-----> save! {}", json);
+    if (isDirty) {
+      OnSaveFailed(++failuresInARow_);
+      return false;
+    }
+    failuresInARow_ = 0;
+    Log("-----> save! {}", json);
+    OnStored();
+    return true;
   }
   void SetDirty() { isDirty = true; }
+  // The store holds the record as it stood at its last marked change.
+  bool IsStored() const { return isLoaded_ && !isDirty; }
+
+  // Raised after every write that the store kept: what waits for the record to be stored (a purchase to confirm,
+  // say) may go on.
+  Event<> OnStored;
+  // Raised after every write that failed, with the number of failures since the last one that was kept.
+  Event<int> OnSaveFailed;
   // After the store has been wiped: nothing of this run's record is written again, not even on the way out.
   void StopSaving() { isLoaded_ = false; }
 
@@ -85,6 +104,7 @@ class UserDataServiceBase : public SingletonMono<Service> {
   bool isInited_ = false;
   bool isNewUser = false;
   bool isDirty = false;
+  int failuresInARow_ = 0;
   float timer = 0;
 };
 

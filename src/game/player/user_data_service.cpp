@@ -1,11 +1,13 @@
 #include "game/player/user_data_service.h"
 
 #include "framework/events/message_bus.h"
+#include "framework/screens/gui_manager.h"
 #include "framework/utils/dates.h"
 #include "framework/utils/utils.h"
 #include "game/analytics/fire_event_manager.h"
 #include "game/config/game_config_manager.h"
 #include "game/config/level_config.h"
+#include "game/flow/screens/message_popup.h"
 
 namespace {
 
@@ -13,6 +15,8 @@ constexpr const char* kPlayedCountKey = "USER_PLAYED_COUNT";
 constexpr const char* kLevelPlayCountKey = "CountPlayCurrentLevel";
 constexpr const char* kFirstDayKey = "DAY_USER_PLAYED";
 constexpr const char* kRevivedKey = "IsRevived";
+// A forced save and the periodic retry after it: one failure alone may be a brief lock by another program.
+constexpr int kFailuresBeforeNotice = 2;
 
 void Increase(int& count, int amount) { count = Utils::SaturatingAdd(count, amount); }
 
@@ -36,6 +40,21 @@ const char* UnlockKey(ItemID booster) {
 }
 
 }  // namespace
+
+void UserDataService::Awake() {
+  UserDataServiceBase::Awake();
+  // Play goes on from the record in memory; the player hears of it once, so as not to lose trust in a later save.
+  OnSaveFailed.Add(this, [this](int failuresInARow) {
+    if (isToldSavesFail || failuresInARow < kFailuresBeforeNotice || !GUIManagerBase::IsInstanceValid()) return;
+    isToldSavesFail = true;
+    Log("The progress cannot be saved; the player is told.");
+    GUIManagerBase::Instance()->ShowGUI(
+        GUIName::GUI_MessagePopupHandler,
+        MessagePopup::Data{.TitleId = "WARNING !",
+                           .MessageId = "Your progress cannot be saved right now: the device may be full. The game "
+                                        "keeps trying while you play."});
+  });
+}
 
 void UserDataService::SetNextLevel() {
   const int lastLevel = GameConfigManager::Instance()->LevelConfig->MaxLevel();

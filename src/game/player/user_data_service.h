@@ -136,6 +136,8 @@ class UserDataService : public GFramework::GameData::UserDataServiceBase<UserDat
   bool IsFirstFullCardConcept() const { return Flag(PlayerPrefKeys::FirstFullCardConcept); }
   void SetIsFirstFullCardConcept(bool value) { Store(PlayerPrefKeys::FirstFullCardConcept, value); }
 
+  void Awake() override;
+
  private:
   static bool Flag(std::string_view key) { return PlayerPrefsHelper::GetInt(key) > 0; }
   static void Store(std::string_view key, int value);
@@ -145,4 +147,5 @@ class UserDataService : public GFramework::GameData::UserDataServiceBase<UserDat
   std::optional<int> userPlayedCount;
   std::optional<int> countPlayCurrentLevel;
   std::optional<DateTime> dateUserLogined;
+  bool isToldSavesFail = false;
 };

@@ -46,6 +46,7 @@ void IAPManager::Init(Action<bool> onInitResult) {
                         .localPrice = fmt::format("{:.2f}", pack.DefaultPrice()),
                         .title = PackTitle(pack.PackageName())});
   isInited = true;
+  UserDataService::Instance()->OnStored.Add(this, &IAPManager::ConfirmStoredPurchases);
   if (engine::Store* store = TheStore()) {
     store->SetListener(this);
     store->SetSheetPresenter(&Purchase::Present);
@@ -111,7 +112,17 @@ void IAPManager::ProcessPurchase(const std::string& productId) {
   onPurchaseFailedResult = {};
   isBuyingProduct = false;
   Log("[IAP] ProcessPurchase:: Complete: {}", productId);
-  if (engine::Store* store = TheStore()) store->ConfirmPendingPurchase(productId);
+  // Until the record that holds the contents is stored, the store keeps the purchase and delivers it again at the
+  // next start.
+  awaitingStore.push_back(productId);
+  if (UserDataService::Instance()->IsStored()) ConfirmStoredPurchases();
+}
+
+void IAPManager::ConfirmStoredPurchases() {
+  engine::Store* store = TheStore();
+  for (const std::string& productId : std::exchange(awaitingStore, {})) {
+    if (store) store->ConfirmPendingPurchase(productId);
+  }
 }
 
 void IAPManager::OnPurchaseFailed(const std::string& productId, engine::PurchaseFailureReason reason) {

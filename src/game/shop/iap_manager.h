@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ports/store.h"
 #include "framework/singleton.h"
@@ -32,6 +33,7 @@ class IAPManager : public SingletonMono<IAPManager>, private engine::StoreListen
   void OnInitializeFailed(const std::string& error) override;
   void ProcessPurchase(const std::string& productId) override;
   void OnPurchaseFailed(const std::string& productId, engine::PurchaseFailureReason reason) override;
+  void ConfirmStoredPurchases();
 
   Action<bool> onInitializeResult;
   Action<std::string> onProcessPurchaseResult;
@@ -39,4 +41,6 @@ class IAPManager : public SingletonMono<IAPManager>, private engine::StoreListen
   bool isInited = false;
   bool isReady = false;
   bool isBuyingProduct = false;
+  // Granted, and waiting for the record to be stored before the store hears that they are delivered.
+  std::vector<std::string> awaitingStore;
 };

@@ -2,10 +2,13 @@
 
 #include "app/screen_table.h"
 #include "engine/ports/platform.h"
+#include "engine/ui/label.h"
 #include "game/config/game_config_manager.h"
+#include "game/flow/screens/message_popup.h"
 #include "game/player/user_data_service.h"
 #include "game/services/purchase_sheet.h"
 #include "game/shop/iap_manager.h"
+#include "platform/headless/headless_platform.h"
 #include "platform/local_services/local_store.h"
 #include "support/recording_analytics.h"
 #include "support/world_test.h"
@@ -14,6 +17,12 @@ namespace {
 
 using testing::ElementsAre;
 
+// A store that refuses to keep anything while asked to, as a full disk or a locked file does.
+struct RefusingStore : platform::MemoryStore {
+  bool Save() override { return !refuse; }
+  bool refuse = true;
+};
+
 class StoreTest : public WorldTest {
  protected:
   StoreTest() {
@@ -21,6 +30,8 @@ class StoreTest : public WorldTest {
     world.Create("Config").Add<GameConfigManager>();
     AddScreens(world.Create("GUI").Add<GUIManagerBase>());
     player = UserDataService::Instance();
+    player->StartRoutine(player->Init());
+    Frames(1);
   }
   void Open() {
     store = std::make_shared<platform::LocalStore>(data.Path());
@@ -124,6 +135,46 @@ TEST_F(StoreTest, AProductThatTheConfigurationLacksIsReportedAsFailedAndStaysPen
   EXPECT_THAT(log, testing::Contains("Need to define product ID:: tobrelapp.mystery"));
   EXPECT_TRUE(store->Pending().contains("tobrelapp.mystery"));
   EXPECT_FALSE(player->IsPackagePurchared("tobrelapp.mystery"));
+}
+
+TEST_F(StoreTest, APurchaseIsConfirmedOnlyOnceTheRecordThatHoldsItIsStored) {
+  auto refusing = std::make_shared<RefusingStore>();
+  world.platform.store = refusing;
+  Open();
+  Buy("tobrelapp.coin2");
+  Sheet()->Confirm();
+  Step();
+  EXPECT_EQ(player->Ticket_count(), 1600);
+  EXPECT_FALSE(player->IsStored());
+  EXPECT_TRUE(store->Pending().contains("tobrelapp.coin2"));
+  Pass(6);
+  EXPECT_TRUE(store->Pending().contains("tobrelapp.coin2"));
+
+  refusing->refuse = false;
+  Pass(6);
+  EXPECT_TRUE(player->IsStored());
+  EXPECT_TRUE(store->Pending().empty());
+}
+
+TEST_F(StoreTest, WhenSavesKeepFailingThePlayerIsToldOnceAndPlayGoesOn) {
+  world.platform.store = std::make_shared<RefusingStore>();
+  const auto told = [this] { return std::ranges::count(log, "The progress cannot be saved; the player is told."); };
+  EXPECT_FALSE(player->Save(/*force=*/true));
+  Frames(30);
+  EXPECT_EQ(told(), 0);
+  EXPECT_FALSE(world.FindFirst<MessagePopup>());
+
+  player->AddTicket(5, "test");
+  Pass(6);
+  ASSERT_EQ(told(), 1);
+  MessagePopup* popup = world.FindFirst<MessagePopup>();
+  ASSERT_TRUE(popup);
+  EXPECT_THAT(popup->Message->Text(), testing::HasSubstr("cannot be saved"));
+  popup->OnCloseClicked();
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(player->Save(/*force=*/true));
+  Pass(12);
+  EXPECT_EQ(told(), 1);
+  EXPECT_EQ(player->Ticket_count(), 5);
 }
 
 }  // namespace
