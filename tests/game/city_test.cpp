@@ -198,8 +198,7 @@ TEST_F(CityTest, TheMarketsTargetTakesWhatFitsAndAFullOneOpensTheWheel) {
   CityBuildingManager::Instance()->UpdateCollection(tally);
   VisitCity();
   EXPECT_EQ(market.contentData.contentFragment, 10);
-  EXPECT_TRUE(
-      driver.WaitFor([] { return GUIManagerBase::Instance()->IsOpen(GUIName::GUI_LuckyWheelPopupHandler); }, 20));
+  driver.Until("LuckyWheelPopup", 20);
   driver.Press("LuckyWheelPopup.SpinNormal");
   EXPECT_EQ(market.contentData.contentOrder, 2);
   EXPECT_EQ(market.contentData.contentFragment, 0);

@@ -1,4 +1,5 @@
 // The town built by playing: won levels of red cars raise the school, and then their red cats fill its battle pass.
+#include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
 #include "framework/screens/gui_manager.h"
 #include "game/city/building_config.h"
@@ -46,6 +47,24 @@ class CityPlayTest : public PuzzleTest {
       const auto view = LevelView::Read();
       return view && view->takesTaps && World::Current().SceneName() == "GamePlay";
     }));
+  }
+  // The pixels that a control covers on the screen.
+  static std::pair<Vec2, Vec2> ScreenBox(std::string_view button) {
+    for (const ControlOnScreen& each : ControlsOnScreen()) {
+      if (each.control->name != button) continue;
+      const Rect rect = each.control->GetObject().Get<RectTransform>()->LocalRect();
+      const Vec2 a = ScreenPointOf(each.control->GetObject(), {rect.min, 0});
+      const Vec2 b = ScreenPointOf(each.control->GetObject(), {rect.max, 0});
+      return {glm::min(a, b), glm::max(a, b)};
+    }
+    ADD_FAILURE() << button << " is not on the screen";
+    return {};
+  }
+  // The store's sheet comes a frame or two after the tap that asks for it.
+  bool TapOpensPurchase(Vec2 point) {
+    Tap(point);
+    Pass(0.2f);
+    return World::Current().FindRoot("[Purchase]") != nullptr;
   }
   static const BuildDingData& School() { return *UserDataService::Instance()->GetBuildingDataByName("School"); }
 };
@@ -101,6 +120,41 @@ TEST_F(CityPlayTest, WonLevelsBuildTheSchoolAndThenFillItsBattlePass) {
     return World::Current().SceneName() == "GamePlay" && !IsOpen(GUIName::GUI_Transition_ScreenHandler);
   }));
   EXPECT_FALSE(sheetShown);
+}
+
+// The battle pass opens by itself a few seconds after the player comes home, as a finger may be on its way to PLAY.
+TEST_F(CityPlayTest, APopupThatOpensByItselfTakesNoTapMeantForWhatLayBeneath) {
+  Start({.cars = "R4 R4 R4 R4 R4 R4", .lines = {"RRRRRRRRRRRRRRRRRRRRRRRR"}, .unlockSlot = 7, .level = 2});
+  BuildDingData& school = *UserDataService::Instance()->GetBuildingDataByName("School");
+  school.buildingState = school.buildingPreState = BuildingState::State_Complete;
+  school.buildingCurrentFrangment = CityBuildingManager::Instance()
+                                        ->Buildings()
+                                        .FindShared(BuildingConfig::BuildingNameEnum::School)
+                                        ->GetMaxProgress();
+  for (int car = 0; car < 6; ++car) SendCar(car);
+  ASSERT_TRUE(RunUntil([] { return IsOpen(GUIName::GUI_ResultScreenHandler); }));
+  Press("ResultScreen.OnClaimClicked");
+  ASSERT_TRUE(RunUntil([] { return IsOpen(GUIName::GUI_BattlePassPopupHandler); }, 20));
+  // Beneath it.
+  ASSERT_TRUE(IsHome());
+  const auto [playMin, playMax] = ScreenBox("Main_Screen.OnPlayClicked");
+  // Its purchase, once it has zoomed in, and yet within its first half second.
+  Pass(0.32f);
+  ASSERT_TRUE(GUIManagerBase::instance()->IsShowed(GUIName::GUI_BattlePassPopupHandler));
+  const auto [buyMin, buyMax] = ScreenBox("BattlePassPopup.OnBuyBattlePassVipClicked");
+  EXPECT_FALSE(TapOpensPurchase((buyMin + buyMax) / 2.f));
+  EXPECT_EQ(World::Current().SceneName(), "CityBuilding");
+
+  // Once it takes taps, none of its purchases stands where PLAY was.
+  ASSERT_TRUE(RunUntil([] { return Reachable("BattlePassPopup.OnBuyBattlePassVipClicked"); }));
+  for (float x : {0.1f, 0.5f, 0.9f}) {
+    for (float y : {0.1f, 0.5f, 0.9f}) {
+      EXPECT_FALSE(TapOpensPurchase(glm::mix(playMin, playMax, Vec2(x, y)))) << x << ", " << y << " of PLAY";
+    }
+  }
+  EXPECT_TRUE(IsOpen(GUIName::GUI_BattlePassPopupHandler));
+  EXPECT_TRUE(TapOpensPurchase((buyMin + buyMax) / 2.f));
+  Press("Purchase.Cancel");
 }
 
 }  // namespace

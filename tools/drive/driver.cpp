@@ -119,7 +119,7 @@ std::vector<std::string> Driver::Screens() const {
 
 bool Driver::IsShown(std::string_view screen) const {
   return std::ranges::any_of(GUIManagerBase::instance()->VisibleScreens(), [screen](const auto& handler) {
-    return handler->IsShowed() && handler->guiName == screen;
+    return handler->TakesTouches() && handler->guiName == screen;
   });
 }
 

@@ -12,6 +12,13 @@ namespace {
 
 constexpr float kStepSeconds = 0.02f;
 constexpr float kDestroyDelay = 0.2f;
+constexpr float kFirstTouchGuard = 0.5f;
+
+// A touch that begins or ends, or a key, in this frame: what the player did may have asked for the screen.
+bool PlayerActedThisFrame() {
+  const Input& input = World::Current().input;
+  return input.touch.began || input.touch.ended || input.backPressed || input.enterPressed;
+}
 
 Object& RootGUI() {
   World& world = World::Current();
@@ -68,7 +75,7 @@ bool GUIHandlerBase::Init() {
   return true;
 }
 
-bool GUIHandlerBase::Show(const GUIParameter& parameter) {
+bool GUIHandlerBase::Show(const GUIParameter& parameter, bool byItself) {
   if (status == GUIStatus::Hidden && settings.hideAction == GUIHideAction::Destroy) DestroyScreen();
   if (!Init()) {
     Log("Invalid status!");
@@ -76,22 +83,25 @@ bool GUIHandlerBase::Show(const GUIParameter& parameter) {
   }
   if (IsOpen()) return true;
   hiddingGUI.Stop();
+  const bool guarded = byItself || !PlayerActedThisFrame();
   if (settings.guiAnimType == GUIAnimationType::None) {
     status = GUIStatus::Showed;
-    BeginShow(parameter);
+    BeginShow(parameter, guarded);
     if (IsShowed()) onEndShowing();
     return true;
   }
   status = GUIStatus::Showing;
-  BeginShow(parameter);
+  BeginShow(parameter, guarded);
   // The view may have closed itself at once.
   if (status == GUIStatus::Showing) showingGUI = StartRoutine(ShowTransition());
   return true;
 }
 
-void GUIHandlerBase::BeginShow(const GUIParameter& parameter) {
+void GUIHandlerBase::BeginShow(const GUIParameter& parameter, bool guarded) {
   gui->selfHide = false;
-  guiObject->Get<CanvasGroup>()->interactable = true;
+  guiObject->Get<CanvasGroup>()->interactable = !guarded;
+  touchGuard_.Stop();
+  if (guarded) touchGuard_ = StartRoutine(GuardFirstTouches());
   guiObject->SetActive(true);
   gui->Show(parameter);
   if (!IsOpen()) return;
@@ -99,6 +109,16 @@ void GUIHandlerBase::BeginShow(const GUIParameter& parameter) {
   guiObject->ForEachInChildren<GUIAnimation>([](GUIAnimation& animation) {
     if (animation.autoPlay && animation.IsActiveAndEnabled()) animation.PlayGUIAnimation();
   });
+}
+
+bool GUIHandlerBase::TakesTouches() const {
+  return IsShowed() && guiObject && guiObject->Get<CanvasGroup>()->interactable;
+}
+
+// Touches still stop at the screen meanwhile, and do nothing.
+Routine GUIHandlerBase::GuardFirstTouches() {
+  co_await Seconds(kFirstTouchGuard);
+  if (IsOpen()) guiObject->Get<CanvasGroup>()->interactable = true;
 }
 
 Routine GUIHandlerBase::ShowTransition() {
@@ -110,6 +130,7 @@ Routine GUIHandlerBase::ShowTransition() {
 void GUIHandlerBase::Hide() {
   if (!guiObject || status == GUIStatus::Hiding || status == GUIStatus::Hidden) return;
   showingGUI.Stop();
+  touchGuard_.Stop();
   status = GUIStatus::Hiding;
   // A closing screen takes no more taps, so that nothing is claimed or paid twice.
   guiObject->Get<CanvasGroup>()->interactable = false;

@@ -40,7 +40,10 @@ class GUIHandlerBase : public Component {
   // `guiPrefabObj` fills an object that already is a canvas, and adds the view to it.
   GUIHandlerBase(std::string guiName, Template guiPrefabObj, GUISettings settings);
 
-  bool Show(const GUIParameter& parameter = {});
+  // `byItself`: the screen opens on its own, as a queued popup does when the one before it closes, rather than at
+  // the player's touch. Such a screen, like any that opens in a frame without a touch or key, takes no touch in its
+  // first half second, so that a finger on its way to what lay beneath does not land on it.
+  bool Show(const GUIParameter& parameter = {}, bool byItself = false);
   void Hide();
   // Creates the screen when there is none.
   bool Init();
@@ -49,6 +52,8 @@ class GUIHandlerBase : public Component {
   bool IsShowed() const { return status == GUIStatus::Showed; }
   // Showing or Showed.
   bool IsOpen() const { return status == GUIStatus::Showing || IsShowed(); }
+  // Shown, and past the first half second in which a screen that opened by itself ignores touches.
+  bool TakesTouches() const;
   template <class View = GUIBase>
   View* GetGUI() const {
     return dynamic_cast<View*>(gui.Get());
@@ -73,7 +78,8 @@ class GUIHandlerBase : public Component {
 
   Object* InitExc();
   void BindView();
-  void BeginShow(const GUIParameter& parameter);
+  void BeginShow(const GUIParameter& parameter, bool guarded);
+  Routine GuardFirstTouches();
   Routine ShowTransition();
   Routine HideTransition();
   Routine Animate(bool showing);
@@ -89,6 +95,7 @@ class GUIHandlerBase : public Component {
   std::vector<RestingElement> resting_;
   RoutineHandle showingGUI;
   RoutineHandle hiddingGUI;
+  RoutineHandle touchGuard_;
 };
 
 // Every screen's handler: `using ResultScreenHandler = GUIHandler<ResultScreen>;`

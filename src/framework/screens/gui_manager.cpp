@@ -39,7 +39,8 @@ void GUIManagerBase::HideGUIQueue(int index) {
   const PopupQueueData next = std::move(popupQueues.front());
   popupQueues.pop_front();
   popupQueueShowed.push_back(next.Index);
-  ShowGUI(next.Index, next.Datas);
+  // It follows the one that closed, however that was closed.
+  if (auto* handler = Find(next.Index)) handler->Show(next.Datas, /*byItself=*/true);
 }
 
 void GUIManagerBase::CloseAll(const std::vector<int>& listExceptIndex) {

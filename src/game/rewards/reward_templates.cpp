@@ -150,9 +150,12 @@ void BuildDailyRewardPopup(DailyRewardPopup& screen) {
       screen, {.title = "Daily Login", .ribbon = theme::Blue, .size = {1040, 1380}, .cat = true, .tall = true});
   screen.CloseButton = popup.CloseButton(ON_CLICK(screen, OnCloseClicked));
 
-  TrackHeads(ui::Box(popup, 860, 80).At(anchor::kTop, 0, -200));
-  // 900 x 840 on a screen of the usual height, and taller on a tall one.
-  const ui::Node window = ui::Layer(popup, {70, 240, 70, 300});
+  const ui::Node buy =
+      TrackHeads(ui::Box(popup, 860, 124).At(anchor::kTop, 0, -212), ON_CLICK(screen, OnBuyVipClicked));
+  screen.BuyVipButton = buy;
+  screen.VipPrice = buy;
+  // 900 x 1020 on a screen of the usual height, and taller on a tall one.
+  const ui::Node window = ui::Layer(popup, {70, 284, 70, 76});
   const ui::Node list = ui::ScrollList(window, 14, 10);
   screen.scrollRect = window.GetObject().GetInChildren<ScrollView>();
   for (int day = 1; day <= 7; ++day) {
@@ -160,9 +163,5 @@ void BuildDailyRewardPopup(DailyRewardPopup& screen) {
         TrackRow<DailyRewardItemUIController, DailyRewardItemNormalUI, DailyRewardItemVipUI>(list, "Day"));
   }
 
-  const ui::Node buy =
-      ui::IconButton(popup.Footer(), "icons/crown", "", theme::Purple, ON_CLICK(screen, OnBuyVipClicked), {520, 150});
-  screen.BuyVipButton = buy;
-  screen.VipPrice = buy;
   BuildChestTooltip(ui::Layer(screen));
 }

@@ -2,12 +2,14 @@
 
 namespace ui {
 
-void TrackHeads(Node heads) {
+Node TrackHeads(Node heads, Click buyVip) {
   const Node free = Image(heads, "kit/button_green", 300, 76).At(kTrackFreeX, 0);
   Text(free, "Free", 44, theme::Green).At(0, 4);
+  // Once the pass is bought, the button hides and the plain head shows.
   const Node vip = Image(heads, "kit/button_purple", 300, 76).At(kTrackVipX, 0);
   Icon(vip, "icons/crown", 56).At(-70, 6);
   Text(vip, "VIP", 44, theme::Purple).At(30, 4);
+  return IconButton(heads, "icons/crown", "", theme::Purple, std::move(buyVip), {330, 124}).At(kTrackVipX, 0);
 }
 
 TrackRowParts TrackRowLook(Node list, std::string_view word) {

@@ -10,8 +10,9 @@ inline constexpr Vec2 kTrackCellSize{330, 150};
 inline constexpr float kTrackFreeX = -110;
 inline constexpr float kTrackVipX = 260;
 
-// The "Free" and "VIP" heads over the two columns.
-void TrackHeads(Node heads);
+// The "Free" and "VIP" heads over the two columns. The VIP pass is bought on its head, at the top of the popup, where
+// no button of the home screen beneath lies; it returns that button, whose caption is the price.
+Node TrackHeads(Node heads, Click buyVip);
 
 template <class Cell>
 Cell& TrackCell(Node row, float x, bool vip) {

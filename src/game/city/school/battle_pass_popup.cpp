@@ -168,10 +168,13 @@ void BuildBattlePassPopup(BattlePassPopup& screen) {
   const ui::Node bar = ui::ProgressBar(head, theme::Green, 640, 70).At(60, 0);
   screen.ProgressSlider = bar;
   screen.ProgressTxt = bar;
-  ui::TrackHeads(ui::Box(popup, 860, 80).At(anchor::kTop, 0, -320));
+  const ui::Node buy =
+      ui::TrackHeads(ui::Box(popup, 860, 124).At(anchor::kTop, 0, -322), ON_CLICK(screen, OnBuyBattlePassVipClicked));
+  screen.BuyBattlePassVipButton = buy;
+  screen.BattlePassVipPrice = buy;
 
-  // 900 x 700 on a screen of the usual height, and taller on a tall one.
-  const ui::Node window = ui::Layer(popup, {70, 370, 70, 310});
+  // 900 x 900 on a screen of the usual height, and taller on a tall one.
+  const ui::Node window = ui::Layer(popup, {70, 394, 70, 76});
   const ui::Node list = ui::ScrollList(window, 14, 10);
   screen.scrollRect = window.GetObject().GetInChildren<ScrollView>();
   for (int order = 1; order <= 30; ++order) {
@@ -179,9 +182,5 @@ void BuildBattlePassPopup(BattlePassPopup& screen) {
         ui::TrackRow<BattlePassItemUIController, BattlePassItemNormalUI, BattlePassItemVipUI>(list, "Lv"));
   }
 
-  const ui::Node buy = ui::IconButton(popup.Footer(), "icons/crown", "", theme::Purple,
-                                      ON_CLICK(screen, OnBuyBattlePassVipClicked), {520, 150});
-  screen.BuyBattlePassVipButton = buy;
-  screen.BattlePassVipPrice = buy;
   BuildChestTooltip(ui::Layer(screen));
 }
