@@ -15,6 +15,7 @@
 #include "game/cards/card_screens.h"
 #include "game/constants/sound_name.h"
 #include "game/player/user_data_service.h"
+#include "game/rewards/collect_reward_manager.h"
 
 namespace {
 
@@ -116,6 +117,8 @@ void CardUnpackAnimationSound::PlayPaperDrag() { Play(SoundName::CardCollection_
 void CardUnpackAnimationSound::PlayTwinkleTwang() { Play(SoundName::CardCollection_TwinkleTwang); }
 
 bool CardCollectionUnpackScreen::Show(const GUIParameter& parameter) {
+  // The next pack may come while this one is still being closed from outside: its caller hears of it first.
+  if (!hidden) std::exchange(data.CallBack, nullptr)();
   TakeData(parameter, data);
   const auto cover = std::ranges::find(cardCoverDefines, data.cardPackTier, &CardCoverDefine::CardPackTier);
   if (cover != cardCoverDefines.end()) {
@@ -222,6 +225,7 @@ void CardCollectionUnpackScreen::Hide() {
   const Callback callBack = std::exchange(data.CallBack, nullptr);
   callBack();
   GUIBase::Hide();
+  if (CollectRewardManager::IsInstanceValid()) CollectRewardManager::Instance()->ShowNextGrantScreen();
   AudioController::StopLoopSFX();
   if (auto* audio = AudioController::Instance()) audio->ResumeBgMusic();
   if (isFirstDuplicated) {

@@ -26,9 +26,9 @@ template class BoosterCollector<RewardType::Shuffle, ItemID::SHUFFLE>;
 void RewardChestCollector::CollectReward(int, Callback) {
   chestRewardData = GameConfigManager::Instance()->ChestRewardConfigSO->GetChestByType(rewardType);
   if (!chestRewardData || chestRewardData->chestRewardDatas.empty()) return;
-  // Each grant carries its own chest: one that comes while another is open waits for it in the queue.
+  // Each grant carries its own chest: one that comes while another is open waits for it.
   dataUI.chestRewardSO = chestRewardData;
-  GUIManagerBase::Instance()->ShowGUIQueue(GUIName::GUI_OpenChestScreenHandler, dataUI);
+  CollectRewardManager::Instance()->ShowGrantScreen(GUIName::GUI_OpenChestScreenHandler, dataUI);
 }
 
 void RewardChestCollector::CollectRewadData() {
@@ -66,7 +66,7 @@ void TierCardCollector<kTier>::Collectcard() {
   CardCollectionUnpackScreen::Data shown{.cardPackTier = kTier,
                                          .listCardOpen = CardPackOpener::Instance()->OpenCardPack(int(kTier)),
                                          .CallBack = std::exchange(CallBack, nullptr)};
-  GUIManagerBase::Instance()->ShowGUIQueue(GUIName::GUI_CardCollectionUnpackScreenHandler, std::move(shown));
+  CollectRewardManager::Instance()->ShowGrantScreen(GUIName::GUI_CardCollectionUnpackScreenHandler, std::move(shown));
 }
 
 template class TierCardCollector<CardPackTier::Tier1>;
@@ -122,4 +122,23 @@ RewardCollector* CollectRewardManager::GetRewardCollector(::RewardType rewardTyp
 void CollectRewardManager::CollectReward(::RewardType rewardType, int amount, Callback callBack) {
   if (RewardCollector* collector = GetRewardCollector(rewardType))
     collector->CollectReward(amount, std::move(callBack));
+}
+
+void CollectRewardManager::ShowGrantScreen(int screen, GUIParameter parameter) {
+  waitingScreens_.push_back({screen, std::move(parameter)});
+  ShowNextGrantScreen();
+}
+
+void CollectRewardManager::ShowNextGrantScreen() {
+  if (waitingScreens_.empty()) return;
+  const GUIManagerBase& screens = *GUIManagerBase::Instance();
+  // Not while the scene changes: closing every screen then would take the chest or pack away again at once.
+  if (screens.IsOpen(GUIName::GUI_Transition_ScreenHandler)) return;
+  // One that is closing makes way, as a queued popup does.
+  if (screens.IsOpen(GUIName::GUI_OpenChestScreenHandler) ||
+      screens.IsOpen(GUIName::GUI_CardCollectionUnpackScreenHandler))
+    return;
+  WaitingScreen next = std::move(waitingScreens_.front());
+  waitingScreens_.pop_front();
+  GUIManagerBase::Instance()->ShowGUI(next.screen, next.parameter);
 }

@@ -3,6 +3,7 @@
 // shown.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
@@ -118,6 +119,7 @@ class CollectRewardManager : public SingletonMono<CollectRewardManager> {
   static CollectRewardManager& Create(World& world);
 
   void Start() override { InitRewardCollector(); }
+  void Update() override { ShowNextGrantScreen(); }
 
   // A kind without a collector is logged, grants nothing and never calls back.
   void CollectReward(::RewardType rewardType, int amount, Callback callBack = nullptr);
@@ -125,8 +127,20 @@ class CollectRewardManager : public SingletonMono<CollectRewardManager> {
   // The first collector of a kind wins.
   void InitRewardCollector();
 
+  // Chest and card-pack screens open one at a time, over any other popup, in the order they were granted. One that
+  // must wait, behind another or for a change of scene, is kept until it can open.
+  void ShowGrantScreen(int screen, GUIParameter parameter);
+  // Called as one of them closes, so that the next follows in the same frame.
+  void ShowNextGrantScreen();
+
   std::vector<Ref<RewardCollector>> rewardCollectors;
 
  private:
+  struct WaitingScreen {
+    int screen;
+    GUIParameter parameter;
+  };
+
   std::map<::RewardType, Ref<RewardCollector>> rewardCollectorKeyPairValue;
+  std::deque<WaitingScreen> waitingScreens_;
 };

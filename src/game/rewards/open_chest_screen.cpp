@@ -19,6 +19,8 @@ void ChestRewardItemUI::Init(const std::string& icon, int rewardValue) {
 }
 
 bool OpenChestScreen::Show(const GUIParameter& parameter) {
+  // The next chest may come while this one is still being closed: what it has not paid is paid first.
+  PayRemainingLines();
   TakeData(parameter, data);
   nextLine = 0;
   opened = false;
@@ -31,6 +33,10 @@ bool OpenChestScreen::Show(const GUIParameter& parameter) {
 
 void OpenChestScreen::OnDisable() {
   StopAllRoutines();
+  PayRemainingLines();
+}
+
+void OpenChestScreen::PayRemainingLines() {
   if (!CollectRewardManager::IsInstanceValid()) return;
   while (nextLine < listRewardData.size()) GrantLine();
 }
@@ -76,7 +82,8 @@ Routine OpenChestScreen::CloseChest() {
     GrantLine();
     co_await Seconds(kLineInterval);
   }
-  GUIManagerBase::Instance()->HideGUIQueue(GUIName::GUI_OpenChestScreenHandler);
+  Hide();
+  CollectRewardManager::Instance()->ShowNextGrantScreen();
 }
 
 void OpenChestScreen::GrantLine() {

@@ -61,6 +61,7 @@ class OpenChestScreen : public GUIBase {
 
  private:
   void GrantLine();
+  void PayRemainingLines();
 
   // The lines not yet granted. What a closing screen leaves is granted at once, so that nothing is lost.
   std::size_t nextLine = 0;
