@@ -209,6 +209,7 @@ void PuzzleTest::Start(const FixtureLevel& fixture) {
     record.CurrentLevel = record.CurrentFakeLevel = fixture.level;
     platform.store->Set(UserDataService::USER_DATA_PREF, record.ToJSonString());
   }
+  if (fixture.prepare) fixture.prepare(*platform.store);
   app.emplace(options, std::move(platform));
   app->GetWorld().OnLog.Add(&app->GetWorld(), [this](const std::string& line) { log.push_back(line); });
   app->Step(0);

@@ -12,6 +12,7 @@
 
 #include "app/app.h"
 #include "drive/temp_folder.h"
+#include "engine/ports/key_value_store.h"
 #include "game/puzzle/level/game_play_scene.h"
 #include "game/puzzle/level/level_manager.h"
 #include "game/puzzle/level/level_view.h"
@@ -39,6 +40,8 @@ struct FixtureLevel {
   // The card packs paid for passing levels; off, a win goes straight on to the result.
   bool cardPacks = false;
   int fps = 60;
+  // Runs on the store before the game starts, after the fixture's record: a damaged record, a counter at its end.
+  std::function<void(engine::KeyValueStore&)> prepare;
 };
 
 class PuzzleTest : public testing::Test {

@@ -6,6 +6,7 @@
 #include "framework/prelude.h"
 #include "framework/screens/gui_manager.h"
 #include "framework/storage/config_reader.h"
+#include "framework/utils/utils.h"
 #include "game/config/game_config_manager.h"
 #include "game/player/user_data_service.h"
 #include "game/rewards/collect_reward_manager.h"
@@ -21,6 +22,9 @@ std::optional<Row> FirstFrom(const std::vector<Row>& rows, int level) {
   const auto row = std::ranges::find_if(rows, [level](const Row& each) { return each.Level >= level; });
   return row == rows.end() ? std::nullopt : std::optional<Row>(*row);
 }
+
+// The level just passed; a damaged record may hold any displayed level.
+int LevelPassed() { return Utils::SaturatingAdd(UserDataService::Instance()->CurrentFakeLevel(), -1); }
 
 template <class Row>
 void CheckRows(const ConfigReader& in, const std::vector<Row>& rows, RewardType Row::*pack) {
@@ -59,7 +63,7 @@ void CardSpecialPackByLevelConfig::Read(const ConfigReader& in) {
 bool OpenPackEndGameByLevel::Show(const GUIParameter& parameter) {
   TakeData(parameter, data);
   if (!rewardIconConfig) rewardIconConfig = GameConfigManager::Instance()->RewardIconConfig;
-  level = UserDataService::Instance()->CurrentFakeLevel() - 1;
+  level = LevelPassed();
   done = 0;
   opening = false;
   CheckLevel();
@@ -131,10 +135,10 @@ void CardPackByLevelManager::HoldRows(int level) {
   isCardSpecialByLevelOutContent = !cardSpecialByLevel;
 }
 
-void CardPackByLevelManager::UpdateData() { HoldRows(UserDataService::Instance()->CurrentFakeLevel() - 1); }
+void CardPackByLevelManager::UpdateData() { HoldRows(LevelPassed()); }
 
 Routine CardPackByLevelManager::CheckIsReachLevel() {
-  const int won = UserDataService::Instance()->CurrentFakeLevel() - 1;
+  const int won = LevelPassed();
   // The rows are taken for the level just won, so that a milestone right after another is paid too.
   HoldRows(won);
   if (isCardNormaByLevelOutContent && isCardSpecialByLevelOutContent) co_return;

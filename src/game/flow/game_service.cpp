@@ -10,6 +10,7 @@
 #include "framework/storage/player_pref_keys.h"
 #include "framework/storage/player_prefs_helper.h"
 #include "framework/utils/dates.h"
+#include "framework/utils/utils.h"
 #include "game/analytics/fire_event_manager.h"
 #include "game/cards/card_pack_by_level.h"
 #include "game/city/city_building_manager.h"
@@ -87,14 +88,14 @@ void GameService::ShowGamePlay(bool isReplay) {
   // A level won just before a replay counts before the plays of the next one are.
   if (GamePlayManager::IsInstanceValid()) GamePlayManager::Instance()->Leave();
   UserDataService& player = *UserDataService::Instance();
-  player.SetUserPlayedCount(player.UserPlayedCount() + 1);
+  player.SetUserPlayedCount(Utils::SaturatingAdd(player.UserPlayedCount(), 1));
   if (isReplay) {
     FireEventManager::Replay();
   } else {
     FireEventManager::LevelStart();
   }
   CityBuildingManager::Instance()->SetUpdated();
-  player.SetCountPlayCurentLevel(player.CountPlayCurentLevel() + 1);
+  player.SetCountPlayCurentLevel(Utils::SaturatingAdd(player.CountPlayCurentLevel(), 1));
   StartLoadGamePlay();
 }
 

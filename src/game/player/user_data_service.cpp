@@ -60,12 +60,10 @@ void UserDataService::SetNextLevel() {
   const int lastLevel = GameConfigManager::Instance()->LevelConfig->MaxLevel();
   Log("---> Max level is: {}", lastLevel);
   ResetSublevel();
-  if (userData.CurrentLevel < lastLevel) {
-    userData.CurrentLevel = std::max(userData.CurrentLevel, 1) + 1;
-    userData.CurrentFakeLevel = userData.CurrentLevel;
-  } else {
-    Increase(userData.CurrentFakeLevel, 1);
-  }
+  // The level shown next follows the one shown now, even when a damaged record holds the two out of step.
+  const int next = Utils::SaturatingAdd(std::max({userData.CurrentFakeLevel, userData.CurrentLevel, 1}), 1);
+  if (userData.CurrentLevel < lastLevel) userData.CurrentLevel = std::min(next, lastLevel);
+  userData.CurrentFakeLevel = next;
   FireEventManager::LevelReach();
   MessageBus::Annouce(MessageBusType::UPDATE_LEVELDATA);
 }
@@ -130,7 +128,8 @@ void UserDataService::AddPackagePurchared(const std::string& productId) {
 
 void UserDataService::UpdateFragment(int count) {
   LastFragmentAdd = count;
-  Increase(userData.CurrentFragment, count);
+  // A damaged record may hold fewer than none.
+  userData.CurrentFragment = Utils::SaturatingAdd(std::max(userData.CurrentFragment, 0), count);
   SetDirty();
 }
 

@@ -27,6 +27,13 @@ constexpr int kLastLevelWithoutPopups = 3;
 RewardTrailEventManager& Trail() { return *RewardTrailEventManager::Instance(); }
 UserDataService& Player() { return *UserDataService::Instance(); }
 
+// The pieces the step held before the last level's were added. A damaged record may hold a count far past the step,
+// which fills it and no more.
+int FragmentsBeforeAdd(int require) {
+  const std::int64_t before = std::int64_t(Player().CurrentFragment()) - Player().LastFragmentAdd;
+  return int(std::clamp<std::int64_t>(before, 0, std::max(require, 0)));
+}
+
 std::string EventSprite(const RewardTrailEventBase& event) {
   const EvntIconDefine* row =
       GameConfigManager::Instance()->EventIconConfig->GetIncondefine(event.EventType, event.EventColor);
@@ -287,7 +294,7 @@ void RewardTrailEventUI::Init() {
   FrangmentIcon->SetSprite(sprite);
   FrangmentIcon->SetColor(EventIcon->GetColor());
   if (Trail().IsUpdateFragment()) {
-    ShowProgress(Player().CurrentFragment() - Player().LastFragmentAdd, currentRewardData->FragmentRequire);
+    ShowProgress(FragmentsBeforeAdd(currentRewardData->FragmentRequire), currentRewardData->FragmentRequire);
     isPlayingAnim = true;
     ShowClaim();
     return;
@@ -350,8 +357,8 @@ void RewardTrailEventUI::OnClaimFragmentClicked() {
 
 void RewardTrailEventUI::ProgressStep(Callback next) {
   currentFragment = Player().CurrentFragment();
-  fragmentBeforeAdd = float(Player().CurrentFragment() - Player().LastFragmentAdd);
   fragmentRequire = currentRewardData->FragmentRequire;
+  fragmentBeforeAdd = float(FragmentsBeforeAdd(fragmentRequire));
   fragmentNeed = fragmentRequire - int(fragmentBeforeAdd);
   isEnough = totalFragmentClaim >= fragmentNeed;
   fragmentAdd = std::min(totalFragmentClaim, fragmentNeed);
