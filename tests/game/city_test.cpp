@@ -86,8 +86,8 @@ class CityTest : public testing::Test {
     for (int i = 0; i < cars; ++i) tally.UpdateCollection(CarType::Car_4_seat, ItemColor::Red);
     return tally;
   }
-  // The calendar of a new day comes first.
-  // The popups of a visit take their turns: the first-time offer, the trail's ladder and the calendar of a new day.
+  // The popups of a visit, closed as they come to the top: the first-time offer, the trail's ladder and the calendar of
+  // a new day.
   void VisitCity() {
     GameService::Instance()->ShowHome();
     driver.Until("Main_Screen");
@@ -99,7 +99,7 @@ class CityTest : public testing::Test {
       driver.Frame();
       for (const auto& [screen, close] : kPopups) {
         if (!driver.IsShown(screen)) continue;
-        driver.PressWhenReady(close, 2);
+        if (driver.CanPress(close)) driver.Press(close);
         quietFrames = 0;
       }
     }

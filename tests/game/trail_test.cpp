@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "drive/driver.h"
+#include "framework/screens/gui_manager.h"
 #include "framework/storage/config_reader.h"
 #include "framework/utils/dates.h"
 #include "game/config/game_config_manager.h"
 #include "game/flow/game_service.h"
+#include "game/flow/screens/message_popup.h"
 #include "game/player/user_data_service.h"
 #include "game/trail/reward_trail_config.h"
 #include "game/trail/reward_trail_event_manager.h"
+#include "game/trail/reward_trail_event_ui.h"
 #include "support/world_test.h"
 
 namespace {
@@ -102,6 +105,29 @@ TEST_F(TrailTest, AStartWithTheClockOutsideTheScheduleLeavesTheWeeksEventRunning
   }
   Trail().UpdateFragmentCurrentEvent(RedCats(8));
   EXPECT_EQ(Player().CurrentFragment(), 3 + 8);
+}
+
+// From the first level on, the ladder opens by itself at the first home visit of each UTC day, and a tap on the widget
+// opens it at once, even while a queued popup is up.
+TEST_F(TrailTest, TheLadderOpensByItselfOnceADayFromTheFirstLevelAndATapShowsIt) {
+  ASSERT_EQ(Player().CurrentFakeLevel(), 1);
+  GoHome();
+  EXPECT_TRUE(driver.IsShown("RewardTrailEventPopup"));
+  driver.Press("RewardTrailEventPopup.OnCloseClicked");
+  driver.Wait(1);
+  GoHome();
+  EXPECT_FALSE(driver.IsShown("RewardTrailEventPopup"));
+
+  GUIManagerBase::Instance()->ShowGUIQueue(GUIName::GUI_MessagePopupHandler, MessagePopup::Data{.TitleId = "UPDATE"});
+  driver.Wait(1);
+  driver.GetWorld().FindFirst<RewardTrailEventUI>()->OnEventClicked();
+  driver.Wait(1);
+  EXPECT_TRUE(driver.IsShown("RewardTrailEventPopup"));
+
+  driver.Restart(days(1));
+  driver.Until("Main_Screen");
+  driver.Wait(2);
+  EXPECT_TRUE(driver.IsShown("RewardTrailEventPopup"));
 }
 
 TEST_F(TrailTest, NewFragmentsFillTheStepAndCarryOverAndTheTokensPay) {

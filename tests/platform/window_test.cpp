@@ -110,8 +110,10 @@ TEST_F(RealWindow, ClicksOnTheWindowReachTheGame) {
     Shell(fmt::format("{} xdotool mousemove --window {} {} {} click 1", display, id, x, y));
     std::this_thread::sleep_for(std::chrono::milliseconds(1200));
   };
-  // The settings gear, then the music switch inside the popup it opens. Start-up takes a few seconds.
+  // The back key for the trail's ladder, which opens on the first visit of the day, then the settings gear and the
+  // music switch inside the popup it opens. Start-up takes a few seconds.
   for (int tries = 0; tries < 40 && Stored(data.Path(), "EnableMusic") != "0"; ++tries) {
+    Shell(fmt::format("{} xdotool key --window {} Escape", display, id));
     click(490, 50);
     if (Stored(data.Path(), "EnableMusic") != "0") click(380, 375);
   }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
+#include "drive/journeys.h"
 #include "framework/screens/gui_manager.h"
 #include "framework/services/ads_manager.h"
 #include "framework/services/firebase_config.h"
@@ -89,7 +90,7 @@ class RewardedAdvertTest : public testing::Test {
     driver.WaitFor([this] { return driver.GetWorld().SceneName() == "GamePlay"; });
     driver.Wait(1);
     GameService::Instance()->ShowHome();
-    driver.Until("Main_Screen");
+    GoHome(driver);
     driver.Wait(3);
   }
   ResultScreen& OpenResult() {

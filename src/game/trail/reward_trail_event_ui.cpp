@@ -22,7 +22,6 @@ std::string RewardTrailEventUI::eventCountDown;
 namespace {
 
 constexpr int kBurstCoins = 7;
-constexpr int kLastLevelWithoutPopups = 3;
 
 RewardTrailEventManager& Trail() { return *RewardTrailEventManager::Instance(); }
 UserDataService& Player() { return *UserDataService::Instance(); }
@@ -300,15 +299,11 @@ void RewardTrailEventUI::Init() {
     return;
   }
   ShowProgress(Player().CurrentFragment(), currentRewardData->FragmentRequire);
-  // Like the calendar, the ladder does not open by itself for a player who is still learning the game.
-  if (Player().CurrentFakeLevel() > kLastLevelWithoutPopups && GameService::Instance()->IsNeedShowEvent()) {
-    OnEventClicked();
-  }
+  if (GameService::Instance()->IsNeedShowEvent()) OnEventClicked();
 }
 
 void RewardTrailEventUI::OnEventClicked() {
-  // Queued, so that it takes its turn with the other popups of the home screen.
-  if (Trail().IsIneEvent()) GUIManagerBase::Instance()->ShowGUIQueue(GUIName::GUI_RewardTrailEventPopupHandler);
+  if (Trail().IsIneEvent()) GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_RewardTrailEventPopupHandler);
 }
 
 void RewardTrailEventUI::CheckNewEvent() { Trail().Init(); }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "drive/driver.h"
+#include "drive/journeys.h"
 #include "engine/ports/files.h"
 #include "framework/screens/gui_manager.h"
 #include "game/config/game_config_manager.h"
@@ -95,7 +96,7 @@ TEST_F(DesignerLoopTest, SheetsAndMapsReloadAndTheLevelPlaysTheDrawnMap) {
   GameService::Instance()->SetMinLevelReloadConfig(0);
   GameService::Instance()->SetMaxLevelReloadConfig(0);
   Reload(&GameService::ReloadMapDataConig);
-  driver.Until("Main_Screen");
+  GoHome(driver);
   for (const char* map : {"M_A.txt", "M_B.txt"}) EXPECT_TRUE(ParseMap::TryParseMap(map)) << map;
 
   driver.Press("Main_Screen.OnPlayClicked");

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/driver.h"
+#include "drive/journeys.h"
 #include "framework/screens/gui_manager.h"
 #include "framework/services/ads_manager.h"
 #include "framework/storage/player_prefs_helper.h"
@@ -21,7 +22,7 @@ class DeveloperPanelsTest : public testing::Test {
     driver.WaitFor([this] { return driver.GetWorld().SceneName() == "GamePlay"; });
     driver.Wait(1);
     GameService::Instance()->ShowHome();
-    driver.Until("Main_Screen");
+    GoHome(driver);
     driver.Wait(2);
   }
   void OpenPanel() {

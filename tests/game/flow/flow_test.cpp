@@ -45,7 +45,7 @@ TEST_F(FlowTest, AFirstRunPlaysTheFirstLevelAndASecondRunStartsAtHome) {
   EXPECT_EQ(driver->Screens(), std::vector<std::string>{"TutorialClickCar"});
 
   driver->Restart();
-  ASSERT_TRUE(driver->WaitFor([&] { return IsHomeUncovered(*driver); }, 15));
+  GoHome(*driver, 15);
   EXPECT_FALSE(UserDataService::Instance()->IsNewUser());
   EXPECT_EQ(driver->GetWorld().SceneName(), "CityBuilding");
   EXPECT_TRUE(driver->Shows("LEVEL 1"));

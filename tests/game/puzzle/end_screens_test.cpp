@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
+#include "drive/journeys.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -25,7 +26,7 @@ class EndScreensTest : public testing::Test {
     driver.WaitFor([this] { return driver.GetWorld().SceneName() == "GamePlay"; });
     driver.Wait(1);
     GameService::Instance()->ShowHome();
-    driver.Until("Main_Screen");
+    GoHome(driver);
     // The city finishes loading behind the home screen.
     driver.Wait(3);
   }
