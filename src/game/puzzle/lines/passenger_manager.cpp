@@ -9,6 +9,7 @@ Routine PassengerManager::Init(std::vector<PassengerLineData> records, BoardColo
   passengerLineDatas = std::move(records);
   passengerLineDatas.resize(listLinePassenger.size());
   for (std::size_t i = 0; i < passengerLineDatas.size(); ++i) listLinePassenger[i]->Init(passengerLineDatas[i], board);
+  initialPassengers_ = GetTotalPassenger();
   co_await NextFrame();
 }
 

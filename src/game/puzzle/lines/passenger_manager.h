@@ -28,6 +28,8 @@ class PassengerManager : public Component {
   const std::vector<HeadLineData>& GetHeadLineDataOfAllLine();
   // In all lines and pools.
   int GetTotalPassenger() const;
+  // As many as the level began with.
+  int InitialPassengers() const { return initialPassengers_; }
   // The distinct colours of the standing cats.
   std::vector<ItemColor> GetAllColor() const;
   // The colour of every cat in the pools.
@@ -52,4 +54,5 @@ class PassengerManager : public Component {
   bool startPlayEmoji = false;
   float delay = delayAtbegin;
   float timer = 0;
+  int initialPassengers_ = 0;
 };

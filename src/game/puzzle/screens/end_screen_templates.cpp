@@ -201,11 +201,14 @@ void BuildReviveScreen(ReviveScreen& screen) {
     ui::CreamText(panel, text, 54).Size(780, 130).Wrap().At(0, -200);
     return panel;
   };
-  screen.LoseOutOfSpace = reason("icons/extra_slot", "Revive with one more pickup slot!");
-  screen.LoseNoMoreSpace = reason("icons/sort", "Revive and the cats line up by colour!");
+  // What a revive gives: the slot when one was still locked, and always the sort of the lines.
+  screen.LoseOutOfSpace =
+      reason("icons/extra_slot", "One more pickup slot, and the cats for your cars step to the front!");
+  screen.LoseNoMoreSpace = reason("icons/sort", "The cats for your waiting cars step to the front!");
 
   // Dark, so that the amount in gold stands out.
   const ui::Node note = ui::Image(popup, "kit/inset_dark", 780, 170).At(0, -130);
+  screen.warningNote = note;
   screen.warningMess = ui::Text(note, "", 46).Stretch(Insets::All(20)).Wrap();
 
   const ui::Node group = ui::Row(popup.Footer(), 30);
@@ -227,7 +230,7 @@ void BuildLoseScreen(LoseScreen& screen) {
   screen.LevelLose = popup.Title();
   popup.CloseButton(ON_CLICK(screen, OnCloseClicked));
   ui::Icon(popup, "mascot/sad", 440).At(0, 215).Sway(2, 3);
-  ui::CreamText(popup, "So close! Give it another go.", 54).Size(760, 80).At(0, -75);
+  screen.Hint = ui::CreamText(popup, "", 50).Size(760, 130).Wrap().At(0, -75);
 
   const ui::Node buttons = ui::Column(popup, 30).At(0, -330);
   const ui::Node retry =

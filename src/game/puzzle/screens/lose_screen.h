@@ -24,6 +24,8 @@ class LoseScreen : public GUIBase {
   void OnTryAgainByAdsClicked();
 
   Ref<Label> LevelLose;
+  // A word on how far the player got.
+  Ref<Label> Hint;
   Ref<Object> RetryByAdsTrans;
 
  private:

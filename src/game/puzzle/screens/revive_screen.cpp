@@ -39,7 +39,10 @@ void ReviveScreen::Refresh() {
   Tutorial->SetActive(isFirst_ && free);
   GroupButton->SetActive(!free);
   ReviveFreeButton->SetActive(free);
-  CloseButton->SetActive(!(isFirst_ && free));
+  // The very first revive on a level that teaches it must be taken, and there is nothing to lose then.
+  const bool canGiveUp = !(isFirst_ && free);
+  CloseButton->SetActive(canGiveUp);
+  warningNote->SetActive(canGiveUp);
   reviveCoinPrice = config.RevivePrice;
   isEnoughCoin = player.Ticket_count() >= reviveCoinPrice;
   buttonCoinInPopup->Refresh(isEnoughCoin);

@@ -34,6 +34,8 @@ class ReviveScreen : public GUIBase {
 
   Ref<Label> reviveCoinPriceTxt;
   Ref<Label> warningMess;
+  // The frame of that warning, which goes with it when there is no giving up.
+  Ref<Object> warningNote;
   Ref<Object> LoseOutOfSpace;
   Ref<Object> LoseNoMoreSpace;
   Ref<Object> GroupButton;
