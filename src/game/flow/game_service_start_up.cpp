@@ -38,11 +38,11 @@ void GameService::Start() {
   device.runInBackground = true;
   device.KeepScreenAwake();
   const LoadingGame_Screen::Data loading{.GetProgress = [self = Ref(*this)] { return self ? self->progress : 1.f; }};
+  if (!DebugLogService::IsInstanceValid()) BuildDebugLog(IsDebug);
   GUIManagerBase::instance()->ShowGUI(GUIName::GUI_LoadingGame_ScreenHandler, loading);
   StartRoutine(IServiceProcessing());
   // It asks nothing while its addresses are empty.
   LocationService::Instance();
-  if (!DebugLogService::IsInstanceValid()) BuildDebugLog(IsDebug);
 }
 
 void GameService::Update() { progress = std::clamp(std::min(progress + DeltaTime(), progressMax), 0.f, 1.f); }

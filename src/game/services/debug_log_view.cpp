@@ -14,6 +14,7 @@ DebugLogService& BuildDebugLog(bool isDebugBuild) {
   DebugLogService& service = root.Add<DebugLogService>();
   service.contentText = ui::Text(strip, "", 30).Size(1000, 660).Wrap().Align(anchor::kTopLeft);
   service.isDebugBuild = isDebugBuild;
-  root.SetActive(false);
+  // Active in a debug build, so that its start switches it on; elsewhere it never shows.
+  root.SetActive(isDebugBuild);
   return service;
 }

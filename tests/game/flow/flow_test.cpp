@@ -7,6 +7,7 @@
 #include "engine/scene/object_pool.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/screens/gui_manager.h"
+#include "framework/services/debug_log_service.h"
 #include "framework/services/firebase_config.h"
 #include "game/constants/constants.h"
 #include "game/flow/game_service.h"
@@ -66,6 +67,24 @@ TEST_F(FlowTest, ALevelStartMakesThePoolsOfCatsJetpacksEffectsAndEmojiInThatOrde
   EXPECT_EQ(pools.back(), "Emoji");
   // Two jetpacks wait before the first flight.
   EXPECT_EQ(ObjectPool::Instance().Objects("JetPack").size(), 2u);
+}
+
+// A debug build shows its on-screen log from the start, with the lines of start-up; any other shows and keeps nothing.
+TEST_F(FlowTest, TheOnScreenLogShowsEveryLineFromTheStartOnlyInADebugBuild) {
+  for (const bool debug : {true, false}) {
+    TempFolder folder;
+    Driver& game = Returning({.game = {.dataDir = folder.Path(), .debug = debug}});
+    ASSERT_TRUE(DebugLogService::IsInstanceValid());
+    const DebugLogService& log = *DebugLogService::Instance();
+    EXPECT_EQ(log.GetObject().ActiveInHierarchy(), debug);
+    EXPECT_EQ(log.Content().find("Banner ad loaded") != std::string::npos, debug) << log.Content();
+    const auto texts = game.Texts();
+    EXPECT_EQ(
+        std::ranges::any_of(
+            texts, [](const std::string& text) { return text.find("Banner ad loaded") != std::string::npos; }),
+        debug);
+    driver.reset();
+  }
 }
 
 TEST_F(FlowTest, SettingsSwitchesSurviveARestart) {
