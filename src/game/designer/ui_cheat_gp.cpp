@@ -168,6 +168,11 @@ void UICheatGP::Init() {
   HideUIToggle->SetIsOn(IsShowUICache());
 }
 
+void UICheatGP::ApplyShowUI() {
+  if (!isActive || IsShowUICache()) return;
+  if (GamePlay_UI* hud = GamePlay_UI::Instance()) hud->HideUI();
+}
+
 void UICheatGP::SetLevel(int level, int subLevel, bool isPlay) {
   level = std::clamp(level, 1, std::max(1, GameConfigManager::Instance()->LevelConfig->MaxLevel()));
   const int lastSub = GameService::Instance()->CurrentLevelData().TotalSubLevel() - 1;

@@ -27,6 +27,8 @@ class UICheatGP : public Component {
 
   void InitCheat(bool active);
   void Init();
+  // A level's start shows the HUD; one hidden here stays hidden.
+  void ApplyShowUI();
   void SetLevel(int level, int subLevel, bool isPlay);
 
   void OnNextLevelClicked();

@@ -3,6 +3,7 @@
 
 #include "drive/driver.h"
 #include "drive/journeys.h"
+#include "engine/ui/toggle.h"
 #include "framework/screens/gui_manager.h"
 #include "framework/services/ads_manager.h"
 #include "framework/storage/player_prefs_helper.h"
@@ -12,6 +13,7 @@
 #include "game/designer/ui_config.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
+#include "game/puzzle/hud/game_play_ui.h"
 #include "game/puzzle/level/game_play_manager.h"
 
 namespace {
@@ -24,6 +26,13 @@ class DeveloperPanelsTest : public testing::Test {
     GameService::Instance()->ShowHome();
     GoHome(driver);
     driver.Wait(2);
+  }
+  // In creative mode the map check of a level reports first.
+  void PassTheMapCheck() {
+    ASSERT_TRUE(driver.WaitFor([] { return GamePlayManager::IsInstanceValid(); }));
+    driver.Until("MessagePopup");
+    driver.Press("MessagePopup.OnCloseClicked");
+    driver.Wait(1);
   }
   void OpenPanel() {
     driver.Press("Main_Screen.OnSettingsClicked");
@@ -85,11 +94,7 @@ TEST_F(DeveloperPanelsTest, TheCheatOverlayJumpsClampsAndPays) {
   UserDataService::Instance()->SetCurrentFakeLevel(3);
   GameService::Instance()->UpdateCurrentLevelData();
   GameService::Instance()->PlayGame(false);
-  ASSERT_TRUE(driver.WaitFor([] { return GamePlayManager::IsInstanceValid(); }));
-  // In creative mode the map check reports first.
-  driver.Until("MessagePopup");
-  driver.Press("MessagePopup.OnCloseClicked");
-  driver.Wait(1);
+  PassTheMapCheck();
   UICheatGP* cheat = driver.GetWorld().FindFirst<UICheatGP>();
   ASSERT_TRUE(cheat);
   UserDataService& player = *UserDataService::Instance();
@@ -116,6 +121,27 @@ TEST_F(DeveloperPanelsTest, TheCheatOverlayJumpsClampsAndPays) {
   EXPECT_TRUE(driver.CanPress("UICheatGP.OnHidePanelClicked"));
   driver.Press("UICheatGP.OnHidePanelClicked");
   EXPECT_TRUE(driver.CanPress("UICheatGP.OnclickAddCoint"));
+}
+
+TEST_F(DeveloperPanelsTest, AHudHiddenFromTheCheatOverlayStaysHiddenInTheNextLevel) {
+  UIConfig::SetIsEnableCreativeMode(true);
+  UserDataService::Instance()->SetCurrentLevel(3);
+  UserDataService::Instance()->SetCurrentFakeLevel(3);
+  GameService::Instance()->UpdateCurrentLevelData();
+  GameService::Instance()->PlayGame(false);
+  PassTheMapCheck();
+  ASSERT_TRUE(GamePlay_UI::Instance()->IsShowed());
+  driver.Press("UICheatGP.HideUIToggle");
+  EXPECT_FALSE(GamePlay_UI::Instance()->IsShowed());
+
+  driver.Press("UICheatGP.OnNextLevelClicked");
+  ASSERT_TRUE(driver.WaitFor([] { return UserDataService::Instance()->CurrentLevel() == 4; }, 1));
+  PassTheMapCheck();
+  driver.Wait(2);
+  EXPECT_FALSE(GamePlay_UI::Instance()->IsShowed());
+  // The switch still reads off: one touch turns the HUD on again.
+  driver.Press("UICheatGP.HideUIToggle");
+  EXPECT_TRUE(GamePlay_UI::Instance()->IsShowed());
 }
 
 }  // namespace

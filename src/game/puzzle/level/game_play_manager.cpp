@@ -59,6 +59,7 @@ Routine GamePlayManager::IStartGame() {
   Routine level = levelManager->InitLevel(currentSublevelData);
   co_await level;
   if (gamePlay_UI) gamePlay_UI->InitGamePlayUI();
+  UICheatGP::Of(GetObject()).ApplyShowUI();
   GameService::Instance()->HideTransition();
   timePlay = 0;
   startCountTimePlay = true;
