@@ -9,11 +9,13 @@
 #include "game/constants/sound_name.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
+#include "game/puzzle/board/pickup_slot_manager.h"
 #include "game/puzzle/boosters/booster_controller.h"
 #include "game/puzzle/boosters/booster_ui.h"
 #include "game/puzzle/hud/coint_ui.h"
 #include "game/puzzle/hud/gameplay_announcement.h"
 #include "game/puzzle/hud/reward_anims.h"
+#include "game/puzzle/level/level_manager.h"
 #include "game/puzzle/screens/rewarded_advert.h"
 #include "game/shop/iap_manager.h"
 
@@ -182,8 +184,11 @@ void CatSlotMachine::Spin() {
   slotMachineEventSO_Spin.RaiseEvent();
   AudioController::PlaySFX(SoundName::SlotMachine_Spin, 0.5f, /*isLoop=*/true);
   UserDataService& player = *UserDataService::Instance();
-  if (player.IsLuckyCatShowed()) {
-    catSlotMachineRewardSO = catSlotMachine_RewardConfig.GetRandomReward();
+  // A slot is offered only where one is still locked; the first lucky cat's slot then waits for a level that has one.
+  const LevelManager* level = LevelManager::Instance();
+  const bool slotToWin = !level || !level->pickupSlotManager || level->pickupSlotManager->SlotsLeftToWin() > 0;
+  if (player.IsLuckyCatShowed() || !slotToWin) {
+    catSlotMachineRewardSO = catSlotMachine_RewardConfig.GetRandomReward(slotToWin);
   } else {
     catSlotMachineRewardSO = catSlotMachine_RewardConfig.GetRewardByTypeAndRarity(CatSlotMachineRewardRarity::Rare,
                                                                                   CatSlotMachineSlotType::ExtraSlot);

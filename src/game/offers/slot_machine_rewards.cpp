@@ -67,26 +67,36 @@ void CatSlotMachine_RewardRangeConfig::Read(const GFramework::ConfigReader& in) 
            "the first lucky cat's rare extra slot is missing");
 }
 
-void CatSlotMachine_RewardRangeConfig::CalculateWeights() {
+namespace {
+
+bool IsDrawn(const CatSlotMachineRewardSO& reward, bool withExtraSlot) {
+  return withExtraSlot || reward.rewardType != CatSlotMachineSlotType::ExtraSlot;
+}
+
+}  // namespace
+
+void CatSlotMachine_RewardRangeConfig::CalculateWeights(bool withExtraSlot) {
   TotalPercent = 0;
   for (const auto& reward : listReward) {
-    TotalPercent += reward->rate;
+    if (IsDrawn(*reward, withExtraSlot)) TotalPercent += reward->rate;
     reward->weight = TotalPercent;
   }
 }
 
-std::shared_ptr<CatSlotMachineRewardSO> CatSlotMachine_RewardRangeConfig::GetRandomReward() {
-  CalculateWeights();
+std::shared_ptr<CatSlotMachineRewardSO> CatSlotMachine_RewardRangeConfig::GetRandomReward(bool withExtraSlot) {
+  CalculateWeights(withExtraSlot);
   const double r = rand.NextDouble() * TotalPercent;
   Log("---> rand: {}", r);
   for (const auto& reward : listReward) {
-    if (reward->weight >= r) {
+    if (IsDrawn(*reward, withExtraSlot) && reward->weight >= r) {
       Log("---> Get Reward: {}", reward->name);
       return reward;
     }
   }
   Log("CatSlotMachine_RewardRangeConfig:  Fallback return (shouldn't reach here if weights sum to 1)");
-  return listReward.front();
+  const auto first =
+      std::ranges::find_if(listReward, [withExtraSlot](const auto& reward) { return IsDrawn(*reward, withExtraSlot); });
+  return first != listReward.end() ? *first : listReward.front();
 }
 
 std::shared_ptr<CatSlotMachineRewardSO> CatSlotMachine_RewardRangeConfig::GetRewardByRarity(

@@ -78,8 +78,9 @@ class CatSlotMachine_RewardRangeConfig {
  public:
   void Read(const GFramework::ConfigReader& in);
 
-  void CalculateWeights();
-  std::shared_ptr<CatSlotMachineRewardSO> GetRandomReward();
+  void CalculateWeights(bool withExtraSlot = true);
+  // Without the extra slot when none could open.
+  std::shared_ptr<CatSlotMachineRewardSO> GetRandomReward(bool withExtraSlot = true);
   std::shared_ptr<CatSlotMachineRewardSO> GetRewardByRarity(CatSlotMachineRewardRarity rarity) const;
   std::shared_ptr<CatSlotMachineRewardSO> GetRewardByTypeAndRarity(CatSlotMachineRewardRarity rarity,
                                                                    CatSlotMachineSlotType type) const;

@@ -53,6 +53,60 @@ TEST_F(SpecialCatsTest, TheFirstLuckyCatPausesTheLevelAndItsSlotMachinePaysAnExt
   EXPECT_EQ(CountLogs("---> claim more slot"), 1);
 }
 
+// Six bays open out of eight, VIP included: each slot won opens one more until none is locked, whether the first
+// came from a retry or from the same offer.
+TEST_F(SpecialCatsTest, EverySlotWonOpensOneMoreUntilTheRowIsOpen) {
+  for (const bool retried : {true, false}) {
+    SCOPED_TRACE(retried ? "after a retry with one more slot" : "two wins in one offer");
+    Start({.cars = "R4", .lines = {"1RRRR"}, .unlockSlot = 6});
+    ASSERT_TRUE(Await(GUIName::GUI_LuckyCatOffer_PopupHandler));
+    if (retried) {
+      // As the lose screen's retry does.
+      GameService::Instance()->UpdateBonusSlot(1);
+      Restart();
+      ASSERT_TRUE(Await(GUIName::GUI_LuckyCatOffer_PopupHandler));
+    }
+    ASSERT_EQ(OpenSlots(), retried ? 6 : 5);
+    // The first lucky cat of the player wins a slot; later ones here are made to.
+    for (const auto& reward : Machine().catSlotMachine_RewardConfig.listReward) {
+      reward->rate = reward->rewardType == CatSlotMachineSlotType::ExtraSlot ? 1.f : 0.f;
+    }
+    Press("Cat3SlotMachine.OnSpinClicked");
+    Press("LuckyCatRewardPopup.OnClaimClicked");
+    if (!retried) {
+      Press("Cat3SlotMachine.OnSpinAgainClicked");
+      Pass(Advert::kRewardSeconds + 0.5f);
+      Press("Advert.Close");
+      ASSERT_TRUE(Await(GUIName::GUI_LuckyCatRewardPopupHandler));
+      Press("LuckyCatRewardPopup.OnClaimClicked");
+    }
+    Press("Cat3SlotMachine.OnNothanksClicked");
+    ASSERT_TRUE(RunUntil([this] { return View().catsLeft == 4; }));
+    EXPECT_EQ(OpenSlots(), 7);
+  }
+}
+
+// With every bay open, a slot won would open nothing: the machine draws something else, and keeps the first lucky
+// cat's slot for a level where it opens one.
+TEST_F(SpecialCatsTest, NoSlotIsWonWhenNoneIsLocked) {
+  Start({.cars = "R4", .lines = {"1RRRR"}, .unlockSlot = 8});
+  ASSERT_TRUE(Await(GUIName::GUI_LuckyCatOffer_PopupHandler));
+  for (int spin = 0; spin < 5; ++spin) {
+    // After the first spin, the slot is almost the only reward the table holds.
+    if (spin == 1) {
+      for (const auto& reward : Machine().catSlotMachine_RewardConfig.listReward) {
+        reward->rate = reward->rewardType == CatSlotMachineSlotType::ExtraSlot ? 1000.f : 1.f;
+      }
+    }
+    Machine().Spin();
+    EXPECT_NE(Machine().CatSlotMachineRewardSO()->rewardType, CatSlotMachineSlotType::ExtraSlot);
+    ASSERT_TRUE(Await(GUIName::GUI_LuckyCatRewardPopupHandler));
+    GUIManagerBase::instance()->HideGUI(GUIName::GUI_LuckyCatRewardPopupHandler);
+    Pass(1);
+  }
+  EXPECT_FALSE(Player().IsLuckyCatShowed());
+}
+
 TEST_F(SpecialCatsTest, AWonSpinIsPaidOnceWhenTheMachineClosesBeforeTheClaim) {
   Start({.cars = "R4", .lines = {"1RRRR"}});
   ASSERT_TRUE(Await(GUIName::GUI_LuckyCatOffer_PopupHandler));

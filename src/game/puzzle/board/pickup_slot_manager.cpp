@@ -16,14 +16,22 @@ int PickupSlotManager::ExtraSlots() {
 
 int PickupSlotManager::CountOpenAtStart(int unlockSlot) const {
   const int bonusSlot = GameService::IsInstanceValid() ? GameService::Instance()->BonusSlot() : 0;
-  const int bonus = bonusSlot < 0 ? 0 : std::min(bonusSlot, totalPickupSlot - unlockSlot - 1);
+  // The bonus may open every slot of the row, so that each one won opens one more while any is locked.
+  const int bonus = bonusSlot < 0 ? 0 : std::min(bonusSlot, totalPickupSlot - unlockSlot);
   return unlockSlot + ExtraSlots() + bonus;
+}
+
+int PickupSlotManager::SlotsLeftToWin() const {
+  if (lastCount_ < 0) return 0;
+  const int wonNotYetOpen = std::max(0, CountOpenAtStart(unlockSlot_) - lastCount_);
+  return std::max(0, GetTotalSlotLocked() - wonNotYetOpen);
 }
 
 void PickupSlotManager::Init(int unlockSlot) {
   totalPickupSlot = int(ListPickupSlot.size());
   vipSlot = int(std::count_if(ListPickupSlot.begin(), ListPickupSlot.end(),
                               [](const Ref<Slot>& slot) { return slot && slot->IsVIP(); }));
+  unlockSlot_ = unlockSlot;
   const int count = CountOpenAtStart(unlockSlot);
   if (lastCount_ < 0) {
     InitSlot(count);

@@ -34,6 +34,8 @@ class PickupSlotManager : public Component {
 
   PickupSlotAnswer TryGetPickupSlot(SlotType type) const;
   int GetTotalSlotLocked() const;
+  // Locked slots that a slot won now would still open: those won in an offer open only when it closes.
+  int SlotsLeftToWin() const;
   SlotWithCar TryGetSlotWithCarColor(ItemColor color) const;
   Slot* GetVIPSlot() const;
   bool PredictIsCarCanMatchWithColor(ItemColor color) const;
@@ -57,4 +59,5 @@ class PickupSlotManager : public Component {
   mutable std::vector<Ref<Slot>> listSlotValid;
   // The count of the last set-up; none before the first of the level.
   int lastCount_ = -1;
+  int unlockSlot_ = 0;
 };

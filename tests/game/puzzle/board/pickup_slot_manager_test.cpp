@@ -74,10 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::ValuesIn(std::vector<RowCase>{
         {"nnnnnv", 3, 0, nullptr, {false, false, false, true, true, false}},
         {"vnnnnn", 3, 0, nullptr, {false, false, false, true, true, true}},
-        // The bonus stops one short of the whole row.
+        // The bonus may open the whole row, and no more.
         {"nnnnnv", 3, 5, nullptr, {false, false, false, false, false, false}},
-        {"nnnnnn", 3, 5, nullptr, {false, false, false, false, false, true}},
-        {"nnnnnn", 6, 0, nullptr, {false, false, false, false, false, true}},
+        {"nnnnnn", 3, 5, nullptr, {false, false, false, false, false, false}},
+        {"nnnnnn", 3, 2, nullptr, {false, false, false, false, false, true}},
+        {"nnnnnn", 6, 0, nullptr, {false, false, false, false, false, false}},
         {"nnnnnv", 6, 0, nullptr, {false, false, false, false, false, false}},
         {"nnnnnn", 3, -4, nullptr, {false, false, false, true, true, true}},
         {"nnnnnv", 3, 0, PickupSlotManager::kUnlockOnePack, {false, false, false, false, true, false}},
