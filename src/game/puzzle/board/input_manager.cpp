@@ -15,31 +15,42 @@ void InputManager::Update() {
   Tap(touch.position);
 }
 
-void InputManager::Tap(Vec2 point) {
+InputManager::Target InputManager::Reach(Vec2 point, Ray& cast, std::vector<RayHit>& met) const {
   const CameraController* cameras = CameraController::Instance();
   const Camera* camera = cameras ? cameras->GetGPCamera() : nullptr;
-  if (!camera) return;
-  ray = camera->ScreenPointToRay(point);
-  hits = RaycastAll(ray, std::numeric_limits<float>::infinity());
-  if (hits.size() > kMaxHits) hits.resize(kMaxHits);
-  const bool blocked = std::any_of(hits.begin(), hits.end(), [](const RayHit& hit) {
-    return hit.object && hit.object->tag == board::kBlockClickTag;
-  });
-  if (blocked) return;
-  for (const RayHit& hit : hits) {
+  if (!camera) return {};
+  cast = camera->ScreenPointToRay(point);
+  met = RaycastAll(cast, std::numeric_limits<float>::infinity());
+  if (met.size() > kMaxHits) met.resize(kMaxHits);
+  const bool blocked = std::ranges::any_of(
+      met, [](const RayHit& hit) { return hit.object && hit.object->tag == board::kBlockClickTag; });
+  if (blocked) return {};
+  for (const RayHit& hit : met) {
     if (!hit.object) continue;
     Object& object = *hit.object;
     if (object.tag == board::kClickableTag) {
-      clickOnObjectEventArgs.ItemClicked = object.Parent() ? object.Parent()->Get<CarController>() : nullptr;
-      ClickOnObjectEvent(*this, clickOnObjectEventArgs);
-      return;
+      return {.carBox = true, .car = object.Parent() ? object.Parent()->Get<CarController>() : nullptr};
     }
     // A tap box of its own, such as the VIP slot's, hangs beneath what it is for.
     IClickable* clickable = object.Get<IClickable>();
     if (!clickable && object.Parent()) clickable = object.Parent()->Get<IClickable>();
-    if (clickable) {
-      clickable->OnClicked();
-      return;
-    }
+    if (clickable) return {.clickable = clickable};
+  }
+  return {};
+}
+
+InputManager::Target InputManager::Pick(Vec2 point) const {
+  Ray cast;
+  std::vector<RayHit> met;
+  return Reach(point, cast, met);
+}
+
+void InputManager::Tap(Vec2 point) {
+  const Target target = Reach(point, ray, hits);
+  if (target.carBox) {
+    clickOnObjectEventArgs.ItemClicked = target.car;
+    ClickOnObjectEvent(*this, clickOnObjectEventArgs);
+  } else if (target.clickable) {
+    target.clickable->OnClicked();
   }
 }

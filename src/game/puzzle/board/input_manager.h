@@ -28,6 +28,16 @@ class InputManager : public GFramework::SceneSingleton<InputManager, GFramework:
   void Start() override;
   void Update() override;
 
+  // What a touch at that pixel would reach, looking only; the driver finds the cars that it can touch by this.
+  struct Target {
+    // A car's tap box was met: its car, empty when the box's parent holds none.
+    bool carBox = false;
+    Ref<CarController> car;
+    // Another object that handles its own taps.
+    IClickable* clickable = nullptr;
+  };
+  Target Pick(Vec2 point) const;
+
   // The tap that a touch at that pixel would make, as if it came down in this frame.
   void Tap(Vec2 point);
 
@@ -37,5 +47,9 @@ class InputManager : public GFramework::SceneSingleton<InputManager, GFramework:
   std::vector<RayHit> hits;
 
  private:
+  // Casts the ray of a touch at that pixel, keeping it and its first hits; nothing is reached without the board's
+  // camera.
+  Target Reach(Vec2 point, Ray& cast, std::vector<RayHit>& met) const;
+
   ClickOnObjectEventArgs clickOnObjectEventArgs;
 };

@@ -122,16 +122,14 @@ void CarController::ReturnPassengerToPool() {
 
 // Rays and the tap test.
 
-bool CarController::IsHitRoad() {
-  if (!CheckRoadRayCastTrans) return false;
+std::optional<CarController::RoadHit> CarController::IsHitRoad() const {
+  if (!CheckRoadRayCastTrans) return std::nullopt;
   const Ray ray{CheckRoadRayCastTrans->Position(), GetObject().Right()};
   const auto hit = engine::Raycast(ray, rayDistance, movementData.roadlayerMask);
-  if (!hit || !hit->object || hit->object->tag != TagDefine::Road) return false;
+  if (!hit || !hit->object || hit->object->tag != TagDefine::Road) return std::nullopt;
   Road* road = hit->object->GetInParent<Road>();
-  if (!road) return false;
-  hitPoint = hit->point;
-  currentRoad = road;
-  return true;
+  if (!road) return std::nullopt;
+  return RoadHit{hit->point, road};
 }
 
 std::optional<CarController::Hit> CarController::IsHitObstacle() const {
@@ -153,14 +151,41 @@ std::optional<CarController::Hit> CarController::IsHitObstacle() const {
 
 bool CarController::IsCanNotMove() { return IsHitObstacle().has_value(); }
 
+bool CarController::RoadComesFirst(Vec3 road, const std::optional<Hit>& obstacle) const {
+  return !obstacle || Utils::IsPointBetweenFast(Position(), obstacle->point, road);
+}
+
+bool CarController::CanLeave() const {
+  if (!TakesTaps()) return false;
+  const auto road = IsHitRoad();
+  return road && RoadComesFirst(road->point, IsHitObstacle());
+}
+
+std::vector<CarController*> CarController::CarsInTheWay() const {
+  const auto road = IsHitRoad();
+  std::vector<CarController*> inTheWay;
+  for (const auto& origin : CheckCarRayCastTrans) {
+    if (!origin) continue;
+    const Ray ray{origin->Position(), GetObject().Right()};
+    for (const RayHit& hit : RaycastAll(ray, rayDistance, movementData.obstacleLayerMask)) {
+      if (road && RoadComesFirst(road->point, Hit{hit.point, hit.object})) break;
+      CarController* other = hit.object ? hit.object->GetInParent<CarController>() : nullptr;
+      if (other && other != this && std::ranges::count(inTheWay, other) == 0) inTheWay.push_back(other);
+    }
+  }
+  return inTheWay;
+}
+
 bool CarController::CheckIsCanMove() {
-  // A car that is still driving out of its garage is not yet on the lot.
-  if (isMystery || blockControl || !isInPackingLot) return false;
-  const bool road = IsHitRoad();
+  if (!TakesTaps()) return false;
+  const auto road = IsHitRoad();
   const auto obstacle = IsHitObstacle();
-  if (road && !obstacle) return true;
-  if (road && Utils::IsPointBetweenFast(Position(), obstacle->point, hitPoint)) return true;
   // Without a road ahead there is no route: such a car stays where it is.
+  if (road) {
+    hitPoint = road->point;
+    currentRoad = road->road;
+    if (RoadComesFirst(road->point, obstacle)) return true;
+  }
   if (obstacle) AnimColliWithObstacle(*obstacle);
   return false;
 }

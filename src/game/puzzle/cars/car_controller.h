@@ -107,7 +107,8 @@ class CarController : public Vehicle {
   virtual void SetConveyorSlot(ConveyorSlot* carrier);
   // Off its carrier, the car belongs to the board again.
   virtual void CheckIsStillInConveyor();
-  // The tap test. A car refused by an obstacle bumps toward it.
+  // The tap test: the car takes the road that its ray met as the start of its route, and a car refused by an
+  // obstacle bumps toward it. `CanLeave` asks the same without either.
   virtual bool CheckIsCanMove();
   // The jetpack has set the car down in the VIP slot.
   virtual void PlaceByJetPack();
@@ -134,6 +135,14 @@ class CarController : public Vehicle {
   bool IsMoving() const { return isMoving_; }
   bool IsLeaving() const { return isLeaving_; }
 
+  // Whether a tap would let the car leave now: it takes taps, its road ray meets a road, and the road point comes
+  // before the nearest obstacle. Looking moves nothing: the level's strategies, the driver, the bots and the level
+  // tools ask this, the tap alone asks `CheckIsCanMove`.
+  bool CanLeave() const;
+  // The cars that its obstacle rays meet before its road point: those that must leave before it can. Fixtures such
+  // as a garage may stand in the way too, unlisted.
+  std::vector<CarController*> CarsInTheWay() const;
+
   Event<> OnInitEvent;
   Event<> OnPickupPassengerEvent;
   Event<> OnInteractedEvent;
@@ -155,9 +164,17 @@ class CarController : public Vehicle {
     Vec3 point{0};
     Ref<Object> object;
   };
+  struct RoadHit {
+    Vec3 point{0};
+    Ref<Road> road;
+  };
 
-  bool IsHitRoad();
+  // A car that is still driving out of its garage is not yet on the lot, and a mystery or bumping car takes no tap.
+  bool TakesTaps() const { return !isMystery && !blockControl && isInPackingLot; }
+  std::optional<RoadHit> IsHitRoad() const;
   std::optional<Hit> IsHitObstacle() const;
+  // The road point lies between the car and the nearest obstacle, or no obstacle stands ahead.
+  bool RoadComesFirst(Vec3 road, const std::optional<Hit>& obstacle) const;
   void AnimColliWithObstacle(const Hit& obstacle);
   // Ends a bump at once, with the body back in its place.
   void StopBump();

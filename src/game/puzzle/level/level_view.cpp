@@ -5,16 +5,14 @@
 #include <set>
 
 #include "engine/ui/interface.h"
-#include "game/puzzle/board/board_layout.h"
 #include "game/puzzle/board/camera_controller.h"
+#include "game/puzzle/board/input_manager.h"
 #include "game/puzzle/board/map_creator.h"
 #include "game/puzzle/board/pickup_slot_manager.h"
-#include "game/puzzle/board/road.h"
 #include "game/puzzle/boosters/booster_jet_pack.h"
 #include "game/puzzle/cars/car_body.h"
 #include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/level/level_manager.h"
-#include "game/puzzle/lines/board_sight.h"
 #include "game/puzzle/lines/line_passenger.h"
 #include "game/puzzle/lines/passenger_controller.h"
 #include "game/puzzle/lines/passenger_manager.h"
@@ -65,8 +63,6 @@ bool InPicture(Vec3 world) {
   return pixel.x >= 0 && pixel.y >= 0 && pixel.x < size.x && pixel.y < size.y;
 }
 
-CarController* CarOf(const Object* object) { return object ? object->GetInParent<CarController>() : nullptr; }
-
 CarPlace PlaceOf(const CarController& car) {
   if (car.IsMoving()) return CarPlace::road;
   if (car.PickupSlot()) return car.IsArrive() ? CarPlace::slot : CarPlace::road;
@@ -77,38 +73,14 @@ CarPlace PlaceOf(const CarController& car) {
   return CarPlace::lot;
 }
 
-// The cars that stand between a parked car and the road, nearest first.
-std::vector<CarController*> CarsInTheWay(const CarController& car) {
-  std::vector<CarController*> inTheWay;
-  const Ray ray{car.Position(), car.GetObject().Right()};
-  for (const RayHit& hit : RaycastAll(ray, CarController::rayDistance)) {
-    CarController* other = CarOf(hit.object.Get());
-    if (other == &car) continue;
-    if (!other) {
-      if (hit.object && hit.object->GetInParent<Road>()) break;
-      continue;
-    }
-    if (std::ranges::count(inTheWay, other) == 0) inTheWay.push_back(other);
-  }
-  return inTheWay;
-}
-
 // The car that a tap at that pixel would reach, as the board's input finds it.
 CarController* CarAtPixel(Vec2 pixel) {
   const Camera* camera = BoardCamera();
-  if (!camera || IsOverInterface(pixel)) return nullptr;
+  const InputManager* input = InputManager::Instance();
+  if (!camera || !input || IsOverInterface(pixel)) return nullptr;
   const Vec2 size = camera->PixelSize();
   if (pixel.x < 0 || pixel.y < 0 || pixel.x >= size.x || pixel.y >= size.y) return nullptr;
-  const auto hits = RaycastAll(camera->ScreenPointToRay(pixel), std::numeric_limits<float>::infinity());
-  for (std::size_t i = 0; i < hits.size() && i < std::size_t(InputManager::kMaxHits); ++i) {
-    if (hits[i].object && hits[i].object->tag == board::kBlockClickTag) return nullptr;
-  }
-  for (const RayHit& hit : hits) {
-    if (!hit.object) continue;
-    if (hit.object->tag == board::kClickableTag) return CarOf(hit.object.Get());
-    if (hit.object->Get<IClickable>()) return nullptr;
-  }
-  return nullptr;
+  return input->Pick(pixel).car.Get();
 }
 
 CarView ViewOf(CarController& car, int id) {
@@ -117,10 +89,10 @@ CarView ViewOf(CarController& car, int id) {
   view.point = ScreenPoint(car.Position());
   if (view.where != CarPlace::lot && view.where != CarPlace::conveyor) return view;
   CarIds& ids = IdsFor(*LevelManager::Instance());
-  for (CarController* other : CarsInTheWay(car)) view.blockedBy.push_back(ids.Of(*other));
+  for (CarController* other : car.CarsInTheWay()) view.blockedBy.push_back(ids.Of(*other));
   // On the first level only the car that the hand points at may leave.
   const GamePlayTutorial* tutorial = LevelManager::Instance()->gamePlayTutorial.Get();
-  view.free = view.color && CouldLeave(car) && (!tutorial || tutorial->IsClickCorrectCar(car));
+  view.free = view.color && car.CanLeave() && (!tutorial || tutorial->IsClickCorrectCar(car));
   return view;
 }
 

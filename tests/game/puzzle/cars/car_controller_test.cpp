@@ -35,6 +35,43 @@ TEST_F(CarControllerTest, MayLeaveOnlyWhenTheRoadComesBeforeTheNearestObstacle) 
   }
 }
 
+TEST_F(CarControllerTest, CanLeaveAnswersAsTheTapTestWithoutABumpOrARoute) {
+  struct Case {
+    std::optional<float> road, wall;
+    bool leaves;
+  };
+  for (const auto& [road, wall, leaves] :
+       {Case{8, {}, true}, Case{4, 9, true}, Case{9, 4, false}, Case{{}, 4, false}, Case{{}, {}, false}}) {
+    CarController& car = NewCar();
+    std::vector<Object*> boxes{&car.GetObject()};
+    if (road) boxes.push_back(&NewRoad(car, *road, false).GetObject());
+    if (wall) boxes.push_back(&NewWall(car, *wall));
+    const Vec3 rest = car.Root->LocalPosition();
+    EXPECT_EQ(car.CanLeave(), leaves) << road.value_or(-1) << " " << wall.value_or(-1);
+    Pass(0.2f);
+    EXPECT_FALSE(car.IsBlockControl());
+    EXPECT_EQ(car.Root->LocalPosition(), rest);
+    for (Object* box : boxes) box->DestroyImmediate();
+  }
+}
+
+// Every obstacle ray counts, up to the road point: a car across a side ray stands in the way, one past the road
+// does not.
+TEST_F(CarControllerTest, TheCarsInTheWayAreThoseItsRaysMeetBeforeTheRoad) {
+  CarController& car = NewCar();
+  NewRoad(car, 8, false);
+  const Vec3 nose = car.CheckRoadRayCastTrans->Position();
+  const float half = board::CarLength(4) / 2;
+  CarController& ahead = NewCar(CarType::Car_4_seat, ItemColor::Blue, {nose.x + 2 + half, 0, nose.z});
+  const float acrossOneSide = board::kCarRaySide + board::kCarWidth / 2 - 0.05f;
+  CarController& aside = NewCar(CarType::Car_4_seat, ItemColor::Green, {nose.x + 4 + half, 0, acrossOneSide});
+  NewCar(CarType::Car_4_seat, ItemColor::Yellow, {nose.x + 12 + half, 0, nose.z});
+  NewWall(car, 5);
+  EXPECT_THAT(car.CarsInTheWay(), testing::UnorderedElementsAre(&ahead, &aside));
+  EXPECT_FALSE(car.CanLeave());
+  EXPECT_THAT(aside.CarsInTheWay(), testing::IsEmpty());
+}
+
 TEST_F(CarControllerTest, ASecondTapDuringABumpIsRefusedWithoutASecondBump) {
   CarController& car = NewCar();
   NewRoad(car, 12, false);

@@ -1,31 +1,10 @@
 #include "game/puzzle/lines/board_sight.h"
 
-#include "game/puzzle/cars/car_fixture.h"
+#include "game/puzzle/board/map_creator.h"
+#include "game/puzzle/cars/car_controller.h"
 #include "support/puzzle_test.h"
 
 namespace {
-
-class CouldLeaveTest : public CarFixture {};
-
-TEST_F(CouldLeaveTest, AnswersAsTheTapTestWithoutABump) {
-  struct Case {
-    std::optional<float> road, wall;
-    bool leaves;
-  };
-  for (const auto& [road, wall, leaves] :
-       {Case{8, {}, true}, Case{4, 9, true}, Case{9, 4, false}, Case{{}, 4, false}, Case{{}, {}, false}}) {
-    CarController& car = NewCar();
-    std::vector<Object*> boxes{&car.GetObject()};
-    if (road) boxes.push_back(&NewRoad(car, *road, false).GetObject());
-    if (wall) boxes.push_back(&NewWall(car, *wall));
-    const Vec3 rest = car.Root->LocalPosition();
-    EXPECT_EQ(CouldLeave(car), leaves) << road.value_or(-1) << " " << wall.value_or(-1);
-    Pass(0.2f);
-    EXPECT_FALSE(car.IsBlockControl());
-    EXPECT_EQ(car.Root->LocalPosition(), rest);
-    for (Object* box : boxes) box->DestroyImmediate();
-  }
-}
 
 class SeeBoardTest : public PuzzleTest {
  protected:
