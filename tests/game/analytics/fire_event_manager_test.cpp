@@ -94,9 +94,11 @@ TEST_F(FireEventTest, APurchaseReachesTheBackEndAndAttributionWithSeventyPercent
 
 TEST_F(FireEventTest, UserPropertiesBypassTheRouter) {
   AtLevel(9);
+  const std::size_t logged = log.size();
   FireEventManager::LevelReach();
   EXPECT_THAT(analytics->Take(), ElementsAre("property level_reach=9"));
-  EXPECT_THAT(log, testing::Not(testing::Contains(testing::HasSubstr("EventName: level_reach"))));
+  // The router prints every event it sends.
+  EXPECT_EQ(log.size(), logged);
 }
 
 class RouterTest : public WorldTest {

@@ -41,9 +41,9 @@ class EndScreensTest : public testing::Test {
     driver.Until(std::string(TypeName<View>()));
     return *GUIManagerBase::Instance()->GetGUI<View>(id);
   }
-  // Watches the advert that is coming, if one is, to its reward.
+  // Watches the advert that must be coming to its reward.
   void WatchAdvert() {
-    if (!driver.WaitFor([this] { return driver.CanPress("Advert.Close"); }, 2)) return;
+    ASSERT_TRUE(driver.WaitFor([this] { return driver.CanPress("Advert.Close"); }, 2)) << "no advert came";
     driver.Wait(Advert::kRewardSeconds + 0.2f);
     driver.Press("Advert.Close");
   }
@@ -70,12 +70,19 @@ class EndScreensTest : public testing::Test {
 
 // However fast and in whatever order its buttons are hit, and however often, a win pays one reward and leaves once.
 TEST_F(EndScreensTest, TheResultPaysOnceAndMovesOnOnceWhateverIsTapped) {
-  const std::vector<std::vector<std::string>> orders = {{"OnClaimClicked", "OnClaimX2Clicked"},
-                                                        {"OnClaimX2Clicked", "OnClaimClicked"},
-                                                        {"OnClaimClicked", "OnClaimClicked"},
-                                                        {"OnClaimX2Clicked", "OnClaimX2Clicked"},
-                                                        {"OnClaimClicked", "ClaimReward", "OnNextClicked"}};
-  for (const auto& order : orders) {
+  // With no level running the reward is 200; only a doubled claim asks for an advert, and only a claim that waits for
+  // it is multiplied, by the slot under the bar's arrow.
+  struct Case {
+    std::vector<std::string> order;
+    bool advert;
+    bool multiplied;
+  };
+  const std::vector<Case> cases = {{{"OnClaimClicked", "OnClaimX2Clicked"}, false, false},
+                                   {{"OnClaimX2Clicked", "OnClaimClicked"}, true, false},
+                                   {{"OnClaimClicked", "OnClaimClicked"}, false, false},
+                                   {{"OnClaimX2Clicked", "OnClaimX2Clicked"}, true, true},
+                                   {{"OnClaimClicked", "ClaimReward", "OnNextClicked"}, false, false}};
+  for (const auto& [order, advert, multiplied] : cases) {
     SCOPED_TRACE(fmt::format("{}", fmt::join(order, ", ")));
     int transitions = 0;
     GUIManagerBase::Instance()
@@ -91,14 +98,15 @@ TEST_F(EndScreensTest, TheResultPaysOnceAndMovesOnOnceWhateverIsTapped) {
       if (tap == "ClaimReward") result.ClaimReward();
       if (tap == "OnNextClicked") result.OnNextClicked();
     }
-    WatchAdvert();
+    driver.Frame();
+    const std::string offered = result.RewardAdsTxt->Text();
+    if (advert) WatchAdvert();
     LeaveResult();
-    // With no level running the reward is 200, and an advert multiplies it.
     const std::string shown = result.FinalRewardTxt->Text();
     const int paid = Player().Ticket_count() - before;
     EXPECT_EQ(shown, fmt::format("+{}", paid));
-    EXPECT_EQ(paid % 200, 0);
-    EXPECT_GT(paid, 0);
+    EXPECT_EQ(shown, multiplied ? offered : "+200");
+    EXPECT_GT(paid, multiplied ? 200 : 0);
     EXPECT_EQ(transitions, 1);
     GUIManagerBase::Instance()
         ->GetHandler(GUIName::GUI_Transition_ScreenHandler)

@@ -72,13 +72,13 @@ TEST_F(MapCreatorTest, OnTheFirstLevelTheLotHangsFiveLower) {
   EXPECT_NEAR(creator.GetBounds().max.z, board::kOrigin.z + board::kLotHalf.y - board::kLotMargin - 5, 1e-3);
 }
 
-TEST_F(MapCreatorTest, CarsWithoutATypeOrAColourAreLoggedAndLeftOut) {
+TEST_F(MapCreatorTest, CarsWithoutATypeOrAColourAreLeftOut) {
   MapCreator& creator =
       Build({Car(CarType::Undefine, ItemColor::Red, 0, 0), Car(CarType::Car_4_seat, ItemColor::Undefine, 1, 0),
              Car(CarType::Car_4_seat, ItemColor::Green, 2, 0)});
   EXPECT_EQ(creator.GetTotalCar(), 1);
-  EXPECT_EQ(std::ranges::count(log, "[Error] Can not create car with type [Undefine]"), 1);
-  EXPECT_EQ(std::ranges::count(log, "[Error] Can not create car with color [Undefine]"), 1);
+  ASSERT_EQ(creator.GetListCar().size(), 1u);
+  EXPECT_EQ(creator.GetListCar()[0]->Data().CarColor(), ItemColor::Green);
 }
 
 TEST_F(MapCreatorTest, ABoardOfOneCarHasNothingToShuffle) {
@@ -172,8 +172,7 @@ TEST_F(MapCreatorTest, QueuedCarsGoOutOnceToTheirOwnStorage) {
   ASSERT_TRUE(car);
   EXPECT_TRUE(car->IsAlreadySpawned());
   EXPECT_EQ(creator.GetCarForGarage("G1", CarType::Car_4_seat, ItemColor::Red), nullptr);
-  EXPECT_THAT(std::vector<std::string>(log.end() - 2, log.end()),
-              ElementsAre("---> no car left with storageID: G1", "---> no car left with garageId: G1"));
+  EXPECT_EQ(creator.GetCarForConveyor("G1", CarType::Car_4_seat, ItemColor::Red), nullptr);
 }
 
 // Cars that have driven into their slots, as the level sends them.

@@ -74,7 +74,8 @@ TEST_F(GarageTest, AQueuedCarThatTheMapLacksIsSkipped) {
   EXPECT_EQ(Out()[0]->Data().CarColor(), Blue);
   EXPECT_FALSE(garage.IsHaveCarInGarage());
   Pass(1);
-  EXPECT_EQ(std::ranges::count(log, "---> car need spawn null"), 0);
+  EXPECT_EQ(Out().size(), 1u);
+  EXPECT_EQ(garage.GetCarLeft(), 0);
 }
 
 TEST_F(GarageTest, HoldsItsCarsWhileTheLevelIsPaused) {

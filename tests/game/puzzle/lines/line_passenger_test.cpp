@@ -165,6 +165,10 @@ TEST_F(LineTest, TheVIPCarTakesStandingCatsFirstThenCatsFromThePools) {
   AddLine(3, PoolKind::Flat);
   Init({"RBRRR", "BRBRR"});
   Fill();
+  Cats standing;
+  for (const auto& line : manager->listLinePassenger) {
+    standing.insert(standing.end(), line->Passengers().begin(), line->Passengers().end());
+  }
   const Cats cats = manager->GetPassengerForVIPCar(ItemColor::Red, 7);
   ASSERT_EQ(cats.size(), 7u);
   // The standing ones, line by line: the one behind the VIP place has been brought forward to it.
@@ -173,8 +177,9 @@ TEST_F(LineTest, TheVIPCarTakesStandingCatsFirstThenCatsFromThePools) {
   EXPECT_LT(glm::distance(cats[1]->GetWorldPosition(), first.GetSlotSpawnForVIP()->GetWordPosition()), 0.01f);
   EXPECT_EQ(cats[2].Get(), manager->listLinePassenger[1]->Passengers()[1].Get());
   EXPECT_EQ(manager->GetAllPassenger(), std::vector<ItemColor>{});
+  // The other four are drawn from the pools.
+  for (std::size_t i = 3; i < cats.size(); ++i) EXPECT_EQ(std::ranges::count(standing, cats[i]), 0) << i;
   EXPECT_TRUE(manager->GetPassengerForVIPCar(ItemColor::Green, 2).empty());
-  EXPECT_EQ(std::ranges::count(log, "---> not find any in line, get in pool"), 1);
 }
 
 TEST_F(LineTest, ASortReordersTheLinesAndCallsBackOnceWhenTheFirstHasFinished) {

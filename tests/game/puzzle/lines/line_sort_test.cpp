@@ -30,10 +30,7 @@ std::string Origins(const std::vector<SortedCat>& cats) {
   return origins;
 }
 
-class LineSortTest : public WorldTest {
- protected:
-  int Logged(std::string_view text) const { return int(std::ranges::count(log, text)); }
-};
+using LineSortTest = WorldTest;
 
 TEST_F(LineSortTest, TheNeededColourComesFirstFromTheLineThenFromThePool) {
   auto pool = PoolOf("RRYY");
@@ -46,12 +43,11 @@ TEST_F(LineSortTest, TheNeededColourComesFirstFromTheLineThenFromThePool) {
   EXPECT_EQ(needs[0].GetTotalRemain(), 0);
 }
 
-TEST_F(LineSortTest, AColourThatNobodyHasIsLoggedAndTheLineKeepsItsOtherCats) {
+TEST_F(LineSortTest, AColourThatNobodyHasStaysNeededAndTheLineKeepsItsOtherCats) {
   auto pool = PoolOf("YY");
   std::vector<ColorDataSort> needs{{ItemColor::Red, 4}};
   EXPECT_EQ(Letters(SortLineWithColorNeed(Records("BRGRWO"), needs, *pool)), "RRBGWO");
-  EXPECT_EQ(Logged("----> can not get color from pool : Red"), 2);
-  EXPECT_EQ(Logged("---> need color Red, 2"), 1);
+  EXPECT_EQ(needs[0].GetTotalRemain(), 2);
   EXPECT_EQ(line_records::Letters(pool->GetAllPassenger()), "YY");
 }
 
