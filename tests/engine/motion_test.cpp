@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/animator.h"
-#include "support/world_test.h"
+#include "support/engine_test.h"
 
 namespace {
+
+using namespace engine;
 
 using testing::ElementsAre;
 
@@ -24,7 +26,7 @@ struct Actor : Component {
   int count = 0;
 };
 
-class MotionTest : public WorldTest {
+class MotionTest : public EngineTest {
  protected:
   Actor& NewActor() { return world.Create("actor").Add<Actor>(); }
   Actor& actor = NewActor();

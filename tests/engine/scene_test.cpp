@@ -2,12 +2,14 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/scene/object_pool.h"
-#include "support/world_test.h"
+#include "support/engine_test.h"
 
 namespace {
 
+using namespace engine;
+
 using testing::ElementsAre;
-using SceneTest = WorldTest;
+using SceneTest = EngineTest;
 
 struct Spy : Component {
   explicit Spy(std::vector<std::string>& calls) : calls(calls) {}

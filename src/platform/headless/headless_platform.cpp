@@ -4,9 +4,15 @@
 
 namespace platform {
 
-engine::DateTime SimulatedClock::UtcNow() const { return start + std::chrono::seconds(std::int64_t(Stopwatch())); }
+namespace {
 
-double SimulatedClock::Stopwatch() const { return engine::World::Exists() ? engine::World::Current().RealTime() : 0; }
+double WorldTime() { return engine::World::Exists() ? engine::World::Current().RealTime() : 0; }
+
+}  // namespace
+
+engine::DateTime SimulatedClock::UtcNow() const { return start + std::chrono::seconds(std::int64_t(WorldTime())); }
+
+double SimulatedClock::Stopwatch() const { return WorldTime() + spent_; }
 
 std::optional<float> SilentAudio::ClipLength(std::string_view clip) {
   auto found = lengths_.find(clip);

@@ -15,7 +15,8 @@
 
 namespace platform {
 
-// Advances with the running world's time. Its zone is UTC.
+// Advances with the running world's time. Its zone is UTC. Its stopwatch also runs within a frame, by the time that
+// work is said to take, so that a time budget can be tried without the real clock.
 class SimulatedClock : public engine::Clock {
  public:
   explicit SimulatedClock(engine::DateTime start) : start(start) {}
@@ -23,8 +24,13 @@ class SimulatedClock : public engine::Clock {
   engine::DateTime UtcNow() const override;
   engine::DateTime LocalNow() const override { return UtcNow(); }
   double Stopwatch() const override;
+  // Work in this frame took that long.
+  void Spend(double seconds) { spent_ += seconds; }
 
   engine::DateTime start;
+
+ private:
+  double spent_ = 0;
 };
 
 class HeadlessDevice : public engine::Device {
