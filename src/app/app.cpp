@@ -22,7 +22,13 @@
 void AddLocalServices(engine::Platform& ports, const Options& options) {
   std::mt19937_64 random(options.seed.value_or(0));
   ports.analytics = std::make_shared<platform::AnalyticsFile>(options.dataDir, fmt::format("local-{:016x}", random()));
-  ports.ads = std::make_shared<platform::LocalAdNetwork>(!options.offline);
+  auto ads = std::make_shared<platform::LocalAdNetwork>(!options.offline);
+  // As a network tells: a screen wider than 3:5 in portrait is a tablet's.
+  constexpr float kTabletAspect = 0.6f;
+  if (options.size)
+    ads->tablet =
+        std::min(options.size->x, options.size->y) >= kTabletAspect * std::max(options.size->x, options.size->y);
+  ports.ads = ads;
   ports.purchases = std::make_shared<platform::LocalStore>(options.dataDir);
   ports.http = std::make_shared<platform::CurlHttp>(platform::CurlHttp::Limits{.offline = options.offline});
   ports.review = std::make_shared<platform::LocalReview>();

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/math.h"
+
 namespace engine {
 
 enum class AdFormat { Interstitial, Rewarded, Banner };
@@ -15,6 +17,14 @@ struct AdInfo {
   std::string adUnitIdentifier;
   std::string placement;
   double revenue = 0;
+};
+
+// How the banner is made: where it stands, how wide it is, and what shows around the advert.
+struct BannerLayout {
+  enum class Position { BottomCenter };
+  Position position = Position::BottomCenter;
+  float width = 320;
+  Color background{0, 0, 0, 0};
 };
 
 class AdListener {
@@ -51,6 +61,8 @@ class AdNetwork {
   // Null detaches the listener; a listener detaches itself before it goes.
   virtual void SetListener(AdListener* listener) = 0;
   virtual void Initialize(const std::string& sdkKey, const std::string& userId) = 0;
+  // Once, before the banner's first load.
+  virtual void CreateBanner(const std::string& unitId, const BannerLayout& layout) = 0;
   virtual void Load(AdFormat format, const std::string& unitId) = 0;
   virtual bool IsReady(AdFormat format, const std::string& unitId) const = 0;
   virtual void Show(AdFormat format, const std::string& unitId, const std::string& placement) = 0;

@@ -51,7 +51,14 @@ void AdsMAXHelper::OnSdkInitialized() {
   Log("MAX SDK Initialized");
   LoadInterstitial();
   LoadRewardedAd();
-  if (engine::AdNetwork* network = Network()) network->Load(AdFormat::Banner, info.BannerAdUnitId);
+  engine::AdNetwork* network = Network();
+  if (!network) return;
+  constexpr float kTabletBannerWidth = 728;
+  constexpr float kPhoneBannerWidth = 320;
+  network->CreateBanner(info.BannerAdUnitId, {.position = engine::BannerLayout::Position::BottomCenter,
+                                              .width = network->IsTablet() ? kTabletBannerWidth : kPhoneBannerWidth,
+                                              .background = {0, 0, 0, 0}});
+  network->Load(AdFormat::Banner, info.BannerAdUnitId);
 }
 
 void AdsMAXHelper::LoadInterstitial() {

@@ -17,11 +17,12 @@ void LocalAdNetwork::Initialize(const std::string&, const std::string&) {
 
 void LocalAdNetwork::Load(AdFormat format, const std::string&) {
   if (ready_.contains(format) || !loading_.insert(format)) return;
-  const bool fails = !online || failLoads;
-  Later([this, format, fails](AdListener& listener) {
+  const bool unmade = format == AdFormat::Banner && !banner;
+  const bool fails = !online || failLoads || unmade;
+  Later([this, format, fails, unmade](AdListener& listener) {
     loading_.erase(format);
     if (fails) {
-      listener.OnAdLoadFailed(format, online ? "NoFill" : "NoNetwork");
+      listener.OnAdLoadFailed(format, unmade ? "BannerNotCreated" : online ? "NoFill" : "NoNetwork");
       return;
     }
     ready_.insert(format);

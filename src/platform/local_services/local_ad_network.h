@@ -3,6 +3,7 @@
 #pragma once
 
 #include <bitset>
+#include <optional>
 
 #include "engine/ports/ads.h"
 #include "platform/local_services/pending_notifications.h"
@@ -15,17 +16,21 @@ class LocalAdNetwork final : public engine::AdNetwork, private engine::AdCardRep
 
   void SetListener(engine::AdListener* listener) override { listener_ = listener; }
   void Initialize(const std::string& sdkKey, const std::string& userId) override;
+  void CreateBanner(const std::string&, const engine::BannerLayout& layout) override { banner = layout; }
   void Load(engine::AdFormat format, const std::string& unitId) override;
   bool IsReady(engine::AdFormat format, const std::string& unitId) const override;
   void Show(engine::AdFormat format, const std::string& unitId, const std::string& placement) override;
   void HideBanner(const std::string& unitId) override;
-  bool IsTablet() const override { return false; }
+  bool IsTablet() const override { return tablet; }
   std::string CountryCode() const override { return ""; }
   void SetCardPresenter(engine::AdCardPresenter presenter) override { presenter_ = std::move(presenter); }
   void Poll() override;
 
   // Nothing loads without a connection.
   bool online;
+  bool tablet = false;
+  // The banner as it was made; a banner that was never made does not load.
+  std::optional<engine::BannerLayout> banner;
   // For tests: loads or displays that fail.
   bool failLoads = false;
   bool failDisplays = false;

@@ -220,4 +220,26 @@ TEST(NoAdsTest, BuyingNoAdsEndsInterstitialsAndTheBannerButNotRewardedAdverts) {
   EXPECT_TRUE(rewarded);
 }
 
+// The banner is made before its first load, at the bottom in the middle, on a clear ground, as wide as the network's
+// banner for the device: 728 on a tablet, 320 on a phone. One never made would never load.
+TEST(BannerTest, TheBannerIsMadeBeforeItLoadsAtTheWidthOfTheDevicesBanner) {
+  const struct {
+    Vec2 size;
+    float width;
+  } cases[] = {{{540, 960}, 320}, {{1080, 2400}, 320}, {{1536, 2048}, 728}, {{1200, 1920}, 728}};
+  for (const auto& [size, width] : cases) {
+    DriveOptions options;
+    options.game.size = size;
+    Driver driver(options);
+    driver.Wait(4);
+    const auto& network = static_cast<const platform::LocalAdNetwork&>(*driver.GetWorld().platform.ads);
+    ASSERT_TRUE(network.banner) << size.x << "x" << size.y;
+    EXPECT_EQ(network.banner->width, width) << size.x << "x" << size.y;
+    EXPECT_EQ(network.banner->position, engine::BannerLayout::Position::BottomCenter);
+    EXPECT_EQ(network.banner->background, Color(0, 0, 0, 0));
+    AdsManager::Instance()->ShowBannerAds();
+    EXPECT_TRUE(driver.WaitFor([&] { return driver.GetWorld().FindRoot("[AdBanner]") != nullptr; }, 3));
+  }
+}
+
 }  // namespace
