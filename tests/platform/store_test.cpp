@@ -55,3 +55,25 @@ TEST(Store, ASecondStoreOnTheFolderIsRefused) {
   SqliteStore first(folder.Path());
   EXPECT_ANY_THROW(SqliteStore second(folder.Path()));
 }
+
+TEST(Store, ATableMadeWithoutAPrimaryKeyKeepsOneRowAKey) {
+  TempFolder folder;
+  {
+    platform::Database made(folder.Path() + "/prefs.db", platform::Database::Mode::ReadWrite);
+    made.Run("CREATE TABLE prefs(key TEXT, value)");
+    made.Run("INSERT INTO prefs VALUES('coins', 1)");
+  }
+  {
+    SqliteStore store(folder.Path());
+    EXPECT_EQ(store.Get("coins"), engine::KeyValueStore::Value(1));
+    for (int coins = 2; coins <= 4; ++coins) {
+      store.Set("coins", coins);
+      ASSERT_TRUE(store.Save());
+    }
+  }
+  platform::Database file(folder.Path() + "/prefs.db", platform::Database::Mode::ReadWrite);
+  std::vector<platform::Database::Row> rows;
+  file.Run("SELECT key, value FROM prefs", {}, [&rows](platform::Database::Row row) { rows.push_back(row); });
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][1], engine::KeyValueStore::Value(4));
+}

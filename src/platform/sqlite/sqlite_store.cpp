@@ -119,11 +119,9 @@ void SqliteStore::WriteChanges() {
   }
   writer_->Run("BEGIN IMMEDIATE");
   for (const std::string& key : changedKeys_) {
-    if (const auto value = Get(key)) {
-      writer_->Run("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)", {key, *value});
-    } else {
-      writer_->Run("DELETE FROM prefs WHERE key = ?", {key});
-    }
+    // Not a replace: a table that another program made without a primary key would gain a row at every save.
+    writer_->Run("DELETE FROM prefs WHERE key = ?", {key});
+    if (const auto value = Get(key)) writer_->Run("INSERT INTO prefs(key, value) VALUES(?, ?)", {key, *value});
   }
   writer_->Run("COMMIT");
 }
