@@ -1,5 +1,7 @@
 #include "framework/storage/player_prefs_helper.h"
 
+#include <fmt/core.h>
+
 #include "engine/ports/key_value_store.h"
 #include "framework/utils/utils.h"
 
@@ -22,6 +24,13 @@ int GetInt(std::string_view key, int defaultValue) { return Utils::Saturate(Get<
 float GetFloat(std::string_view key, float defaultValue) { return float(Get<double>(key, defaultValue)); }
 std::string GetString(std::string_view key, std::string_view defaultValue) {
   return Get(key, std::string(defaultValue));
+}
+
+std::string GetText(std::string_view key) {
+  const auto value = Store().Get(key);
+  if (!value) return {};
+  if (const auto* text = std::get_if<std::string>(&*value)) return *text;
+  return std::visit([](const auto& number) { return fmt::format("{}", number); }, *value);
 }
 
 void SetInt(std::string_view key, int value) { Store().Set(key, std::int64_t(value)); }

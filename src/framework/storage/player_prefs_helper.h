@@ -11,6 +11,8 @@ bool HasKey(std::string_view key);
 int GetInt(std::string_view key, int defaultValue = 0);
 float GetFloat(std::string_view key, float defaultValue = 0);
 std::string GetString(std::string_view key, std::string_view defaultValue = {});
+// Whatever the key holds, as text: a number as its digits; "" for a missing key.
+std::string GetText(std::string_view key);
 
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);

@@ -41,24 +41,42 @@ nlohmann::ordered_json Write(const T& value) {
   }
 }
 
-// Throws nlohmann::json::type_error for a value of another kind.
+// Reads what it can. A value of another kind keeps what it held, and so does each member of a record that does not
+// read; a list keeps the items that read. False when the value itself is of another kind; `whole` is cleared
+// whenever anything within it did not read.
 template <class T>
-void Read(const nlohmann::json& json, T& value) {
-  if (json.is_null()) return;
-  if constexpr (List<T>) {
-    value.clear();
-    for (const auto& item : json.get_ref<const nlohmann::json::array_t&>()) Read(item, value.emplace_back());
-  } else if constexpr (std::same_as<T, int> || std::is_enum_v<T>) {
-    using Limits = std::numeric_limits<int>;
-    value = T(int(std::clamp<double>(json.get<double>(), Limits::min(), Limits::max())));
-  } else if constexpr (std::is_scalar_v<T> || std::same_as<T, std::string>) {
-    json.get_to(value);
-  } else {
-    const auto& members = json.get_ref<const nlohmann::json::object_t&>();
-    ForEachField(value, [&members](const std::string& key, auto& field) {
-      if (const auto member = members.find(key); member != members.end()) Read(member->second, field);
-    });
+bool Read(const nlohmann::json& json, T& value, bool& whole) {
+  if (json.is_null()) return true;
+  try {
+    if constexpr (List<T>) {
+      T items;
+      for (const auto& item : json.get_ref<const nlohmann::json::array_t&>()) {
+        if (!Read(item, items.emplace_back(), whole)) items.pop_back();
+      }
+      value = std::move(items);
+    } else if constexpr (std::same_as<T, int> || std::is_enum_v<T>) {
+      using Limits = std::numeric_limits<int>;
+      value = T(int(std::clamp<double>(json.get<double>(), Limits::min(), Limits::max())));
+    } else if constexpr (std::is_scalar_v<T> || std::same_as<T, std::string>) {
+      value = json.get<T>();
+    } else {
+      const auto& members = json.get_ref<const nlohmann::json::object_t&>();
+      ForEachField(value, [&members, &whole](const std::string& key, auto& field) {
+        if (const auto member = members.find(key); member != members.end()) Read(member->second, field, whole);
+      });
+    }
+    return true;
+  } catch (const nlohmann::json::type_error&) {
+    whole = false;
+    return false;
   }
+}
+
+// Bytes that are not UTF-8 become U+FFFD, as the writer does, so that one stray byte does not hide the whole text.
+inline std::string RepairedText(std::string_view text) {
+  const std::string quoted =
+      nlohmann::json(std::string(text)).dump(-1, ' ', /*ensure_ascii=*/false, nlohmann::json::error_handler_t::replace);
+  return nlohmann::json::parse(quoted).get<std::string>();
 }
 
 }  // namespace record_json
@@ -71,16 +89,20 @@ std::string StorageDataBase<Record>::ToJSonString() const {
 }
 
 template <class Record>
-std::optional<Record> StorageDataBase<Record>::FromJSonString(std::string_view json) {
+std::optional<Record> StorageDataBase<Record>::FromJSonString(std::string_view json, bool* whole) {
+  bool read = true;
+  std::optional<Record> record;
   try {
-    const auto document = nlohmann::json::parse(json);
-    if (!document.is_object()) return std::nullopt;
-    Record record;
-    record_json::Read(document, record);
-    return record;
+    auto document = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
+    if (document.is_discarded()) {
+      document = nlohmann::json::parse(record_json::RepairedText(json));
+      read = false;
+    }
+    if (document.is_object()) record_json::Read(document, record.emplace(), read);
   } catch (const nlohmann::json::exception&) {
-    return std::nullopt;
   }
+  if (whole) *whole = read && record;
+  return record;
 }
 
 template <class Record>
@@ -90,8 +112,8 @@ bool StorageDataBase<Record>::SaveData(std::string_view name) const {
 }
 
 template <class Record>
-std::optional<Record> StorageDataBase<Record>::LoadData(std::string_view name) {
-  return FromJSonString(PlayerPrefsHelper::GetString(name));
+std::optional<Record> StorageDataBase<Record>::LoadData(std::string_view name, bool* whole) {
+  return FromJSonString(PlayerPrefsHelper::GetText(name), whole);
 }
 
 }  // namespace GFramework

@@ -18,12 +18,14 @@ struct StorageDataBase {
   static constexpr const char* saveName = "StorageData";
 
   std::string ToJSonString() const;
-  // An absent or null member keeps its default. Nothing for a text that is not JSON of the record's shape.
-  static std::optional<Record> FromJSonString(std::string_view json);
+  // An absent or null member keeps its default, and so does one that does not read, which clears `whole`; a byte
+  // that is not UTF-8 clears it too. Nothing for a text that is not a JSON object.
+  static std::optional<Record> FromJSonString(std::string_view json, bool* whole = nullptr);
 
   // False when the store could not be written.
   bool SaveData(std::string_view name = saveName) const;
-  static std::optional<Record> LoadData(std::string_view name = saveName);
+  // A value stored as a number reads as its text.
+  static std::optional<Record> LoadData(std::string_view name = saveName, bool* whole = nullptr);
 };
 
 }  // namespace GFramework

@@ -14,7 +14,7 @@ template <class Service, class Record>
 class UserDataServiceBase : public SingletonMono<Service> {
  public:
   static constexpr const char* USER_DATA_PREF = "USER_DATA_PREF";
-  // Where a record that cannot be read is kept, so that it can still be rescued.
+  // Where a record that does not read in full is kept, so that it can still be rescued; later ones are numbered.
   static constexpr const char* USER_DATA_PREF_CORRUPT = "USER_DATA_PREF_CORRUPT";
 
   // Loads the record before its first wait. Until then the record reads as a new player's and is never written.
@@ -89,15 +89,26 @@ class UserDataServiceBase : public SingletonMono<Service> {
 
   void Load() {
     isLoaded_ = true;
-    if (auto saved = Record::LoadData(USER_DATA_PREF)) {
+    if (!PlayerPrefsHelper::HasKey(USER_DATA_PREF)) return CreateNewUserData();
+    bool whole = false;
+    if (auto saved = Record::LoadData(USER_DATA_PREF, &whole)) {
       userData = std::move(*saved);
-      return;
+    } else {
+      CreateNewUserData();
     }
-    if (PlayerPrefsHelper::HasKey(USER_DATA_PREF)) {
-      Log("The saved record cannot be read. It is kept under {}.", USER_DATA_PREF_CORRUPT);
-      PlayerPrefsHelper::SetString(USER_DATA_PREF_CORRUPT, PlayerPrefsHelper::GetString(USER_DATA_PREF));
+    if (!whole) KeepAside(PlayerPrefsHelper::GetText(USER_DATA_PREF));
+  }
+
+  // Under the first free key of USER_DATA_PREF_CORRUPT, USER_DATA_PREF_CORRUPT_2, ...: a copy kept before is never
+  // replaced, and the same text is kept once however many starts find it.
+  static void KeepAside(const std::string& text) {
+    std::string key = USER_DATA_PREF_CORRUPT;
+    for (int number = 2; PlayerPrefsHelper::HasKey(key); ++number) {
+      if (PlayerPrefsHelper::GetText(key) == text) return;
+      key = fmt::format("{}_{}", USER_DATA_PREF_CORRUPT, number);
     }
-    CreateNewUserData();
+    Log("The saved record does not read in full; what reads is kept, and the whole text under {}.", key);
+    PlayerPrefsHelper::SetString(key, text);
   }
 
   bool isLoaded_ = false;

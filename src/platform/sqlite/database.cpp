@@ -32,6 +32,11 @@ std::optional<Database::Value> Column(sqlite3_stmt* statement, int index) {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
       return std::string(text, sqlite3_column_bytes(statement, index));
     }
+    case SQLITE_BLOB: {
+      // Another program may have stored a text as bytes; it is still the player's.
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, index));
+      return std::string(bytes ? bytes : "", sqlite3_column_bytes(statement, index));
+    }
     default:
       return std::nullopt;
   }

@@ -22,7 +22,7 @@ struct DatabaseError : std::runtime_error {
 class Database {
  public:
   using Value = engine::KeyValueStore::Value;
-  // A column that is null or a blob reads as nothing.
+  // A column that is null reads as nothing, and a blob as a text of its bytes.
   using Row = std::vector<std::optional<Value>>;
 
   enum class Mode {
