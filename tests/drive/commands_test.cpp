@@ -1,5 +1,6 @@
 #include "drive/commands.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -33,6 +34,22 @@ TEST(DriveCommandsTest, TheFirstLevelIsReadTouchedAndPlayedToItsEnd) {
 
   EXPECT_EQ(Answer(driver, "play chess")["ok"], false);
   EXPECT_EQ(Answer(driver, "play planner")["outcome"], "won");
+}
+
+TEST(DriveCommandsTest, HelpNamesEveryCommandThatIsUnderstoodAndNoOther) {
+  Driver driver;
+  std::vector<std::string> named;
+  const Json help = Answer(driver, "help");
+  for (const Json& usage : help["commands"]) {
+    const std::string line = usage.get<std::string>();
+    named.push_back(line.substr(0, line.find_first_of(" :")));
+  }
+  EXPECT_THAT(named, testing::UnorderedElementsAre("wait", "until", "state", "tap", "drag", "press", "car", "play",
+                                                   "type", "back", "home", "monkey", "shot", "help", "quit"));
+  EXPECT_EQ(Answer(driver, "dance")["error"], "unknown command dance");
+  EXPECT_EQ(CommandUsage("press"),
+            "press NAME [N]: touch the Nth (from 0) button of that name, such as "
+            "Main_Screen.OnPlayClicked");
 }
 
 }  // namespace

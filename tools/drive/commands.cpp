@@ -102,43 +102,102 @@ Json Monkey(Driver& driver, Arguments& arguments) {
   return {{"violations", report.violations}, {"screens", report.screens}};
 }
 
-// What the answer holds besides "ok".
+using Run = Json (*)(Driver&, Arguments&);
+
+struct Command {
+  const char* name;
+  const char* arguments;
+  const char* effect;
+  Run run;
+};
+
+// Each command, in the order `help` lists them. A command answers what it holds besides "ok".
+const std::vector<Command>& Commands();
+
+Json Help(Driver&, Arguments&) {
+  Json commands = Json::array();
+  for (const Command& command : Commands()) commands.push_back(CommandUsage(command.name));
+  return {{"commands", commands}};
+}
+
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> kCommands{
+      {"wait", "S", "run S seconds",
+       [](Driver& driver, Arguments& arguments) {
+         driver.Wait(arguments.Next<float>("seconds"));
+         return Json::object();
+       }},
+      {"until", "SCREEN [S]", "run until that screen (its class name) is fully shown; fails after S seconds (30)",
+       [](Driver& driver, Arguments& arguments) {
+         const auto screen = arguments.Next<std::string>("a screen");
+         driver.Until(screen, arguments.NextOr(30.f, "seconds"));
+         return Json::object();
+       }},
+      {"state", "", "what the player sees: screens, buttons, texts, the player record and the level",
+       [](Driver& driver, Arguments&) { return State(driver); }},
+      {"tap", "X Y", "a touch, in pixels from the top left",
+       [](Driver& driver, Arguments& arguments) {
+         driver.Tap(arguments.Point());
+         return Json::object();
+       }},
+      {"drag", "X1 Y1 X2 Y2", "a touch that moves from the first point to the second",
+       [](Driver& driver, Arguments& arguments) {
+         const Vec2 from = arguments.Point();
+         driver.Drag(from, arguments.Point());
+         return Json::object();
+       }},
+      {"press", "NAME [N]", "touch the Nth (from 0) button of that name, such as Main_Screen.OnPlayClicked",
+       [](Driver& driver, Arguments& arguments) {
+         const auto button = arguments.Next<std::string>("a button");
+         driver.Press(button, arguments.NextOr(0, "an index"));
+         return Json::object();
+       }},
+      {"car", "ID", "touch that car where it can be seen",
+       [](Driver& driver, Arguments& arguments) {
+         TouchCar(driver, arguments.Next<int>("a car id"));
+         return Json::object();
+       }},
+      {"play", "BOT", "the bot planner, greedy or random plays the running level; answers its outcome",
+       [](Driver& driver, Arguments& arguments) {
+         return Json{{"outcome", Play(driver, ParseBot(arguments.Next<std::string>("a bot")))}};
+       }},
+      {"type", "TEXT", "text and Enter into the focused field",
+       [](Driver& driver, Arguments& arguments) {
+         driver.Type(arguments.Rest());
+         return Json::object();
+       }},
+      {"back", "", "the back key",
+       [](Driver& driver, Arguments&) {
+         driver.Back();
+         return Json::object();
+       }},
+      {"home", "", "take the free, plain way through every screen until the home screen is uncovered",
+       [](Driver& driver, Arguments&) {
+         GoHome(driver);
+         return Json::object();
+       }},
+      {"monkey", "S", "S seconds of random touches and keys, checking the game's rules",
+       [](Driver& driver, Arguments& arguments) { return Monkey(driver, arguments); }},
+      {"shot", "FILE", "draw the present frame to a PNG",
+       [](Driver& driver, Arguments& arguments) {
+         driver.Shot(arguments.Rest());
+         return Json::object();
+       }},
+      {"help", "", "these commands", Help},
+      {"quit", "", "leave as a closed window does",
+       [](Driver& driver, Arguments&) {
+         driver.GetWorld().Quit();
+         return Json::object();
+       }},
+  };
+  return kCommands;
+}
+
 Json Execute(Driver& driver, Arguments arguments) {
-  const auto command = arguments.Next<std::string>("a command");
-  if (command == "state") return State(driver);
-  if (command == "wait") {
-    driver.Wait(arguments.Next<float>("seconds"));
-  } else if (command == "until") {
-    const auto screen = arguments.Next<std::string>("a screen");
-    driver.Until(screen, arguments.NextOr(30.f, "seconds"));
-  } else if (command == "tap") {
-    driver.Tap(arguments.Point());
-  } else if (command == "drag") {
-    const Vec2 from = arguments.Point();
-    driver.Drag(from, arguments.Point());
-  } else if (command == "press") {
-    const auto button = arguments.Next<std::string>("a button");
-    driver.Press(button, arguments.NextOr(0, "an index"));
-  } else if (command == "car") {
-    TouchCar(driver, arguments.Next<int>("a car id"));
-  } else if (command == "play") {
-    return {{"outcome", Play(driver, ParseBot(arguments.Next<std::string>("a bot")))}};
-  } else if (command == "type") {
-    driver.Type(arguments.Rest());
-  } else if (command == "back") {
-    driver.Back();
-  } else if (command == "shot") {
-    driver.Shot(arguments.Rest());
-  } else if (command == "home") {
-    GoHome(driver);
-  } else if (command == "monkey") {
-    return Monkey(driver, arguments);
-  } else if (command == "quit") {
-    driver.GetWorld().Quit();
-  } else {
-    throw DriveError("unknown command " + command);
-  }
-  return Json::object();
+  const auto name = arguments.Next<std::string>("a command");
+  const auto command = std::ranges::find(Commands(), name, &Command::name);
+  if (command == Commands().end()) throw DriveError("unknown command " + name);
+  return command->run(driver, arguments);
 }
 
 }  // namespace
@@ -151,4 +210,16 @@ std::string RunCommand(Driver& driver, const std::string& line) {
     answer = {{"ok", false}, {"error", error.what()}};
   }
   return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string CommandUsage(std::string_view name) {
+  const auto command = std::ranges::find(Commands(), name, &Command::name);
+  if (command == Commands().end()) return {};
+  return fmt::format("{}{}{}: {}", command->name, *command->arguments ? " " : "", command->arguments, command->effect);
+}
+
+std::string CommandList() {
+  std::string list;
+  for (const Command& command : Commands()) list += "  " + CommandUsage(command.name) + '\n';
+  return list;
 }

@@ -31,6 +31,7 @@ int main(int argc, char** argv) try {
   parser.add_option("--fps", options.fps, "Frames in a simulated second")->check(CLI::Range(1, 1000));
   std::string tour;
   parser.add_option("--tour", tour, "Saves a picture of every screen and scene into this folder, then ends");
+  parser.footer("Commands, one a line on standard input, each answered by a line of JSON:\n" + CommandList());
   if (const auto exitCode = ParseOptions(parser, options.game, argc, argv)) return *exitCode;
 
   Driver driver(options);
