@@ -5,6 +5,7 @@
 
 #include "drive/temp_folder.h"
 #include "platform/local_services/analytics_file.h"
+#include "platform/local_services/local_store.h"
 
 namespace {
 
@@ -38,3 +39,78 @@ TEST(AnalyticsFileTest, ParametersThatAreNoJsonBecomeAnEmptyObject) {
 }
 
 }  // namespace
+
+namespace {
+
+struct DeliveryLog : engine::StoreListener {
+  void OnInitialized() override {}
+  void OnInitializeFailed(const std::string&) override {}
+  void ProcessPurchase(const std::string& id) override { delivered.push_back(id); }
+  void OnPurchaseFailed(const std::string& id, engine::PurchaseFailureReason reason) override {
+    failed.push_back(id + " " + engine::ReasonName(reason));
+  }
+  std::vector<std::string> delivered;
+  std::vector<std::string> failed;
+};
+
+std::string Read(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(LocalStoreTest, ADamagedFileKeepsEveryPurchaseWrittenBeforeTheDamageAndIsSetAsideForGood) {
+  struct Damage {
+    std::string name;
+    std::string text;
+    std::vector<std::string> pending;
+    std::string owned;
+  };
+  const std::vector<Damage> table = {
+      {"cut after a pending purchase",
+       R"({"owned":["tobrelapp.noads"],"pending":["tobrelapp.coin1")",
+       {"tobrelapp.coin1"},
+       R"(["tobrelapp.noads"])"},
+      {"an id that is no text", R"({"owned":[],"pending":[5,"tobrelapp.coin1"]})", {"tobrelapp.coin1"}, "[]"},
+      {"a list of another kind", R"({"owned":{"a":"b"},"pending":["tobrelapp.coin1"]})", {"tobrelapp.coin1"}, "[]"},
+      {"no JSON at all", std::string("\0\x01zz", 4), {}, "[]"},
+  };
+  for (const Damage& damage : table) {
+    SCOPED_TRACE(damage.name);
+    TempFolder folder;
+    const fs::path file = fs::path(folder.Path()) / "purchases.json";
+    std::ofstream(fs::path(folder.Path()) / "purchases.json.damaged-1") << "an earlier damage";
+    std::ofstream(file, std::ios::binary) << damage.text;
+
+    platform::LocalStore store(folder.Path());
+    DeliveryLog listener;
+    store.SetListener(&listener);
+    store.Initialize({{.id = "tobrelapp.coin1", .localPrice = "0.99"}});
+    store.Poll();
+    EXPECT_EQ(listener.delivered, damage.pending);
+    EXPECT_EQ(Read(fs::path(folder.Path()) / "purchases.json.damaged-1"), "an earlier damage");
+    EXPECT_EQ(Read(fs::path(folder.Path()) / "purchases.json.damaged-2"), damage.text);
+    // The file holds again what was read, so that a kill now loses nothing either.
+    const auto rewritten = nlohmann::json::parse(Read(file));
+    EXPECT_EQ(rewritten["pending"], nlohmann::json(damage.pending));
+    EXPECT_EQ(rewritten["owned"].dump(), damage.owned);
+  }
+}
+
+TEST(LocalStoreTest, APurchaseThatCannotBeWrittenDownIsRefused) {
+  TempFolder folder;
+  platform::LocalStore store(folder.Path());
+  DeliveryLog listener;
+  store.SetListener(&listener);
+  store.SetSheetPresenter([](const std::string& id, const engine::ProductMetadata&,
+                             engine::PurchaseSheetReport& report) { report.SheetAnswered(id, true); });
+  store.Initialize({{.id = "tobrelapp.coin1", .localPrice = "0.99"}});
+  // The new file cannot take the place of the old one, as in a folder that has turned read-only.
+  fs::create_directory(fs::path(folder.Path()) / "purchases.json");
+  store.InitiatePurchase("tobrelapp.coin1");
+  store.Poll();
+  EXPECT_TRUE(listener.delivered.empty());
+  EXPECT_EQ(listener.failed, std::vector<std::string>{"tobrelapp.coin1 PurchasingUnavailable"});
+  EXPECT_TRUE(store.Pending().empty());
+}

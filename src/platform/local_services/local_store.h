@@ -1,6 +1,7 @@
 // A store for builds without a platform store: the game's sheet asks the player, nothing is charged, and the file
 // purchases.json in the data folder keeps what is owned and what was bought but not yet delivered, so that an
-// interrupted purchase is delivered again at the next start.
+// interrupted purchase is delivered again at the next start. A damaged file gives what can be read of it and is set
+// aside as purchases.json.damaged-N; a purchase that cannot be written down is refused.
 #pragma once
 
 #include <filesystem>
@@ -34,7 +35,8 @@ class LocalStore final : public engine::Store, private engine::PurchaseSheetRepo
     notifications_.Add(std::move(notification));
   }
   void Load();
-  void Save() const;
+  // False when the file could not be written.
+  bool Save() const;
 
   std::filesystem::path file_;
   engine::StoreListener* listener_ = nullptr;
@@ -45,6 +47,8 @@ class LocalStore final : public engine::Store, private engine::PurchaseSheetRepo
   std::set<std::string> pending_;
   std::string asking_;
   bool ready_ = false;
+  // A confirmation that the file does not hold yet; every poll tries again.
+  bool unsaved_ = false;
   PendingNotifications<engine::StoreListener> notifications_;
 };
 
