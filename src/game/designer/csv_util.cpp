@@ -5,6 +5,8 @@
 namespace CsvUtil {
 
 std::vector<std::string_view> Lines(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   std::vector<std::string_view> lines;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -96,6 +98,13 @@ void ParseString(std::string_view cell, float& value) {
   const auto parsed = GFramework::Utils::ParseFloat(cell);
   if (!parsed) throw std::invalid_argument("is not a number");
   value = *parsed;
+}
+
+int ParseEnumValue(const GFramework::EnumTable& table, std::string_view cell) {
+  const std::string_view trimmed = GFramework::Utils::Trim(cell);
+  if (const auto named = table.Find(trimmed, /*ignoreCase=*/true)) return *named;
+  if (const auto number = GFramework::Utils::ParseInt(trimmed)) return *number;
+  throw std::invalid_argument("is neither a value's name nor a number");
 }
 
 void ParseString(std::string_view cell, bool& value) {

@@ -38,7 +38,7 @@ namespace CsvUtil {
 
 // The fields of one line, by the sheet's rule: quoted fields keep doubled quotes as they are.
 std::vector<std::string> EnumerateCsvLine(std::string_view line);
-// Lines broken at LF, CR LF or CR.
+// Lines broken at LF, CR LF or CR. A byte-order mark before the first line is no part of it.
 std::vector<std::string_view> Lines(std::string_view text);
 // The column of each header cell, with notes and blanks as empty names.
 std::vector<std::string> ParseHeader(std::string_view line);
@@ -47,9 +47,11 @@ void ParseString(std::string_view cell, std::string& value);
 void ParseString(std::string_view cell, int& value);
 void ParseString(std::string_view cell, float& value);
 void ParseString(std::string_view cell, bool& value);
+// A value's name in any case, or its number.
+int ParseEnumValue(const GFramework::EnumTable& table, std::string_view cell);
 template <GFramework::NamedEnum E>
 void ParseString(std::string_view cell, E& value) {
-  value = E(GFramework::EnumTable::Of<E>().Parse(cell));
+  value = E(ParseEnumValue(GFramework::EnumTable::Of<E>(), cell));
 }
 
 inline std::string ToText(const std::string& value) { return value; }

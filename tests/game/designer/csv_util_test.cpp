@@ -51,6 +51,7 @@ TEST(CsvUtilTest, ACellThatDoesNotConvertNamesItsRowAndColumn) {
        std::vector<std::pair<std::string, std::string>>{{"Level,IsHard\n1,true\n2,,", "row 3, column IsHard"},
                                                         {"Level\n1\nten", "row 3, column Level"},
                                                         {"Level,RoadMapID\n1,Road_9", "row 2, column RoadMapID"},
+                                                        {"Level,RoadMapID\n1,2.5", "row 2, column RoadMapID"},
                                                         {"", "row 1"}}) {
     try {
       Read(text);
@@ -59,6 +60,36 @@ TEST(CsvUtilTest, ACellThatDoesNotConvertNamesItsRowAndColumn) {
       EXPECT_THAT(error.what(), testing::StartsWith(message)) << text;
     }
   }
+}
+
+// An enumeration reads by a value's name in any case or by its number, and a blank cell as 0: a passenger tab with a
+// blank difficulty or a level sheet that numbers its road maps loads whole.
+TEST(CsvUtilTest, EnumerationsReadByNameInAnyCaseOrByNumberAndABlankAsZero) {
+  const auto levels = Read("Level,RoadMapID\n1,2\n2,road_3\n3, Road_1 \n4,\n");
+  ASSERT_EQ(levels.size(), 4u);
+  EXPECT_EQ(levels[0].RoadMapID, RoadMapDefine::Road_2);
+  EXPECT_EQ(levels[1].RoadMapID, RoadMapDefine::Road_3);
+  EXPECT_EQ(levels[2].RoadMapID, RoadMapDefine::Road_1);
+  EXPECT_EQ(levels[3].RoadMapID, RoadMapDefine::Road_Default);
+
+  std::vector<std::string> warnings;
+  const auto lines = CsvUtil::LoadObjects<GroupPassenger>(
+      "LineID,Difficulty,Red\n1,,4\n2,HARD,6\n3,2,1\n", true,
+      [&warnings](std::string warning) { warnings.push_back(std::move(warning)); });
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].Difficulty, LineDifficulty(0));
+  EXPECT_EQ(lines[0].Red, 4);
+  EXPECT_EQ(lines[1].Difficulty, LineDifficulty::Hard);
+  EXPECT_EQ(lines[2].Difficulty, LineDifficulty(2));
+  EXPECT_THAT(warnings, ElementsAre("----> convert: "));
+}
+
+// A sheet saved with a byte-order mark keeps its first column.
+TEST(CsvUtilTest, AByteOrderMarkBeforeTheHeaderIsSkipped) {
+  const auto rows = Read("\xEF\xBB\xBFLevel,MapDataID\n7,M_7\n");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].Level, 7);
+  EXPECT_EQ(rows[0].MapDataID, "M_7");
 }
 
 TEST(DesignerSheetsTest, LevelRowsBuildRecordsInFileOrder) {
