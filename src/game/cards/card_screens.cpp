@@ -343,6 +343,8 @@ bool RewardCardCollection_Popup::Show(const GUIParameter& parameter) {
 }
 
 bool TutorialDuplicateCard_Popup::Show(const GUIParameter& parameter) {
+  TakeData(parameter, data);
+  if (!data.cardSprite.empty()) foundCard->SetSprite(data.cardSprite);
   popupStep = 0;
   if (fadeAnim) fadeAnim->SetInteger("step", 0);
   return GUIBase::Show(parameter);

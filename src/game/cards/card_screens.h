@@ -171,7 +171,10 @@ class RewardCardCollection_Popup : public GUIBase {
 
 class TutorialDuplicateCard_Popup : public GUIBase {
  public:
-  struct Data {};
+  struct Data {
+    // The picture of the spare card that was found.
+    std::string cardSprite;
+  };
 
   bool Show(const GUIParameter& parameter) override;
   void OnFadeClicked();
@@ -179,6 +182,10 @@ class TutorialDuplicateCard_Popup : public GUIBase {
 
   int popupStep = 0;
   Ref<engine::Animator> fadeAnim;
+  Ref<engine::Image> foundCard;
+
+ private:
+  Data data;
 };
 
 using CardConceptGalleryScreenHandler = GUIHandler<CardConceptGalleryScreen>;

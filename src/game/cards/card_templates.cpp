@@ -173,9 +173,10 @@ void BuildCardCollectionUnpackScreen(CardCollectionUnpackScreen& screen) {
   screen.unpackAnimator = animator;
 
   const ui::Node area = ui::SafeArea(screen);
-  const ui::Node title = ui::Ribbon(area, "New cards!", theme::Purple, 820).At(anchor::kTop, 0, -300);
+  const ui::Node title = ui::Ribbon(area, "New cards!", theme::Purple, 820).At(anchor::kTop, 0, -140);
   ui::Node(title.Get<Label>()).Add<WooblyText>().jumpHeight = 8;
-  const ui::Node counter = ui::Pill(area, "cards/proxy", "X0", 300).At(anchor::kTop, 0, -130);
+  // Between the ribbon and the cards, so that a spare card flies to it over nothing.
+  const ui::Node counter = ui::Pill(area, "cards/proxy", "X0", 300).At(anchor::kTop, 0, -330);
   screen.proxyCard_txt = counter;
   screen.flyEndPosition = ui::Box(counter, 10, 10).At(anchor::kLeft, 40, 0);
   const ui::Node hint = ui::Text(area, "Tap to claim", 64).At(anchor::kBottom, 0, 260).Hidden();
@@ -351,7 +352,8 @@ void BuildTutorialDuplicateCard_Popup(TutorialDuplicateCard_Popup& screen) {
   auto& anim = steps.Add<Animator>();
   for (int i = 0; i < 3; ++i) {
     const ui::Node step = ui::Box(steps, 800, 800).Named(fmt::format("Step{}", i)).Hidden();
-    ui::Icon(step, icons[i], 320).At(0, 170).Bob();
+    const ui::Node icon = ui::Icon(step, icons[i], 320).At(0, 170).Bob();
+    if (i == 0) screen.foundCard = icon;
     ui::CreamText(step, texts[i], 50).Size(740, 220).Wrap().At(0, -160);
   }
   for (int i = 0; i < 3; ++i) {
@@ -366,5 +368,7 @@ void BuildTutorialDuplicateCard_Popup(TutorialDuplicateCard_Popup& screen) {
   anim.SetDefaultState("Step0");
   screen.fadeAnim = anim;
   ui::Text(popup, "Tap to continue", 44, theme::Purple).At(0, -420).Pulse(0.05f);
+  // Around the popup and on it, as the words say, and under its close button.
+  ui::TapArea(popup, ON_CLICK(screen, OnFadeClicked));
   popup.CloseButton(ON_CLICK(screen, OnCloseClicked));
 }

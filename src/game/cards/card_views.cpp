@@ -154,6 +154,7 @@ void CardCollectionUnpackScreen::Init() {
   closing = false;
   hidden = false;
   cardClaimedList.clear();
+  firstDuplicateSprite_.clear();
   ResetSlots();
   fadeButton->SetEnabled(false);
   proxyCard_txt->SetText(fmt::format("X{0}", Player().TotalProxyCard()));
@@ -166,6 +167,7 @@ void CardCollectionUnpackScreen::Init() {
     cards[i]->Init(*row.cardData);
     if (row.isDuplicated) {
       isFirstDuplicated = !Player().IsFirstProxyCardSpawned();
+      if (firstDuplicateSprite_.empty()) firstDuplicateSprite_ = row.cardData->CardSprite();
       const int proxyCards = ProxyCardsPerDuplicate(row.cardData->cardRank);
       Player().SetTotalProxyCard(Utils::SaturatingAdd(Player().TotalProxyCard(), proxyCards));
       Log("Added {0} proxy card", proxyCards);
@@ -229,7 +231,8 @@ void CardCollectionUnpackScreen::Hide() {
   AudioController::StopLoopSFX();
   if (auto* audio = AudioController::Instance()) audio->ResumeBgMusic();
   if (isFirstDuplicated) {
-    GUIManagerBase::Instance()->ShowGUIQueue(GUIName::GUI_TutorialDuplicateCard_PopupHandler);
+    GUIManagerBase::Instance()->ShowGUIQueue(GUIName::GUI_TutorialDuplicateCard_PopupHandler,
+                                             TutorialDuplicateCard_Popup::Data{.cardSprite = firstDuplicateSprite_});
     Player().SetIsFirstProxyCardSpawned(true);
     Player().Save(true);
     FireEventManager::FirstDuplicateCard();

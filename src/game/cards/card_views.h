@@ -113,6 +113,8 @@ class CardCollectionUnpackScreen : public GUIBase {
 
   bool closing = false;
   bool hidden = true;
+  // The picture of the first spare card of this opening, which the lesson on spare cards shows.
+  std::string firstDuplicateSprite_;
 };
 
 using CardCollectionUnpackScreenHandler = GUIHandler<CardCollectionUnpackScreen>;
