@@ -10,6 +10,7 @@
 #include "game/config/game_config_manager.h"
 #include "game/player/user_data_service.h"
 #include "game/rewards/collect_reward_manager.h"
+#include "game/rewards/grant_journal.h"
 #include "game/rewards/reward_icon_config.h"
 
 namespace {
@@ -123,6 +124,8 @@ Routine OpenPackEndGameByLevel::DelayHIde() {
   const RewardType pack = data.IsPackSpecial && data.cardSpecialByLevel ? data.cardSpecialByLevel->CardSpecialPack
                           : data.cardNormalByLevel                      ? data.cardNormalByLevel->CardNormalPack
                                                                         : RewardType::None;
+  // Its cards are drawn and stored at once, in the same save that takes it out of the journal.
+  GrantJournal::Instance()->Remove(std::exchange(data.journalEntry, 0));
   CollectRewardManager::Instance()->CollectReward(pack, 1, data.CompleteCallBack);
   Hide();
 }
@@ -136,6 +139,16 @@ void CardPackByLevelManager::HoldRows(int level) {
 }
 
 void CardPackByLevelManager::UpdateData() { HoldRows(LevelPassed()); }
+
+void CardPackByLevelManager::JournalPacksWon() {
+  const int won = UserDataService::Instance()->CurrentFakeLevel() - 1;
+  HoldRows(won);
+  GrantJournal& journal = *GrantJournal::Instance();
+  normalEntry =
+      cardNormalByLevel && cardNormalByLevel->Level == won ? journal.Add(cardNormalByLevel->CardNormalPack, 1) : 0;
+  specialEntry =
+      cardSpecialByLevel && cardSpecialByLevel->Level == won ? journal.Add(cardSpecialByLevel->CardSpecialPack, 1) : 0;
+}
 
 Routine CardPackByLevelManager::CheckIsReachLevel() {
   const int won = LevelPassed();
@@ -159,6 +172,7 @@ Routine CardPackByLevelManager::ShowPopup(bool isNormal) {
   uiData.IsPackNormal = isNormal;
   uiData.IsPackSpecial = !isNormal;
   uiData.CompleteCallBack = {this, [this] { packGranted = true; }};
+  uiData.journalEntry = std::exchange(isNormal ? normalEntry : specialEntry, 0);
   GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_OpenPackEndGameByLevelHandler, uiData);
   co_await Until([this] { return packGranted; });
 }

@@ -54,6 +54,8 @@ class OpenPackEndGameByLevel : public GUIBase {
     bool IsPackSpecial = false;
     bool IsPackNormal = false;
     Callback CompleteCallBack;
+    // The pack's entry in the journal of grants not yet paid.
+    int journalEntry = 0;
   };
 
   bool Show(const GUIParameter& parameter) override;
@@ -98,6 +100,9 @@ class CardPackByLevelManager : public SingletonMono<CardPackByLevelManager> {
  public:
   void Intit() { UpdateData(); }
   void UpdateData();
+  // After a win has moved the level on, before it is saved: the packs of the milestones it reached go into the
+  // journal of grants not yet paid, so that the save of the win holds them.
+  void JournalPacksWon();
   // After a win has moved the level on: shows the popup of each track whose milestone was the level just won,
   // normal first, and ends once every pack is granted.
   Routine CheckIsReachLevel();
@@ -117,4 +122,6 @@ class CardPackByLevelManager : public SingletonMono<CardPackByLevelManager> {
   bool isCardSpecialByLevelOutContent = false;
   OpenPackEndGameByLevel::Data uiData;
   bool packGranted = false;
+  int normalEntry = 0;
+  int specialEntry = 0;
 };

@@ -9,6 +9,7 @@
 #include "game/analytics/fire_event_manager.h"
 #include "game/config/game_config_manager.h"
 #include "game/player/user_data_service.h"
+#include "game/rewards/grant_journal.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ std::vector<CardPackOpener::CardDuplicateDefine> CardPackOpener::OpenCardPack(in
   Log("---> total card open: {}", drawn.size());
 
   std::vector<CardDuplicateDefine> rows;
+  int proxyCards = 0;
   for (const CardDataSO* card : drawn) {
     if (!card) {
       Log("--> card spawn null");
@@ -55,8 +57,12 @@ std::vector<CardPackOpener::CardDuplicateDefine> CardPackOpener::OpenCardPack(in
       Player().AddCard(card->cardConcept, CardData(card->cardId));
       FireEventManager::UnlockCard(card->cardId);
     }
+    if (owned) proxyCards = Utils::SaturatingAdd(proxyCards, ProxyCardsPerDuplicate(card->cardRank));
     rows.push_back({card, owned});
   }
+  const RewardType pack = RewardType(int(RewardType::Card_Tier_1) + tier - 1);
+  Log("---> proxy cards owed: {}", proxyCards);
+  lastPackJournalEntry = proxyCards > 0 ? GrantJournal::Instance()->Add(pack, proxyCards, /*paid=*/1) : 0;
   Player().Save(true);
   FireEventManager::Unpack(CardPackTier(tier));
   return rows;

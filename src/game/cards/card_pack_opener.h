@@ -17,8 +17,12 @@ class CardPackOpener : public SingletonMono<CardPackOpener> {
     bool isDuplicated = false;
   };
 
-  // A tier outside 1 to 5 throws std::invalid_argument before anything is drawn.
+  // A tier outside 1 to 5 throws std::invalid_argument before anything is drawn. The new cards are stored at once;
+  // the proxy cards that the duplicates pay go into the journal of grants not yet paid, in the same save, until the
+  // unpack screen pays them.
   std::vector<CardDuplicateDefine> OpenCardPack(int tier);
+  // The journal's entry for the proxy cards of the last pack, or 0 when it paid none.
+  int lastPackJournalEntry = 0;
 
   // Taken from the game's config at the first opening when left empty.
   std::shared_ptr<const CardCollectionSO> cardCollectionSO;

@@ -16,6 +16,7 @@
 #include "game/constants/sound_name.h"
 #include "game/player/user_data_service.h"
 #include "game/rewards/collect_reward_manager.h"
+#include "game/rewards/grant_journal.h"
 
 namespace {
 
@@ -179,6 +180,7 @@ void CardCollectionUnpackScreen::Init() {
   }
   if (newCards == rows) StartRoutine(NoDuplicateRoutine());
   if (newCards == 0) isAllDuplicated = true;
+  GrantJournal::Instance()->Remove(std::exchange(data.journalEntry, 0));
   Player().Save(true);
   unpackAnimator->Rebind();
   unpackAnimator->SetTrigger(fmt::format("Unpack{0}", rows));

@@ -78,6 +78,8 @@ class CardCollectionUnpackScreen : public GUIBase {
     ::CardPackTier cardPackTier = ::CardPackTier::Tier1;
     std::vector<CardPackOpener::CardDuplicateDefine> listCardOpen;
     Callback CallBack;
+    // The entry of the journal of grants not yet paid that holds the pack's proxy cards.
+    int journalEntry = 0;
   };
 
   bool Show(const GUIParameter& parameter) override;

@@ -5,6 +5,7 @@
 #include "game/cards/card_views.h"
 #include "game/config/game_config_manager.h"
 #include "game/player/user_data_service.h"
+#include "game/rewards/grant_journal.h"
 #include "game/rewards/item_collect_ui_anim.h"
 
 void RewardCoinCollector::CollectReward(int amount, Callback callBack) {
@@ -26,8 +27,10 @@ template class BoosterCollector<RewardType::Shuffle, ItemID::SHUFFLE>;
 void RewardChestCollector::CollectReward(int, Callback) {
   chestRewardData = GameConfigManager::Instance()->ChestRewardConfigSO->GetChestByType(rewardType);
   if (!chestRewardData || chestRewardData->chestRewardDatas.empty()) return;
-  // Each grant carries its own chest: one that comes while another is open waits for it.
+  // Each grant carries its own chest: one that comes while another is open waits for it. Its lines are paid once it
+  // opens, so until then the journal holds it.
   dataUI.chestRewardSO = chestRewardData;
+  dataUI.journalEntry = GrantJournal::Instance()->Add(rewardType, 1);
   CollectRewardManager::Instance()->ShowGrantScreen(GUIName::GUI_OpenChestScreenHandler, dataUI);
 }
 
@@ -63,9 +66,11 @@ void RewardCardCollector::CollectReward(int, Callback callBack) {
 template <CardPackTier kTier>
 void TierCardCollector<kTier>::Collectcard() {
   if constexpr (kTier == CardPackTier::Tier4) Log("---> call unpack: {}", EnumName(kTier));
+  CardPackOpener& opener = *CardPackOpener::Instance();
   CardCollectionUnpackScreen::Data shown{.cardPackTier = kTier,
-                                         .listCardOpen = CardPackOpener::Instance()->OpenCardPack(int(kTier)),
-                                         .CallBack = std::exchange(CallBack, nullptr)};
+                                         .listCardOpen = opener.OpenCardPack(int(kTier)),
+                                         .CallBack = std::exchange(CallBack, nullptr),
+                                         .journalEntry = opener.lastPackJournalEntry};
   CollectRewardManager::Instance()->ShowGrantScreen(GUIName::GUI_CardCollectionUnpackScreenHandler, std::move(shown));
 }
 
@@ -120,8 +125,11 @@ RewardCollector* CollectRewardManager::GetRewardCollector(::RewardType rewardTyp
 }
 
 void CollectRewardManager::CollectReward(::RewardType rewardType, int amount, Callback callBack) {
-  if (RewardCollector* collector = GetRewardCollector(rewardType))
+  if (RewardCollector* collector = GetRewardCollector(rewardType)) {
     collector->CollectReward(amount, std::move(callBack));
+    // What was granted is stored before it is shown, together with whatever the caller marked as claimed.
+    UserDataService::Instance()->Save(/*force=*/true);
+  }
 }
 
 void CollectRewardManager::ShowGrantScreen(int screen, GUIParameter parameter) {

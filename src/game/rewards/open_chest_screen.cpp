@@ -3,8 +3,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/screens/gui_manager.h"
+#include "game/player/user_data_service.h"
 #include "game/rewards/animation_call_back.h"
 #include "game/rewards/collect_reward_manager.h"
+#include "game/rewards/grant_journal.h"
 #include "game/rewards/reward_icon_config.h"
 
 namespace {
@@ -88,5 +90,13 @@ Routine OpenChestScreen::CloseChest() {
 
 void OpenChestScreen::GrantLine() {
   const ChestRewardData line = listRewardData[nextLine++];
+  // The journal learns how far the chest has paid in the same save as the line.
+  GrantJournal& journal = *GrantJournal::Instance();
+  if (nextLine < listRewardData.size()) {
+    journal.SetPaid(data.journalEntry, int(nextLine));
+  } else {
+    journal.Remove(data.journalEntry);
+  }
   CollectRewardManager::Instance()->CollectReward(line.RewardType(), line.RewardValue());
+  UserDataService::Instance()->Save(/*force=*/true);
 }

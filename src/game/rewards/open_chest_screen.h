@@ -33,6 +33,8 @@ class OpenChestScreen : public GUIBase {
  public:
   struct Data {
     std::shared_ptr<const ChestRewardSO> chestRewardSO;
+    // The chest's entry in the journal of grants not yet paid.
+    int journalEntry = 0;
   };
 
   bool Show(const GUIParameter& parameter) override;

@@ -12,6 +12,7 @@
 #include "game/config/game_config_manager.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
+#include "game/rewards/grant_journal.h"
 #include "game/rewards/reward_icon_config.h"
 #include "game/trail/event_icon_config.h"
 #include "game/trail/reward_alignment.h"
@@ -28,8 +29,8 @@ UserDataService& Player() { return *UserDataService::Instance(); }
 
 // The pieces the step held before the last level's were added. A damaged record may hold a count far past the step,
 // which fills it and no more.
-int FragmentsBeforeAdd(int require) {
-  const std::int64_t before = std::int64_t(Player().CurrentFragment()) - Player().LastFragmentAdd;
+int FragmentsBeforeAdd(int fragment, int lastAdd, int require) {
+  const std::int64_t before = std::int64_t(fragment) - lastAdd;
   return int(std::clamp<std::int64_t>(before, 0, std::max(require, 0)));
 }
 
@@ -81,6 +82,9 @@ void RewardItemAnimUI::DoFly(Object& target, Ref<RewardItemAnimUI> existing) {
                                                PlayTrailEffect(false);
                                                if (existing) {
                                                  existing->SetRewardCount(rewarCount);
+                                                 std::ranges::move(journalEntries,
+                                                                   std::back_inserter(existing->journalEntries));
+                                                 journalEntries.clear();
                                                  paid = true;
                                                  GetObject().Destroy();
                                                  return;
@@ -108,6 +112,8 @@ void RewardItemAnimUI::PayNow() {
     default:
       break;
   }
+  for (const int entry : std::exchange(journalEntries, {})) GrantJournal::Instance()->Remove(entry);
+  Player().Save(/*force=*/true);
 }
 
 void RewardItemAnimUI::DoClaimed(Object& playButton, Object& coinBar) {
@@ -154,8 +160,10 @@ Routine RewardItemAnimUI::CoinBurst(Ref<Object> coinBar) {
   GetObject().Destroy();
 }
 
-void RewardItemAnimUIController::AddRewardAnim(RewardType type, const std::string& sprite, int count) {
+void RewardItemAnimUIController::AddRewardAnim(RewardType type, const std::string& sprite, int count,
+                                               int journalEntry) {
   RewardItemAnimUI& token = tokenTemplate(GetObject());
+  if (journalEntry) token.journalEntries.push_back(journalEntry);
   token.controller = *this;
   token.GetObject().SetPosition(RewardIconTrans->Position());
   token.rewardType = type;
@@ -293,7 +301,9 @@ void RewardTrailEventUI::Init() {
   FrangmentIcon->SetSprite(sprite);
   FrangmentIcon->SetColor(EventIcon->GetColor());
   if (Trail().IsUpdateFragment()) {
-    ShowProgress(FragmentsBeforeAdd(currentRewardData->FragmentRequire), currentRewardData->FragmentRequire);
+    ShowProgress(
+        FragmentsBeforeAdd(Player().CurrentFragment(), Player().LastFragmentAdd, currentRewardData->FragmentRequire),
+        currentRewardData->FragmentRequire);
     isPlayingAnim = true;
     ShowClaim();
     return;
@@ -338,6 +348,7 @@ void RewardTrailEventUI::ShowClaim() {
 void RewardTrailEventUI::OnClaimFragmentClicked() {
   if (!ClaimFragmentButton->ActiveSelf()) return;
   Log("---> claim fragment clicked ");
+  DecideClaim();
   TapToClaimTrans->SetActive(false);
   FragmentCountTXT->GetObject().SetLocalScale(0);
   ClaimFragmentButton->SetActive(false);
@@ -350,10 +361,40 @@ void RewardTrailEventUI::OnClaimFragmentClicked() {
   });
 }
 
+void RewardTrailEventUI::DecideClaim() {
+  UserDataService& player = Player();
+  shown = {player.CurrentRewardOrder(), player.CurrentFragment(), player.LastFragmentAdd};
+  decidedEntries.clear();
+  Trail().SetUpdateFragment(false);
+  if (!currentEventData) return;
+  GrantJournal& journal = *GrantJournal::Instance();
+  const RewardTrailUnlockInOrder* step = currentEventData->GetRewardTrailUnlockInOrder(player.CurrentRewardOrder());
+  if (!step) return;
+  // As the animation counts: what the step held before the last level's pieces, then those pieces.
+  std::int64_t fragment =
+      FragmentsBeforeAdd(shown.fragment, shown.lastAdd, step->FragmentRequire) + std::int64_t(shown.lastAdd);
+  while (step && fragment >= step->FragmentRequire) {
+    decidedEntries.push_back(journal.Add(step->RewardType, step->RewardValue));
+    fragment -= step->FragmentRequire;
+    player.SetNextRewardOrder();
+    if (fragment > 0) player.UpdateFragment(int(fragment));
+    step = currentEventData->GetRewardTrailUnlockInOrder(player.CurrentRewardOrder());
+  }
+  if (!step) player.SetIsClaimAllReward(true);
+  player.Save(/*force=*/true);
+}
+
+int RewardTrailEventUI::NextDecidedEntry() {
+  if (decidedEntries.empty()) return 0;
+  const int entry = decidedEntries.front();
+  decidedEntries.erase(decidedEntries.begin());
+  return entry;
+}
+
 void RewardTrailEventUI::ProgressStep(Callback next) {
-  currentFragment = Player().CurrentFragment();
+  currentFragment = shown.fragment;
   fragmentRequire = currentRewardData->FragmentRequire;
-  fragmentBeforeAdd = float(FragmentsBeforeAdd(fragmentRequire));
+  fragmentBeforeAdd = float(FragmentsBeforeAdd(shown.fragment, shown.lastAdd, fragmentRequire));
   fragmentNeed = fragmentRequire - int(fragmentBeforeAdd);
   isEnough = totalFragmentClaim >= fragmentNeed;
   fragmentAdd = std::min(totalFragmentClaim, fragmentNeed);
@@ -384,11 +425,10 @@ void RewardTrailEventUI::NextStep() {
     // A step filled exactly still pays: its token is made now, and the next step starts empty.
     if (isEnough && currentFragment >= fragmentRequire) {
       rewardItemAnimUIController->AddRewardAnim(currentRewardData->RewardType, RewardIcon->Sprite(),
-                                                currentRewardData->RewardValue);
-      Player().SetNextRewardOrder();
-      currentRewardData = currentEventData->GetRewardTrailUnlockInOrder(Player().CurrentRewardOrder());
+                                                currentRewardData->RewardValue, NextDecidedEntry());
+      shown = {shown.order + 1, 0, 0};
+      currentRewardData = currentEventData->GetRewardTrailUnlockInOrder(shown.order);
       if (!currentRewardData) {
-        Player().SetIsClaimAllReward(true);
         Log("---> no more reward");
         OutOfContent(true);
       } else {
@@ -404,17 +444,15 @@ void RewardTrailEventUI::NextStep() {
     return;
   }
   RewardProgress->SetValue(0);
-  Player().SetNextRewardOrder();
-  Player().UpdateFragment(totalFragmentClaim);
+  shown = {shown.order + 1, totalFragmentClaim, totalFragmentClaim};
   rewardItemAnimUIController->AddRewardAnim(currentRewardData->RewardType, RewardIcon->Sprite(),
-                                            currentRewardData->RewardValue);
-  currentRewardData = currentEventData->GetRewardTrailUnlockInOrder(Player().CurrentRewardOrder());
+                                            currentRewardData->RewardValue, NextDecidedEntry());
+  currentRewardData = currentEventData->GetRewardTrailUnlockInOrder(shown.order);
   if (currentRewardData) {
     RewardIcon->SetSprite(RewardSprite(currentRewardData->RewardType));
     ProgressStep({this, &RewardTrailEventUI::NextStep});
     return;
   }
-  Player().SetIsClaimAllReward(true);
   Log("---> no more reward");
   ClaimRewardButton->SetActive(true);
   isPlayingAnim = false;

@@ -43,6 +43,8 @@ class RewardItemAnimUI : public Component {
   Ref<engine::ParticleEffect> TrailEffect;
   RewardType rewardType = RewardType::Coin;
   int rewarCount = 0;
+  // The entries of the journal of grants not yet paid that this token pays.
+  std::vector<int> journalEntries;
   Ref<RewardItemAnimUIController> controller;
 
  private:
@@ -59,7 +61,7 @@ class RewardItemAnimUI : public Component {
 
 class RewardItemAnimUIController : public Component {
  public:
-  void AddRewardAnim(RewardType type, const std::string& sprite, int count);
+  void AddRewardAnim(RewardType type, const std::string& sprite, int count, int journalEntry = 0);
   void DoClaimAllReward();
   void ResetAll();
   Object& SpawnCoinUI();
@@ -119,6 +121,10 @@ class RewardTrailEventUI : public Component {
 
  private:
   void ShowClaim();
+  // The claim is decided at the tap: the steps it completes move the record on and their rewards go into the journal
+  // of grants not yet paid, in one save. The animation then plays what was decided.
+  void DecideClaim();
+  int NextDecidedEntry();
   void PayWaitingRewards();
   void ProgressStep(Callback next);
   void NextStep();
@@ -138,6 +144,13 @@ class RewardTrailEventUI : public Component {
   int currentProcess = 0;
   int numberRewardPassed = 0;
   float fragmentBeforeAdd = 0;
+  // The trail as the animation shows it, a step behind the record until it ends.
+  struct Shown {
+    int order = 1;
+    int fragment = 0;
+    int lastAdd = 0;
+  } shown;
+  std::vector<int> decidedEntries;
   Vec3 badgeHome{0};
 
   static std::string eventCountDown;

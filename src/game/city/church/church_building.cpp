@@ -73,8 +73,9 @@ void ChurchRewardPopup::OnClaimClicked() {
   // A full order is claimed once: the button goes with the first tap.
   if (!std::exchange(isMaxProgress, false)) return;
   ClaimButton->SetActive(false);
-  ClaimReward();
+  // The order moves on first, so that the grant's save holds both.
   data.CallBack();
+  ClaimReward();
   MessageBus::Annouce(Message(MessageBusType::UPDATE_CHURCH_REWARD));
   HideGUIQueue();
 }

@@ -15,6 +15,7 @@
 #include "game/player/user_data_service.h"
 #include "game/puzzle/screens/rewarded_advert.h"
 #include "game/rewards/collect_reward_manager.h"
+#include "game/rewards/grant_journal.h"
 #include "game/rewards/reward_icon_config.h"
 
 namespace {
@@ -212,6 +213,11 @@ void LuckyWheelPopup::Spin() {
   data.OnSpinCallBack();
   marketLuckyWheel->OnEndSpin = {this, &LuckyWheelPopup::EndSpinCallBack};
   marketLuckyWheel->Spin();
+  // The turn's prize is decided as it starts: it is stored with the spin it costs, and the stop pays it in.
+  if (const MarketLuckyWheelItemSO* piece = marketLuckyWheel->LandingPiece()) {
+    journalEntry = GrantJournal::Instance()->Add(piece->ItemID, piece->RewardAmount);
+  }
+  UserDataService::Instance()->Save(/*force=*/true);
   UpdateData();
   UpdateSlider();
   MessageBus::Annouce(messageUpdate);
@@ -224,6 +230,7 @@ void LuckyWheelPopup::EndSpinCallBack(const MarketLuckyWheelItemSO& piece) {
 }
 
 void LuckyWheelPopup::ClaimReward(const MarketLuckyWheelItemSO& piece) {
+  GrantJournal::Instance()->Remove(std::exchange(journalEntry, 0));
   CollectRewardManager::Instance()->CollectReward(piece.ItemID, piece.RewardAmount);
   HideGUIQueue();
 }

@@ -35,6 +35,10 @@ class MarketLuckyWheel : public Component {
   void CalculateWeightsAndIndices();
   void ResetItemStatus();
   bool IsSpinning() const { return isSpinning; }
+  // The piece that the turn under way will stop on, chosen as it starts.
+  const MarketLuckyWheelItemSO* LandingPiece() const {
+    return isSpinning && landingPiece >= 0 ? &marketLuckyWheelItemSOs[std::size_t(landingPiece)] : nullptr;
+  }
 
   Ref<Object> wheelTrans;
   float spinDuration = 8;
@@ -102,6 +106,8 @@ class LuckyWheelPopup : public GUIBase {
   bool waitingAdvert = false;
   int maxFragment = 1;
   int currentFragment = 0;
+  // The piece of the turn under way in the journal of grants not yet paid.
+  int journalEntry = 0;
   Data data;
 };
 

@@ -12,6 +12,7 @@
 #include "game/offers/first_time_offer.h"
 #include "game/player/user_data_service.h"
 #include "game/rewards/daily/daily_login_manager.h"
+#include "game/rewards/grant_journal.h"
 #include "game/shop/shop_screen.h"
 #include "game/trail/reward_trail_event_ui.h"
 
@@ -45,7 +46,10 @@ bool Main_Screen::Show(const GUIParameter& parameter) {
   if (rewardTrailEventUI) rewardTrailEventUI->Init();
   CheckShowDailyReward();
   OfferIAPManager::Instance()->CheckShowFirstTimeOffer_Daily();
-  return GUIBase::Show(parameter);
+  const bool shown = GUIBase::Show(parameter);
+  // What the last run had won and not yet paid in flies in now, once.
+  GrantJournal::Instance()->PayLeftovers();
+  return shown;
 }
 
 void Main_Screen::OnPlayClicked() {

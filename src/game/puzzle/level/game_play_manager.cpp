@@ -116,6 +116,7 @@ void GamePlayManager::AdvanceWonLevel() {
   UserDataService& player = *UserDataService::Instance();
   player.SetCountPlayCurentLevel(0);
   player.SetNextLevel();
+  CardPackByLevelManager::Instance()->JournalPacksWon();
   player.Save(true);
 }
 

@@ -16,6 +16,7 @@
 #include "game/puzzle/hud/multy_bar_controller.h"
 #include "game/puzzle/level/level_manager.h"
 #include "game/puzzle/screens/rewarded_advert.h"
+#include "game/rewards/grant_journal.h"
 #include "game/rewards/reward_icon_config.h"
 
 namespace {
@@ -40,6 +41,7 @@ void ResultScreen::Start() { isBackToHome = GameConfigManager::Instance()->GameP
 bool ResultScreen::Show(const GUIParameter& parameter) {
   TakeData(parameter, data);
   claimStarted_ = false;
+  journalEntry_ = 0;
   flightStarted_ = false;
   movedOn_ = false;
   arrivals_ = 0;
@@ -112,6 +114,11 @@ void ResultScreen::OnAdvertResult(bool success) {
 
 void ResultScreen::OpenChest() {
   claimStarted_ = true;
+  // The coins are the player's from here; the flight pays them in, and until it does the journal holds them.
+  if (finalReward > 0 && !journalEntry_) {
+    journalEntry_ = GrantJournal::Instance()->Add(RewardType::Coin, finalReward);
+    UserDataService::Instance()->Save(/*force=*/true);
+  }
   GoupButtonClaim->SetActive(false);
   FinalRewardTxt->SetText(fmt::format("+{}", finalReward));
   chestAnimController->PlayChestOpen();
@@ -154,15 +161,21 @@ Routine ResultScreen::ICoinFlight() {
       MessageBus::Annouce(newUpdateCoinMess);
       coin->SetActive(false);
       if (++arrivals_ != payAt) return;
-      UserDataService::Instance()->AddTicket(finalReward, "endGame");
+      PayReward();
       AudioController::PlaySFX(SoundName::coin_collect);
     });
     co_await EndOfFrame();
   }
-  if (coins == 0) UserDataService::Instance()->AddTicket(finalReward, "endGame");
+  if (coins == 0) PayReward();
   co_await Until([this, coins] { return arrivals_ >= coins; });
   co_await Seconds(kPauseAfterFlight);
   OnNextClicked();
+}
+
+void ResultScreen::PayReward() {
+  GrantJournal::Instance()->Remove(std::exchange(journalEntry_, 0));
+  UserDataService::Instance()->AddTicket(finalReward, "endGame");
+  UserDataService::Instance()->Save(/*force=*/true);
 }
 
 void ResultScreen::OnNextClicked() {

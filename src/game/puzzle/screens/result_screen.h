@@ -91,6 +91,7 @@ class ResultScreen : public GUIBase {
   Routine IDelayAdvert();
   Routine ICoinBurst();
   Routine ICoinFlight();
+  void PayReward();
 
   int baseReward = 0;
   int ADsReward = 0;
@@ -104,6 +105,8 @@ class ResultScreen : public GUIBase {
   bool flightStarted_ = false;
   bool movedOn_ = false;
   int arrivals_ = 0;
+  // The claimed coins in the journal of grants not yet paid, until the flight pays them.
+  int journalEntry_ = 0;
   RoutineHandle advertDelay_;
 };
 
