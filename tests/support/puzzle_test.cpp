@@ -31,8 +31,12 @@ struct FixtureCar {
   int row = 0;
 };
 
+// The smallest car that seats that many.
 CarType TypeOfSeats(int seats) {
-  return seats <= 4 ? CarType::Car_4_seat : seats <= 6 ? CarType::Car_6_seat : CarType::Car_10_seat;
+  for (const CarType type : {CarType::Car_4_seat, CarType::Car_6_seat}) {
+    if (seats <= SeatCount(type)) return type;
+  }
+  return CarType::Car_10_seat;
 }
 
 // "R4 B10 / G6?"

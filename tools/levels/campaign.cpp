@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/utils/enum_names.h"
+#include "game/constants/constants.h"
 #include "game/puzzle/board/board_layout.h"
 
 namespace levels {
@@ -20,8 +21,6 @@ std::string ColumnOf(ItemColor color) { return color == ItemColor::Bronze ? "Bro
 int Between(int level, int first, int last, int from, int to) {
   return from + (to - from) * (level - first) / std::max(1, last - first);
 }
-
-int SeatsOf(CarType type) { return type == CarType::Car_4_seat ? 4 : type == CarType::Car_6_seat ? 6 : 10; }
 
 // Rounds to four decimals, as the hand-made maps are written.
 double Rounded(float value) { return std::round(double(value) * 1e4) / 1e4; }
@@ -247,7 +246,7 @@ Json QueueOf(const std::vector<QueuedCar>& queue) {
 }
 
 Json PositionOf(Vec2 boardPoint) {
-  const Vec2 at = boardPoint / board::kMapScale;
+  const Vec2 at = boardPoint / Contanst::ScaleRatio;
   return {Rounded(at.x), 0, Rounded(at.y)};
 }
 
@@ -271,7 +270,7 @@ std::optional<LevelFiles> MakeLevel(const LevelPlan& plan, std::uint64_t seed) {
     std::vector<ParkedCar> cars;
     for (const Place& place : places) {
       const CarType type = drawType();
-      cars.push_back({{place.center, place.axis, board::CarLength(SeatsOf(type)), board::kCarWidth}, type});
+      cars.push_back({{place.center, place.axis, board::CarLength(SeatCount(type)), board::kCarWidth}, type});
     }
     FitCoaches(cars);
     std::vector<Fixture> fixtures;
@@ -372,7 +371,7 @@ std::optional<LevelFiles> MakeLevel(const LevelPlan& plan, std::uint64_t seed) {
       std::map<ItemColor, int> seats;
       for (std::size_t k = start; k < std::min(order.size(), start + std::size_t(plan.window)); ++k) {
         const auto car = std::size_t(order[k]);
-        seats[carColor[car]] += SeatsOf(types[car]);
+        seats[carColor[car]] += SeatCount(types[car]);
       }
       Json row{{"Difficulty", "Normal"}};
       for (const auto& [color, count] : seats) row[ColumnOf(color)] = count, cats += count;

@@ -6,6 +6,7 @@
 #include "framework/storage/config_reader.h"
 #include "framework/utils/enum_names.h"
 #include "game/config/map_data.h"
+#include "game/constants/constants.h"
 #include "game/puzzle/board/board_layout.h"
 
 namespace levels {
@@ -63,7 +64,7 @@ LevelFacts FactsOf(int level, const Json& subLevel, const Json& map) {
     facts.mystery += car.value("isMystery", false);
     if (car.value("isIngarage", false) || car.value("isInConveyor", false)) continue;
     const Json& at = car.at("position");
-    parked.push_back({{at[0].get<float>() * board::kMapScale, at[2].get<float>() * board::kMapScale},
+    parked.push_back({{at[0].get<float>() * Contanst::ScaleRatio, at[2].get<float>() * Contanst::ScaleRatio},
                       car.value("rotation", 0.f),
                       board::CarLength(SeatsOf(type)),
                       board::kCarWidth});

@@ -7,8 +7,9 @@ inline constexpr int OFF = 0;
 // The two labels that mark a mystery car in a map diagram.
 inline constexpr const char* Mystery = "Mystery";
 inline constexpr const char* mystery = "mystery";
-// World units to a map unit.
-inline constexpr float ScaleRatio = 2.6136363f;
+// World units to a map unit, 2.6136363: map positions, the car and garage scale and the garage's ray are multiplied
+// by it.
+inline constexpr float ScaleRatio = 115.f / 44.f;
 }  // namespace Contanst
 
 namespace Contanst::PoolObjectName {

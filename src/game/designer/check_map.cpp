@@ -23,19 +23,6 @@ void ByColor(std::vector<GroupColorDataCheck>& groups) {
 
 }  // namespace
 
-int CheckMap::Seats(CarType type) {
-  switch (type) {
-    case CarType::Car_4_seat:
-      return 4;
-    case CarType::Car_6_seat:
-      return 6;
-    case CarType::Car_10_seat:
-      return 10;
-    default:
-      return 0;
-  }
-}
-
 std::string CheckMap::BuildReport(std::vector<GroupColorDataCheck> seats, std::vector<GroupColorDataCheck> cats) {
   ByColor(seats);
   ByColor(cats);
@@ -63,7 +50,7 @@ void CheckMap::StartCheck() {
   groupCaTCheck.clear();
   if (mapCreator) {
     for (const Ref<CarController>& car : mapCreator->GetListCar()) {
-      if (car) GroupOf(groupCarCheck, car->Data().CarColor()).UpdateCount(Seats(car->Data().CarType()));
+      if (car) GroupOf(groupCarCheck, car->Data().CarColor()).UpdateCount(SeatCount(car->Data().CarType()));
     }
   }
   if (passengerManager) {

@@ -21,7 +21,6 @@ struct GroupColorDataCheck {
 
 class CheckMap : public Component {
  public:
-  static int Seats(CarType type);
   // One line per colour that has seats, by colour.
   static std::string BuildReport(std::vector<GroupColorDataCheck> seats, std::vector<GroupColorDataCheck> cats);
 

@@ -13,9 +13,6 @@ using engine::Vec3;
 
 // Where board space stands in the world: far enough for the world's origin to be out of sight and of every ray's reach.
 inline constexpr Vec3 kOrigin{0, 0, 80};
-// World units to a map unit.
-inline constexpr float kMapScale = 115.f / 44.f;
-
 // The lot. Pieces are centred across it and hang from its far edge, less the margin.
 inline constexpr Vec2 kLotHalf{11, 12};
 inline constexpr float kLotMargin = 0.3f;

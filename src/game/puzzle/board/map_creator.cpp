@@ -5,6 +5,7 @@
 #include "framework/utils/utils.h"
 #include "game/config/game_config_manager.h"
 #include "game/config/game_play_config.h"
+#include "game/constants/constants.h"
 #include "game/player/user_data_service.h"
 #include "game/puzzle/board/board_layout.h"
 #include "game/puzzle/board/camera_controller.h"
@@ -17,7 +18,7 @@ namespace {
 
 // The map's pieces stand at their record's point, scaled from map units; the record's height is not used.
 void PlacePiece(Object& piece, const ItemData& record) {
-  piece.SetPosition({record.Position().x * board::kMapScale, 0, record.Position().z * board::kMapScale});
+  piece.SetPosition({record.Position().x * Contanst::ScaleRatio, 0, record.Position().z * Contanst::ScaleRatio});
   piece.SetRotation(Utils::ConvertFloatToQuaternion_yAxis(record.Rotation()));
 }
 

@@ -42,12 +42,12 @@ class IMoveable {
   ~IMoveable() = default;
 };
 
-// Speeds in world units a second, and the layers of the two kinds of rays.
+// Speeds in world units a second, which assets/config/cars.json gives, and the layers of the two kinds of rays.
 struct CarMovementDataConfig {
-  float CarNormalSpeed = 20;
-  float CarPickupSpeed = 8;
+  float CarNormalSpeed = 0;
+  float CarPickupSpeed = 0;
   float CarHitSpeed = 0;
-  float CarSpawnFromGarageSpeed = 6;
+  float CarSpawnFromGarageSpeed = 0;
   LayerMask roadlayerMask = MaskOf(board::kRoadLayer);
   LayerMask obstacleLayerMask = MaskOf(board::kObstacleLayer);
 

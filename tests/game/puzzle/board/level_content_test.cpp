@@ -9,8 +9,6 @@
 
 namespace {
 
-int SeatsOf(CarType type) { return type == CarType::Car_4_seat ? 4 : type == CarType::Car_6_seat ? 6 : 10; }
-
 using LevelContentTest = WorldTest;
 
 // A colour with more cats than seats, or fewer, can never be cleared, however well it is played.
@@ -22,7 +20,7 @@ TEST_F(LevelContentTest, EveryLevelHasASeatForEachOfItsCatsAndNoSeatMore) {
       std::map<ItemColor, int> seats, cats;
       const MapDesign design = MapDesign::Load(subLevel.MapDataID);
       for (const CarData& car : design.GetMapData().GetCarDatas()) {
-        seats[car.CarColor()] += SeatsOf(car.CarType());
+        seats[car.CarColor()] += SeatCount(car.CarType());
       }
       for (const PassengerLineData& line : subLevel.GetListLinePassenger()) {
         for (const GroupPassenger& row : line.ListGroupPassenger) {
