@@ -8,6 +8,7 @@
 #include "game/cards/card_screens.h"
 #include "game/cards/card_views.h"
 #include "game/config/game_config_manager.h"
+#include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
 #include "support/puzzle_test.h"
 
@@ -55,6 +56,27 @@ TEST_F(CardsPlayTest, TheSpareCardsPopupShowsTheCardFoundAndATapAnywhereOnItCont
     Tap(screen * at);
   }
   ASSERT_TRUE(RunUntil([] { return !Screens().IsOpen(GUIName::GUI_TutorialDuplicateCard_PopupHandler); }, 2));
+}
+
+// As it closes every other popup.
+TEST_F(CardsPlayTest, TheBackKeyClosesTheAlbumPageByPage) {
+  Start({.cars = "R4", .lines = {"RRRR"}});
+  GameService::Instance()->ShowHome();
+  Press("Main_Screen.OnCardGalleryClicked");
+  ASSERT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_CardConceptGalleryScreenHandler); }));
+  Press("CardConceptBase.ShowConceptContent");
+  ASSERT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_CardConceptScreenHandler); }));
+  const auto back = [this] {
+    app->GetWorld().input.Push({InputEvent::Kind::Back});
+    Pass(0.5f);
+  };
+  back();
+  EXPECT_FALSE(Screens().IsOpen(GUIName::GUI_CardConceptScreenHandler));
+  // A set's page goes back to the overview, as its close button does.
+  ASSERT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_CardConceptGalleryScreenHandler); }, 2));
+  back();
+  EXPECT_FALSE(Screens().IsOpen(GUIName::GUI_CardConceptGalleryScreenHandler));
+  EXPECT_TRUE(IsShowed(GUIName::GUI_Main_ScreenHandler));
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ class CardConceptGalleryScreen : public GUIBase {
   bool Show(const GUIParameter& parameter) override;
   void OnChestClicked();
   void OnCloseClicked() { Hide(); }
+  void OnBackKeyAndroid() override { OnCloseClicked(); }
   void Reward();
   void ResetGalleryProcess();
 
@@ -92,6 +93,7 @@ class CardConceptScreen : public GUIBase {
   void OnNextClicked() { OnNextPageButtonClicked(true); }
   void OnPreviousClicked() { OnNextPageButtonClicked(false); }
   void OnCloseClicked();
+  void OnBackKeyAndroid() override { OnCloseClicked(); }
   // The chest of an album by its page, 1 to 8; `None` outside.
   static RewardType GetRewardType(int page);
 
@@ -132,6 +134,7 @@ class CardDetailScreen : public GUIBase {
   void OnDisable() override;
   void OnUpgradeClicked();
   void OnCloseClicked();
+  void OnBackKeyAndroid() override { OnCloseClicked(); }
   static int GetCardUpgradeCost(const CardDataSO& card) { return CardUpgradeCost(card.cardRank); }
   static RewardType GetRewardType(CardRank rank) { return FullStarChest(rank); }
 
@@ -166,6 +169,7 @@ class RewardCardCollection_Popup : public GUIBase {
 
   bool Show(const GUIParameter& parameter) override;
   void OnCloseClicked() { Hide(); }
+  void OnBackKeyAndroid() override { OnCloseClicked(); }
   void UpdateUIDisplay() {}
 };
 
@@ -179,6 +183,7 @@ class TutorialDuplicateCard_Popup : public GUIBase {
   bool Show(const GUIParameter& parameter) override;
   void OnFadeClicked();
   void OnCloseClicked();
+  void OnBackKeyAndroid() override { OnCloseClicked(); }
 
   int popupStep = 0;
   Ref<engine::Animator> fadeAnim;
