@@ -102,6 +102,11 @@ DiagramFile LoadDiagram(std::string_view text) {
   DiagramFile file;
   ::Root& records = file.Diagram.GraphModel.emplace().Root;
   for (const pugi::xml_node& object : root.children("object")) records.Objs.push_back(ReadObject(object));
+  // The editor saves a piece as UserObject when its data was edited as a whole; this reader takes only <object>.
+  for (const pugi::xml_node& piece : root.children("UserObject")) {
+    Log("---> diagram piece <UserObject id=\"{}\" label=\"{}\"> is not read: save the map's pieces as <object>",
+        piece.attribute("id").value(), piece.attribute("label").value());
+  }
   for (const pugi::xml_node& cell : root.children("mxCell")) records.Cells.push_back(ReadCell(cell));
   return file;
 }

@@ -1,5 +1,8 @@
 #include "game/designer/parse_map.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "engine/ports/files.h"
 #include "engine/random.h"
 #include "framework/prelude.h"
@@ -19,7 +22,8 @@ std::vector<CarTypeWithColor> SpawnQueue(const std::string& spawn) {
   if (spawn.empty()) return queue;
   for (std::string_view entry : Utils::Split(spawn, '/')) {
     const auto fields = Utils::Split(entry, ';');
-    const auto type = TryGetCarType(fields[0]);
+    // Blanks around the type count as little as blanks around the colour.
+    const auto type = TryGetCarType(Utils::Trim(fields[0]));
     if (!type) continue;
     if (fields.size() < 2) throw MapFault(fmt::format("Spawn entry \"{}\" has no colour", entry));
     const auto color = Utils::ParseInt(fields[1]);
@@ -101,13 +105,11 @@ std::optional<float> Rotation(std::string_view style) {
   }
   const std::string_view number = style.substr(start, end - start);
   if (const auto value = Utils::ParseFloat(number)) return *value;
-  // A word of infinity is no mistake of typing but a value that no board can hold.
-  const std::string lower = [&] {
-    std::string text(Utils::Trim(number));
-    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-  }();
-  if (lower.find("inf") != std::string::npos || lower.find("nan") != std::string::npos) return std::nullopt;
+  // A number that no board can hold, such as inf or nan, is no slip of typing: it fails the map.
+  const std::string trimmed(Utils::Trim(number));
+  char* parsedTo = nullptr;
+  const float value = std::strtof(trimmed.c_str(), &parsedTo);
+  if (!trimmed.empty() && parsedTo == trimmed.c_str() + trimmed.size() && !std::isfinite(value)) return std::nullopt;
   Log("rotation: \"{}\" is not a number", number);
   return 0.f;
 }

@@ -29,6 +29,36 @@ TEST_F(ParseMapTest, RotationComesFromTheStyle) {
   EXPECT_FALSE(ParseMap::Rotation("rotation=inf;"));
 }
 
+// A word that holds "inf" or "nan" is a slip of typing like any other: logged, it reads 0, and the map stands.
+TEST_F(ParseMapTest, AMalformedRotationIsLoggedAndReadsZeroWhateverItsLetters) {
+  for (const char* style : {"rotation=information;", "rotation=banana;", "rotation=9O;"}) {
+    log.clear();
+    const auto map = ParseMap::ParseMapText(Diagram(Object(R"(car="Car_4_seat" color="1")", style)));
+    ASSERT_TRUE(map) << style;
+    EXPECT_EQ(map->listCarData[0].rotation, 0.f) << style;
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("is not a number"))) << style;
+  }
+}
+
+TEST_F(ParseMapTest, BlanksAroundASpawnTypeCountAsLittleAsBlanksAroundItsColour) {
+  const auto map = ParseMap::ParseMapText(Diagram(Object(R"(Garage="True" Spawn=" Car_4_seat ; 2 /Car_10_seat ;9")")));
+  ASSERT_TRUE(map);
+  ASSERT_EQ(map->listGarageData.size(), 1u);
+  EXPECT_EQ(map->listGarageData[0].listCarColor,
+            (std::vector<CarTypeWithColor>{{CarType::Car_4_seat, ItemColor::Blue},
+                                           {CarType::Car_10_seat, ItemColor::Yellow}}));
+}
+
+// Pieces saved as UserObject are not read; the log says so, by element, rather than the level silently losing them.
+TEST_F(ParseMapTest, PiecesSavedAsUserObjectsAreNamedInTheLog) {
+  const std::string piece = R"(<UserObject id="u7" label="" car="Car_4_seat" color="1"><mxCell style="" vertex="1">)"
+                            R"(<mxGeometry x="0" y="0" width="80" height="160" as="geometry"/></mxCell></UserObject>)";
+  const auto map = ParseMap::ParseMapText(Diagram(piece + Object(R"(car="Car_6_seat" color="2")")));
+  ASSERT_TRUE(map);
+  EXPECT_EQ(map->listCarData.size(), 1u);
+  EXPECT_THAT(log, testing::Contains(testing::AllOf(testing::HasSubstr("UserObject"), testing::HasSubstr("u7"))));
+}
+
 TEST_F(ParseMapTest, ACarLiesAtItsShapesCentreInMapUnits) {
   const auto map = ParseMap::ParseMapText(Diagram(Object(R"(car="Car_4_seat" color="2" label="mystery")")));
   ASSERT_TRUE(map);
