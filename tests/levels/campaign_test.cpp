@@ -64,7 +64,7 @@ TEST(CampaignTest, AMadeLevelSeatsEveryCatAndReadsAsAWellFormedMap) {
     design.Read(GFramework::ConfigReader::Parse(MapText(files->map), files->mapID));
     EXPECT_EQ(design.GetMapData().FindFault(), std::nullopt) << level;
     EXPECT_EQ(int(design.GetMapData().GetCarDatas().size()), plan.cars) << level;
-    const LevelFacts facts = FactsOf(level, files->subLevel, files->map);
+    const LevelFacts facts = FactsOf(level, ReadSubLevel(files->subLevel), MapText(files->map));
     EXPECT_TRUE(facts.faults.empty()) << level << ": " << facts.faults.front();
     EXPECT_EQ(facts.garages, plan.garageCars > 0 ? 1 : 0) << level;
     EXPECT_EQ(facts.conveyors, plan.beltCars > 0 ? 1 : 0) << level;
@@ -77,7 +77,7 @@ TEST(CampaignTest, TheCheckFindsOverlappingCarsAndSeatsThatDifferFromTheCats) {
     {"carType": "Car_6_seat", "carColor": "Blue", "position": [0.3, 0, 0], "rotation": 270}]}})");
   const Json sub = Json::parse(R"({"MapDataID": "Level_3", "UnlockSlot": 5, "ListLinePassenger": [
     {"LineID": 1, "ListGroupPassenger": [{"Red": 4, "Blue": 4}]}]})");
-  const LevelFacts facts = FactsOf(3, sub, map);
+  const LevelFacts facts = FactsOf(3, ReadSubLevel(sub), map.dump());
   EXPECT_EQ(facts.cars, 2);
   EXPECT_EQ(facts.cats, 8);
   const auto has = [&facts](std::string_view part) {
@@ -87,6 +87,21 @@ TEST(CampaignTest, TheCheckFindsOverlappingCarsAndSeatsThatDifferFromTheCats) {
   EXPECT_TRUE(has("overlap"));
   EXPECT_TRUE(has("Blue: 6 seats for 4 cats"));
   EXPECT_TRUE(has("outside 4 to 10"));
+}
+
+// The check reads the records as the game does: a row without its open slots is refused, not taken as four.
+TEST(CampaignTest, TheCheckRefusesARowThatTheGameRefuses) {
+  const Json row = Json::parse(R"({"MapDataID": "Level_3", "UnlockSlot": 5, "ListLinePassenger": [
+    {"LineID": 1, "ListGroupPassenger": [{"Red": 4}]}]})");
+  EXPECT_EQ(ReadSubLevel(row).UnlockSlot, 5);
+  Json lacking = row;
+  lacking.erase("UnlockSlot");
+  try {
+    ReadSubLevel(lacking);
+    ADD_FAILURE() << "a row without UnlockSlot was read";
+  } catch (const std::exception& error) {
+    EXPECT_NE(std::string_view(error.what()).find("UnlockSlot"), std::string_view::npos) << error.what();
+  }
 }
 
 TEST(CampaignTest, ABandIsMissedTowardTheSideTheBotsStrayToAndFreshSeedsGetRoom) {

@@ -11,16 +11,6 @@
 
 namespace levels {
 
-namespace {
-
-constexpr const char* kColorColumns[] = {"Red",    "Blue",   "Green", "Purple", "Pink",
-                                         "Yellow", "Orange", "White", "Brown"};
-
-int SeatsOf(const std::string& type) { return type == "Car_4_seat" ? 4 : type == "Car_6_seat" ? 6 : 10; }
-std::string ColumnOf(const std::string& color) { return color == "Bronze" ? "Brown" : color; }
-
-}  // namespace
-
 Band BandOf(int level, bool hard) {
   if (hard) return {90, 0, 30, 5, 22, 60};
   if (level <= 5) return {99, 95, 100, 100, 4, 10};
@@ -39,38 +29,46 @@ std::string LevelFacts::Summary() const {
                      hard ? "HARD " : "", cars, colors, cats, rows, slots, road, extras);
 }
 
-LevelFacts FactsOf(int level, const Json& subLevel, const Json& map) {
-  LevelFacts facts{.level = level, .mapID = subLevel.value("MapDataID", "")};
-  facts.slots = subLevel.value("UnlockSlot", 4);
-  facts.hard = subLevel.value("IsHard", false);
-  facts.road = subLevel.value("RoadMapID", "Road_Default");
+SubLevelConfig ReadSubLevel(const Json& row) {
+  SubLevelConfig record;
+  record.Read(GFramework::ConfigReader::Parse(row.dump(), row.value("MapDataID", "a sub-level")));
+  return record;
+}
 
-  // The game's own reading of the record, and its faults.
+MapDesign ReadMap(const std::string& text, const std::string& mapID) {
+  MapDesign design;
+  design.Read(GFramework::ConfigReader::Parse(text, mapID));
+  return design;
+}
+
+LevelFacts FactsOf(int level, const SubLevelConfig& subLevel, const std::string& mapText) {
+  LevelFacts facts{.level = level, .mapID = subLevel.MapDataID};
+  facts.slots = subLevel.UnlockSlot;
+  facts.hard = subLevel.IsHard;
+  facts.road = EnumName(subLevel.RoadMapID);
+
+  MapData data;
   try {
-    MapDesign design;
-    design.Read(GFramework::ConfigReader::Parse(map.dump(), facts.mapID));
-    if (const auto fault = design.GetMapData().FindFault()) facts.faults.push_back(*fault);
+    data = ReadMap(mapText, facts.mapID).GetMapData();
+    if (const auto fault = data.FindFault()) facts.faults.push_back(*fault);
   } catch (const std::exception& error) {
     facts.faults.push_back(error.what());
   }
 
-  const Json& data = map.at("mapData");
-  std::map<std::string, int> seats, cats;
+  std::map<ItemColor, int> seats, cats;
   std::vector<Footprint> parked;
-  for (const Json& car : data.value("listCarData", Json::array())) {
-    const std::string type = car.value("carType", "Undefine");
-    seats[ColumnOf(car.value("carColor", "Undefine"))] += SeatsOf(type);
+  for (const CarData& car : data.GetCarDatas()) {
+    seats[car.CarColor()] += SeatCount(car.CarType());
     ++facts.cars;
-    facts.mystery += car.value("isMystery", false);
-    if (car.value("isIngarage", false) || car.value("isInConveyor", false)) continue;
-    const Json& at = car.at("position");
-    parked.push_back({{at[0].get<float>() * Contanst::ScaleRatio, at[2].get<float>() * Contanst::ScaleRatio},
-                      car.value("rotation", 0.f),
-                      board::CarLength(SeatsOf(type)),
+    facts.mystery += car.IsMystery();
+    if (car.IsIngarage() || car.IsInCoveyor()) continue;
+    parked.push_back({{car.Position().x * Contanst::ScaleRatio, car.Position().z * Contanst::ScaleRatio},
+                      car.Rotation(),
+                      board::CarLength(SeatCount(car.CarType())),
                       board::kCarWidth});
   }
-  facts.garages = int(data.value("listGarageData", Json::array()).size());
-  facts.conveyors = int(data.value("listConveyorData", Json::array()).size());
+  facts.garages = int(data.GetListGarageData().size());
+  facts.conveyors = int(data.GetListConvetorData().size());
 
   std::vector<Footprint*> pieces;
   for (Footprint& car : parked) pieces.push_back(&car);
@@ -84,24 +82,22 @@ LevelFacts FactsOf(int level, const Json& subLevel, const Json& map) {
     }
   }
 
-  for (const Json& line : subLevel.at("ListLinePassenger")) {
-    for (const Json& row : line.at("ListGroupPassenger")) {
+  for (const PassengerLineData& line : subLevel.GetListLinePassenger()) {
+    for (const GroupPassenger& row : line.ListGroupPassenger) {
       ++facts.rows;
-      for (const char* column : kColorColumns) {
-        if (const int count = row.value(column, 0); count > 0) cats[column] += count, facts.cats += count;
+      for (const auto& [color, count] : row.ColorCounts()) {
+        if (count > 0) cats[color] += count, facts.cats += count;
       }
     }
-    for (const Json& special : line.value("ListVipCatData", Json::array())) {
-      facts.specials.push_back(special.value("vipCatType", "?"));
-    }
+    for (const VIPCatData& special : line.ListVipCatData) facts.specials.emplace_back(EnumName(special.VIPCatType()));
   }
-  std::set<std::string> colors;
+  std::set<ItemColor> colors;
   for (const auto& [color, count] : seats) colors.insert(color);
   for (const auto& [color, count] : cats) colors.insert(color);
   facts.colors = int(colors.size());
-  for (const std::string& color : colors) {
+  for (const ItemColor color : colors) {
     if (seats[color] != cats[color]) {
-      facts.faults.push_back(fmt::format("{}: {} seats for {} cats", color, seats[color], cats[color]));
+      facts.faults.push_back(fmt::format("{}: {} seats for {} cats", EnumName(color), seats[color], cats[color]));
     }
   }
   if (!FindKept(level)) {
@@ -134,18 +130,24 @@ int BandMiss(const Band& band, const WinRates& rates) {
 
 namespace {
 
-// What a new player's first three levels bring to the reward trail: cats by colour column, and cars by type and colour.
+// What a new player's first three levels bring to the reward trail: cats by colour, and cars by type and colour.
 struct FirstPieces {
-  std::map<std::string, int> cats;
+  std::map<std::string, int, std::less<>> cats;
   std::map<std::pair<std::string, std::string>, int> cars;
+
+  void AddCar(CarType type, ItemColor color) { ++cars[{std::string(EnumName(type)), std::string(EnumName(color))}]; }
 };
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 // Every week of the trail collects something that the first three levels hold enough of for its first step.
 void CheckTrail(const std::string& assets, const FirstPieces& pieces, std::vector<std::string>& faults) {
-  std::ifstream in(assets + "/config/reward_trail.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  const Json trail = Json::parse(text.str(), nullptr, false);
+  const Json trail = Json::parse(ReadFile(assets + "/config/reward_trail.json"), nullptr, false);
   if (trail.is_discarded()) {
     faults.push_back("the reward trail cannot be read");
     return;
@@ -165,7 +167,7 @@ void CheckTrail(const std::string& assets, const FirstPieces& pieces, std::vecto
       return found == table.end() ? 0 : found->second;
     };
     const int brought =
-        car == kCarOfEvent.end() ? has(pieces.cats, ColumnOf(color)) : has(pieces.cars, std::pair{car->second, color});
+        car == kCarOfEvent.end() ? has(pieces.cats, color) : has(pieces.cars, std::pair{car->second, color});
     if (brought < firstStep[ladder] && told.insert(type + color).second) {
       faults.push_back(fmt::format("a trail of {} {} needs {} for its first step; levels 1 to 3 bring {}", color, type,
                                    firstStep[ladder], brought));
@@ -178,47 +180,47 @@ void CheckTrail(const std::string& assets, const FirstPieces& pieces, std::vecto
 std::vector<std::string> CampaignFaults(const std::string& assets, const Json& table) {
   std::vector<std::string> faults;
   FirstPieces firstPieces;
-  std::set<std::string> roads, colors;
-  std::map<std::string, int> specials;
+  std::set<RoadMapDefine> roads;
+  std::set<ItemColor> colors;
+  std::map<CatType, int> specials;
   int mysteryLevels = 0, garageLevels = 0, conveyorLevels = 0;
   const Json& levels = table.at("LevelDatasConfig");
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const int level = int(i) + 1;
-    const Json& sub = levels[i].at("SubLevelsConfig").at(0);
-    roads.insert(sub.value("RoadMapID", "Road_Default"));
-    if (level >= 10 && level % 5 == 0 && !sub.value("IsHard", false)) {
-      faults.push_back(fmt::format("level {} should be hard", level));
+    SubLevelConfig sub;
+    MapData data;
+    try {
+      sub = ReadSubLevel(levels[i].at("SubLevelsConfig").at(0));
+      data = ReadMap(ReadFile(fmt::format("{}/maps/{}.json", assets, sub.MapDataID)), sub.MapDataID).GetMapData();
+    } catch (const std::exception& error) {
+      faults.push_back(fmt::format("level {}: {}", level, error.what()));
+      continue;
     }
-    std::ifstream in(fmt::format("{}/maps/{}.json", assets, sub.value("MapDataID", "")));
-    std::stringstream text;
-    text << in.rdbuf();
-    const Json map = Json::parse(text.str(), nullptr, false);
-    if (map.is_discarded()) continue;
-    const Json& data = map.at("mapData");
+    roads.insert(sub.RoadMapID);
+    if (level >= 10 && level % 5 == 0 && !sub.IsHard) faults.push_back(fmt::format("level {} should be hard", level));
     bool mystery = false;
-    for (const Json& car : data.value("listCarData", Json::array())) {
-      colors.insert(car.value("carColor", "Undefine"));
-      mystery = mystery || car.value("isMystery", false);
-      if (level <= 3) ++firstPieces.cars[{car.value("carType", ""), car.value("carColor", "")}];
+    for (const CarData& car : data.GetCarDatas()) {
+      colors.insert(car.CarColor());
+      mystery = mystery || car.IsMystery();
+      if (level <= 3) firstPieces.AddCar(car.CarType(), car.CarColor());
     }
     if (level <= 3) {
-      for (const char* queues : {"listGarageData", "listConveyorData"}) {
-        for (const Json& holder : data.value(queues, Json::array())) {
-          for (const Json& car : holder.value("listCarColor", Json::array()))
-            ++firstPieces.cars[{car.value("CarType", ""), car.value("CarColor", "")}];
-        }
+      for (const GarageData& garage : data.GetListGarageData()) {
+        for (const CarTypeWithColor& car : garage.ListCarColor()) firstPieces.AddCar(car.CarType, car.CarColor);
+      }
+      for (const ConveyorData& belt : data.GetListConvetorData()) {
+        for (const CarTypeWithColor& car : belt.ListCarColor()) firstPieces.AddCar(car.CarType, car.CarColor);
       }
     }
     // A mechanic recurs on the levels after the one that introduces it.
     mysteryLevels += mystery && level > 8;
-    garageLevels += !data.value("listGarageData", Json::array()).empty() && level > 13;
-    conveyorLevels += !data.value("listConveyorData", Json::array()).empty() && level > 21;
-    for (const Json& line : sub.at("ListLinePassenger")) {
-      for (const Json& special : line.value("ListVipCatData", Json::array()))
-        ++specials[special.value("vipCatType", "")];
+    garageLevels += !data.GetListGarageData().empty() && level > 13;
+    conveyorLevels += !data.GetListConvetorData().empty() && level > 21;
+    for (const PassengerLineData& line : sub.GetListLinePassenger()) {
+      for (const VIPCatData& special : line.ListVipCatData) ++specials[special.VIPCatType()];
       if (level > 3) continue;
-      for (const Json& row : line.at("ListGroupPassenger")) {
-        for (const char* column : kColorColumns) firstPieces.cats[column] += row.value(column, 0);
+      for (const GroupPassenger& row : line.ListGroupPassenger) {
+        for (const auto& [color, count] : row.ColorCounts()) firstPieces.cats[std::string(EnumName(color))] += count;
       }
     }
   }
@@ -229,8 +231,10 @@ std::vector<std::string> CampaignFaults(const std::string& assets, const Json& t
     if (count < 15)
       faults.push_back(fmt::format("{} recur on {} levels after their introduction, not 15", name, count));
   }
-  for (const char* special : {"LuckyCat", "MerchantCat", "MuscleCat"}) {
-    if (specials[special] < 5) faults.push_back(fmt::format("{} appears {} times, not 5", special, specials[special]));
+  for (const CatType special : {CatType::LuckyCat, CatType::MerchantCat, CatType::MuscleCat}) {
+    if (specials[special] < 5) {
+      faults.push_back(fmt::format("{} appears {} times, not 5", EnumName(special), specials[special]));
+    }
   }
   CheckTrail(assets, firstPieces, faults);
   return faults;

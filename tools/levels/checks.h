@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/config/level_config.h"
+#include "game/config/map_data.h"
 #include "levels/campaign.h"
 #include "levels/trial.h"
 
@@ -28,7 +30,12 @@ struct LevelFacts {
   std::string Summary() const;
 };
 
-LevelFacts FactsOf(int level, const Json& subLevel, const Json& map);
+// The game's own reading of a row of the level table, and of a map's text; either throws on a fault.
+SubLevelConfig ReadSubLevel(const Json& row);
+MapDesign ReadMap(const std::string& text, const std::string& mapID);
+
+// From the map's text, so that a map that the game cannot read is a fault of the level.
+LevelFacts FactsOf(int level, const SubLevelConfig& subLevel, const std::string& mapText);
 
 // What the bots must win, in per cent, and how many cars the level has.
 struct Band {

@@ -229,10 +229,9 @@ int Check(const std::string& assets, int runs, int jobs, int from, int to, bool 
   std::array<BandTally, 5> tallies{
       {{"levels 1-5"}, {"levels 6-20"}, {"levels 21-50"}, {"levels 51-100"}, {"the hard levels"}}};
   for (int level = from; level <= to; ++level) {
-    const Json& sub = table.at("LevelDatasConfig").at(std::size_t(level - 1)).at("SubLevelsConfig").at(0);
-    const std::string mapID = sub.at("MapDataID").get<std::string>();
-    const Json map = Json::parse(ReadText(fmt::format("{}/maps/{}.json", assets, mapID)));
-    LevelFacts facts = FactsOf(level, sub, map);
+    const SubLevelConfig sub =
+        ReadSubLevel(table.at("LevelDatasConfig").at(std::size_t(level - 1)).at("SubLevelsConfig").at(0));
+    LevelFacts facts = FactsOf(level, sub, ReadText(fmt::format("{}/maps/{}.json", assets, sub.MapDataID)));
     const Json result = Json::parse(ReadText(foundPath(level)), nullptr, false);
     if (result.is_discarded()) {
       facts.faults.push_back("the game could not play it");
