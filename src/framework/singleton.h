@@ -82,15 +82,37 @@ class GlobalData : public Component {
 template <class T>
 using FoundSingleton = SceneSingleton<T, WhenMissing::ReturnNothing>;
 
+// A plain object, one per world, made with its default constructor the first time the world asks for it. Each base
+// keeps its own, as `Tag` tells them apart.
+template <class T, class Tag>
+class PlainSingleton {
+ public:
+  static T* Instance() { return &World::Local<Holder>().instance; }
+  static T* instance() { return Instance(); }
+
+ private:
+  struct Holder {
+    T instance;
+  };
+};
+
 namespace GUI {
 template <class T>
 using SingletonMono = FoundSingleton<T>;
 using DontDestroyOnLoad = GlobalData;
+
+template <class T>
+class Singleton {
+ public:
+  static T* instance() { return PlainSingleton<T, Singleton>::instance(); }
+};
 }  // namespace GUI
 
 namespace Utils {
 template <class T>
 using SingletonMono = FoundSingleton<T>;
+template <class T>
+using Singleton = PlainSingleton<T, struct UtilsSingleton>;
 }  // namespace Utils
 
 }  // namespace GFramework
@@ -104,8 +126,4 @@ using SingletonMonoDontDestroy = GFramework::SingletonAccess<T, GFramework::When
 
 // A plain object, made on first use.
 template <class T>
-class Singleton {
- public:
-  static T* Instance() { return &World::Local<T>(); }
-  static T* instance() { return Instance(); }
-};
+using Singleton = GFramework::PlainSingleton<T, struct RootSingleton>;

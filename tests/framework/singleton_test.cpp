@@ -82,3 +82,18 @@ TEST_F(SingletonTest, AnObjectNamedLikeOneKeptBeforeIsDestroyedEvenAfterThatOneH
   Frames(1);
   EXPECT_EQ(world.FindRoot("Settings"), nullptr);
 }
+
+TEST_F(SingletonTest, EachPlainBaseKeepsItsOwnObjectAcrossSceneLoads) {
+  struct Tally {
+    int count = 0;
+  };
+  ++Singleton<Tally>::Instance()->count;
+  ++GFramework::GUI::Singleton<Tally>::instance()->count;
+  ++GFramework::Utils::Singleton<Tally>::Instance()->count;
+  ++GFramework::Utils::Singleton<Tally>::instance()->count;
+  AddScene("A", 1);
+  Load("A");
+  EXPECT_EQ(Singleton<Tally>::instance()->count, 1);
+  EXPECT_EQ(GFramework::GUI::Singleton<Tally>::instance()->count, 1);
+  EXPECT_EQ(GFramework::Utils::Singleton<Tally>::Instance()->count, 2);
+}

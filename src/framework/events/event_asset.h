@@ -11,7 +11,8 @@ class EventAsset {
   static void AddListener(Owner* owner, Function function) {
     Listeners().Add(owner, std::move(function));
   }
-  static void RemoveListener(const Tracked* owner) { Listeners().Remove(owner); }
+  // Removes the handler's last addition: `RemoveListener({this, &Screen::OnShown})`.
+  static void RemoveListener(const Action<Args...>& handler) { Listeners().RemoveLast(handler); }
   static void RaiseEvent(Args... args) { Listeners()(args...); }
 
  private:

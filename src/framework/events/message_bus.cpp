@@ -13,10 +13,10 @@ void MessageBus::Subscribe(MessageBusType type, Action<const Message&> handler) 
   handlers.push_back(std::move(handler));
 }
 
-void MessageBus::Unsubscribe(MessageBusType type, const Tracked* owner) {
+void MessageBus::Unsubscribe(MessageBusType type, const Action<const Message&>& handler) {
   if (!IsInstanceValid()) return;
   auto& handlers = Instance()->listeners[type];
-  const auto first = std::ranges::find_if(handlers, [owner](const auto& handler) { return handler.IsOwnedBy(owner); });
+  const auto first = std::ranges::find(handlers, handler);
   if (first != handlers.end()) handlers.erase(first);
 }
 

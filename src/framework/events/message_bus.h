@@ -41,13 +41,16 @@ class MessageBus : public SingletonMono<MessageBus> {
   static void Subscribe(MessageBusType type, Action<const Message&> handler);
   template <class Owner, class Function>
   static void Subscribe(MessageBusType type, Owner* owner, Function function) {
-    if constexpr (std::is_invocable_v<Function> || std::is_invocable_v<Function, Owner*>) {
+    if constexpr (std::is_member_function_pointer_v<Function>) {
+      Subscribe(type, Action<const Message&>(owner, function));
+    } else if constexpr (std::is_invocable_v<Function>) {
       Subscribe(type, {owner, [call = Callback(owner, std::move(function))](const Message&) { call(); }});
     } else {
       Subscribe(type, {owner, std::move(function)});
     }
   }
-  static void Unsubscribe(MessageBusType type, const Tracked* owner);
+  // Removes the handler's first subscription: `Unsubscribe(type, {this, &CointUI::ReFreshConten})`.
+  static void Unsubscribe(MessageBusType type, const Action<const Message&>& handler);
 
   // Delivery begins here; what was announced before is dropped.
   void Initialize();

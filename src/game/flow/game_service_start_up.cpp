@@ -167,8 +167,8 @@ void GameService::CheckDefaultData() {
 }
 
 void GameService::OnDisable() {
-  MessageBus::Unsubscribe(MessageBusType::UPDATE_LEVELDATA, this);
-  CityBuildingCheckRewardEvent::RemoveListener(this);
+  MessageBus::Unsubscribe(MessageBusType::UPDATE_LEVELDATA, {this, &GameService::UpdateLevel});
+  CityBuildingCheckRewardEvent::RemoveListener({this, &GameService::BuildingCheckReward});
 }
 
 void GameService::InitPoolManager() { ObjectPool::Instance().Init(); }

@@ -89,7 +89,7 @@ void CatSlotMachine_Slot::RebindAnim() {
 }
 
 void CatSlotMachine_Column::OnEnable() {
-  slotMachineEvent_SpinAgain.AddListener(this, [this] { ResetAllSlot(); });
+  slotMachineEvent_SpinAgain.AddListener(this, &CatSlotMachine_Column::ResetAllSlot);
   if (listSlot.size() < 3 || !Content) return;
   startIndex = 1;
   endIndex = int(listSlot.size()) - 2;
@@ -100,7 +100,9 @@ void CatSlotMachine_Column::OnEnable() {
   MoveToSlot(*listSlot[Random::Looks().Range(1, endIndex)]);
 }
 
-void CatSlotMachine_Column::OnDisable() { slotMachineEvent_SpinAgain.RemoveListener(this); }
+void CatSlotMachine_Column::OnDisable() {
+  slotMachineEvent_SpinAgain.RemoveListener({this, &CatSlotMachine_Column::ResetAllSlot});
+}
 
 void CatSlotMachine_Column::MoveToSlot(const CatSlotMachine_Slot& cell) {
   Content->SetLocalPosition({0, -cell.GetObject().LocalPosition().y, 0});
@@ -165,14 +167,14 @@ void CatSlotMachine_Column::ResetAllSlot() {
 }
 
 void CatSlotMachine::OnEnable() {
-  slotMachineEvent_ColumnCallBack.AddListener(this, [this](CatSlotMachine_Slot* cell) { SlotCallBack(cell); });
+  slotMachineEvent_ColumnCallBack.AddListener(this, &CatSlotMachine::SlotCallBack);
   CloseSpinAgainButton();
   // A machine opened again for a later lucky cat starts with its spin button.
   if (SpinButton && !isSpining) SpinButton->SetActive(true);
 }
 
 void CatSlotMachine::OnDisable() {
-  slotMachineEvent_ColumnCallBack.RemoveListener(this);
+  slotMachineEvent_ColumnCallBack.RemoveListener({this, &CatSlotMachine::SlotCallBack});
   AudioController::StopLoopSFX();
 }
 

@@ -98,7 +98,9 @@ void ButtonFirstOffer::Awake() {
   MessageBus::Subscribe(MessageBusType::UPDATE_NOADS, this, &ButtonFirstOffer::Refresh);
 }
 
-void ButtonFirstOffer::OnDestroy() { MessageBus::Unsubscribe(MessageBusType::UPDATE_NOADS, this); }
+void ButtonFirstOffer::OnDestroy() {
+  MessageBus::Unsubscribe(MessageBusType::UPDATE_NOADS, {this, &ButtonFirstOffer::Refresh});
+}
 
 void ButtonFirstOffer::Refresh() {
   if (UserDataService::Instance()->IsDisableAds()) {

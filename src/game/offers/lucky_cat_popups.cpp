@@ -11,15 +11,15 @@
 #include "game/puzzle/screens/rewarded_advert.h"
 
 void LuckyCatOffer_Popup::OnEnable() {
-  slotMachineEventSO_FinishSpin.AddListener(this, [this] { MachineCallBack(); });
-  slotMachineEvent_SpinAgain.AddListener(this, [this] { Refresh(); });
-  slotMachineEventSO_Spin.AddListener(this, [this] { OnSpin(); });
+  slotMachineEventSO_FinishSpin.AddListener(this, &LuckyCatOffer_Popup::MachineCallBack);
+  slotMachineEvent_SpinAgain.AddListener(this, &LuckyCatOffer_Popup::Refresh);
+  slotMachineEventSO_Spin.AddListener(this, &LuckyCatOffer_Popup::OnSpin);
 }
 
 void LuckyCatOffer_Popup::OnDisable() {
-  slotMachineEventSO_FinishSpin.RemoveListener(this);
-  slotMachineEvent_SpinAgain.RemoveListener(this);
-  slotMachineEventSO_Spin.RemoveListener(this);
+  slotMachineEventSO_FinishSpin.RemoveListener({this, &LuckyCatOffer_Popup::MachineCallBack});
+  slotMachineEvent_SpinAgain.RemoveListener({this, &LuckyCatOffer_Popup::Refresh});
+  slotMachineEventSO_Spin.RemoveListener({this, &LuckyCatOffer_Popup::OnSpin});
 }
 
 bool LuckyCatOffer_Popup::Show(const GUIParameter& parameter) {
@@ -103,12 +103,13 @@ void SlotMachineAppearCallBack::FuncCallBack() {
 }
 
 SlotMachineCongratCallBack::SlotMachineCongratCallBack() {
-  slotMachineEvent_Congrat.RemoveListener(this);
-  slotMachineEvent_Congrat.AddListener(
-      this, [this](std::shared_ptr<const CatSlotMachineRewardSO> won) { Congrat(std::move(won)); });
+  slotMachineEvent_Congrat.RemoveListener({this, &SlotMachineCongratCallBack::Congrat});
+  slotMachineEvent_Congrat.AddListener(this, &SlotMachineCongratCallBack::Congrat);
 }
 
-SlotMachineCongratCallBack::~SlotMachineCongratCallBack() { slotMachineEvent_Congrat.RemoveListener(this); }
+SlotMachineCongratCallBack::~SlotMachineCongratCallBack() {
+  slotMachineEvent_Congrat.RemoveListener({this, &SlotMachineCongratCallBack::Congrat});
+}
 
 void SlotMachineCongratCallBack::Congrat(std::shared_ptr<const CatSlotMachineRewardSO> won) { reward = std::move(won); }
 

@@ -77,10 +77,12 @@ void MerchantCatContent::UpdateTimeUI(const std::string& text) {
 }
 
 void MerchantCatOffer_Popup::OnEnable() {
-  merchantCatOfferClose.AddListener(this, [this] { CloseOffer(); });
+  merchantCatOfferClose.AddListener(this, &MerchantCatOffer_Popup::CloseOffer);
 }
 
-void MerchantCatOffer_Popup::OnDisable() { merchantCatOfferClose.RemoveListener(this); }
+void MerchantCatOffer_Popup::OnDisable() {
+  merchantCatOfferClose.RemoveListener({this, &MerchantCatOffer_Popup::CloseOffer});
+}
 
 bool MerchantCatOffer_Popup::Show(const GUIParameter& parameter) {
   data = {};
@@ -114,7 +116,7 @@ void MerchantCatOffer_Popup::Hide() {
 }
 
 void MerchantCatPackageIcon::Start() {
-  merchantCatOfferClose.AddListener(this, [this] { Init(); });
+  merchantCatOfferClose.AddListener(this, &MerchantCatPackageIcon::Init);
   Init();
 }
 
@@ -123,7 +125,9 @@ void MerchantCatPackageIcon::OnEnable() {
   if (isInited) Init();
 }
 
-void MerchantCatPackageIcon::OnDestroy() { merchantCatOfferClose.RemoveListener(this); }
+void MerchantCatPackageIcon::OnDestroy() {
+  merchantCatOfferClose.RemoveListener({this, &MerchantCatPackageIcon::Init});
+}
 
 void MerchantCatPackageIcon::Init() {
   if (!iAP_Package_Data_SO) return SetActive(false);

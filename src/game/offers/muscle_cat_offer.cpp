@@ -151,11 +151,11 @@ void MuscleCatOfferContentIAP::OnPurchasedFail(const std::string& productId, con
   Log("OnPurchasedFail : {}, reason: {}", productId, reason);
 }
 
-void MuscleCatOffer_Popup::OnEnable() {
-  muscleCatOfferClose.AddListener(this, [this] { CloseOffer(); });
-}
+void MuscleCatOffer_Popup::OnEnable() { muscleCatOfferClose.AddListener(this, &MuscleCatOffer_Popup::CloseOffer); }
 
-void MuscleCatOffer_Popup::OnDisable() { muscleCatOfferClose.RemoveListener(this); }
+void MuscleCatOffer_Popup::OnDisable() {
+  muscleCatOfferClose.RemoveListener({this, &MuscleCatOffer_Popup::CloseOffer});
+}
 
 bool MuscleCatOffer_Popup::Show(const GUIParameter& parameter) {
   data = {};

@@ -16,7 +16,7 @@ void ChestItemInforUI::Init(const ChestRewardData& line, bool isLast) {
 void ChestInforUI::OnEnable() { ShowChestInforEvent::AddListener(this, &ChestInforUI::ShowChestInfor); }
 
 void ChestInforUI::OnDisable() {
-  ShowChestInforEvent::RemoveListener(this);
+  ShowChestInforEvent::RemoveListener({this, &ChestInforUI::ShowChestInfor});
   HideContent();
 }
 

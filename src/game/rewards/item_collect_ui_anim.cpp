@@ -116,7 +116,9 @@ bool ItemUICollectingAnimPopup::Show(const GUIParameter& parameter) {
 }
 
 void ItemUICollectingAnimPopup::OnEnable() { AnimUIItemEvent::AddListener(this, &ItemUICollectingAnimPopup::PlayAnim); }
-void ItemUICollectingAnimPopup::OnDisable() { AnimUIItemEvent::RemoveListener(this); }
+void ItemUICollectingAnimPopup::OnDisable() {
+  AnimUIItemEvent::RemoveListener({this, &ItemUICollectingAnimPopup::PlayAnim});
+}
 
 void ItemUICollectingAnimPopup::PlayAnim(const Data* request) {
   if (!request) {

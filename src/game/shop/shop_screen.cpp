@@ -34,8 +34,8 @@ void IAP_Item::Awake() {
 }
 
 void IAP_Item::OnDestroy() {
-  MessageBus::Unsubscribe(MessageBusType::UPDATE_SHOP, this);
-  MessageBus::Unsubscribe(MessageBusType::UPDATE_NOADS, this);
+  MessageBus::Unsubscribe(MessageBusType::UPDATE_SHOP, {this, &IAP_Item::RefreshVisibility});
+  MessageBus::Unsubscribe(MessageBusType::UPDATE_NOADS, {this, &IAP_Item::RefreshVisibility});
 }
 
 void IAP_Item::InitPackage() {
@@ -102,8 +102,8 @@ void ShopGroupPack::Awake() {
 }
 
 void ShopGroupPack::OnDestroy() {
-  MessageBus::Unsubscribe(MessageBusType::UPDATE_SHOP, this);
-  MessageBus::Unsubscribe(MessageBusType::UPDATE_NOADS, this);
+  MessageBus::Unsubscribe(MessageBusType::UPDATE_SHOP, {this, &ShopGroupPack::Refresh});
+  MessageBus::Unsubscribe(MessageBusType::UPDATE_NOADS, {this, &ShopGroupPack::Refresh});
 }
 
 void ShopGroupPack::Refresh() {
@@ -150,7 +150,7 @@ void ButtonNoAds::Awake() {
 
 void ButtonNoAds::OnEnable() { Refresh(); }
 
-void ButtonNoAds::OnDestroy() { MessageBus::Unsubscribe(MessageBusType::UPDATE_NOADS, this); }
+void ButtonNoAds::OnDestroy() { MessageBus::Unsubscribe(MessageBusType::UPDATE_NOADS, {this, &ButtonNoAds::Refresh}); }
 
 void ButtonNoAds::Refresh() { SetActive(!UserDataService::Instance()->IsDisableAds()); }
 

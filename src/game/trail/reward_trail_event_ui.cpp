@@ -239,8 +239,8 @@ void RewardTrailEventUI::Start() {
 }
 
 void RewardTrailEventUI::OnDestroy() {
-  RewardTrailUpdateTimeSO::RemoveListener(this);
-  RewardTrailReloadEventSO::RemoveListener(this);
+  RewardTrailUpdateTimeSO::RemoveListener({this, &RewardTrailEventUI::UpdateTime});
+  RewardTrailReloadEventSO::RemoveListener({this, &RewardTrailEventUI::Init});
 }
 
 // Rewards earned but not yet claimed are not lost with the home screen, nor when the game is put away.

@@ -42,7 +42,9 @@ void ChurchNotification::Start() {
   CheckNotification();
 }
 
-void ChurchNotification::OnDisable() { MessageBus::Unsubscribe(MessageBusType::UPDATE_CHURCH_REWARD, this); }
+void ChurchNotification::OnDisable() {
+  MessageBus::Unsubscribe(MessageBusType::UPDATE_CHURCH_REWARD, {this, &ChurchNotification::CheckNotification});
+}
 
 void ChurchNotification::CheckNotification() {
   if (!buildingData) buildingData = UserDataService::Instance()->GetBuildingDataByName("Church");

@@ -35,7 +35,9 @@ void BuildingMarketNotification::Start() {
   CheckNotification();
 }
 
-void BuildingMarketNotification::OnDisable() { MessageBus::Unsubscribe(MessageBusType::UPDATE_LUCKY_WHEEL, this); }
+void BuildingMarketNotification::OnDisable() {
+  MessageBus::Unsubscribe(MessageBusType::UPDATE_LUCKY_WHEEL, {this, &BuildingMarketNotification::CheckNotification});
+}
 
 void BuildingMarketNotification::CheckNotification() {
   if (!buildingData) buildingData = UserDataService::Instance()->GetBuildingDataByName("Market");

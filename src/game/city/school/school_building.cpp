@@ -96,7 +96,9 @@ void BuildingSchoolNotification::OnEnable() {
   CheckNotification();
 }
 
-void BuildingSchoolNotification::OnDisable() { MessageBus::Unsubscribe(MessageBusType::UPDATE_BATLLE_PASS, this); }
+void BuildingSchoolNotification::OnDisable() {
+  MessageBus::Unsubscribe(MessageBusType::UPDATE_BATLLE_PASS, {this, &BuildingSchoolNotification::CheckNotification});
+}
 
 void BuildingSchoolNotification::CheckNotification() {
   const UserDataService& player = *UserDataService::Instance();

@@ -26,7 +26,7 @@ void Main_Screen::OnEnable() { CityCarCompleteMoveCallBack::AddListener(this, &M
 
 void Main_Screen::OnDisable() {
   canShowDailyReward = false;
-  CityCarCompleteMoveCallBack::RemoveListener(this);
+  CityCarCompleteMoveCallBack::RemoveListener({this, &Main_Screen::CityCarCallBack});
   StopAllRoutines();
 }
 

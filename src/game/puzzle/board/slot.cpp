@@ -11,7 +11,7 @@
 void Slot::OnEnable() { StuckEvent::AddListener(this, &Slot::OnCarStuck); }
 
 void Slot::OnDisable() {
-  StuckEvent::RemoveListener(this);
+  StuckEvent::RemoveListener({this, &Slot::OnCarStuck});
   isPlayingHighLight = false;
 }
 

@@ -18,7 +18,9 @@ void BoosterController::OnEnable() {
   MessageBus::Subscribe(MessageBusType::UPDATE_BOOSTER, this, &BoosterController::ReFreshConten);
 }
 
-void BoosterController::OnDisable() { MessageBus::Unsubscribe(MessageBusType::UPDATE_BOOSTER, this); }
+void BoosterController::OnDisable() {
+  MessageBus::Unsubscribe(MessageBusType::UPDATE_BOOSTER, {this, &BoosterController::ReFreshConten});
+}
 
 void BoosterController::HandleBoosterClicked(ItemID booster, Action<bool> callback) {
   OnBoosterClickedEvent::RaiseEvent(booster, std::move(callback));

@@ -38,7 +38,9 @@ void BoosterUI::Start() {
   offerData.Booster = booster;
 }
 
-void BoosterUI::OnDestroy() { MessageBus::Unsubscribe(MessageBusType::BOOSTER_NEEDPLAY, this); }
+void BoosterUI::OnDestroy() {
+  MessageBus::Unsubscribe(MessageBusType::BOOSTER_NEEDPLAY, {this, &BoosterUI::OnBoosterNeedPlay});
+}
 
 void BoosterUI::AddListener(BoosterController::BoosterClickedEvent request) {
   isCheckingUnlock = false;

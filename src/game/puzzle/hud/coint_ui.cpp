@@ -25,8 +25,8 @@ void CointUI::OnEnable() {
 }
 
 void CointUI::OnDisable() {
-  MessageBus::Unsubscribe(MessageBusType::UPDATE_TICKET, this);
-  MessageBus::Unsubscribe(MessageBusType::PLAY_EFFECT_TICKET, this);
+  MessageBus::Unsubscribe(MessageBusType::UPDATE_TICKET, {this, &CointUI::ReFreshConten});
+  MessageBus::Unsubscribe(MessageBusType::PLAY_EFFECT_TICKET, {this, &CointUI::PlayUpdateEffect});
 }
 
 void CointUI::Refresh(bool isAnim) {

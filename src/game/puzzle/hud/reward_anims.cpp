@@ -16,7 +16,7 @@
 
 void CoinUIAnim::Start() { claimCoinAnimEvent.AddListener(this, &CoinUIAnim::ClaimCoinAnim); }
 
-void CoinUIAnim::OnDestroy() { claimCoinAnimEvent.RemoveListener(this); }
+void CoinUIAnim::OnDestroy() { claimCoinAnimEvent.RemoveListener({this, &CoinUIAnim::ClaimCoinAnim}); }
 
 void CoinUIAnim::ClaimCoinAnim(Object* from, Object* target, Callback firstCoin, Callback finish) {
   if (!from || !target) {
@@ -73,7 +73,7 @@ void BoosterUIAnim::Start() {
   if (ListensToEvent()) claimBoosterAnimEvent.AddListener(this, &BoosterUIAnim::Anim);
 }
 
-void BoosterUIAnim::OnDestroy() { claimBoosterAnimEvent.RemoveListener(this); }
+void BoosterUIAnim::OnDestroy() { claimBoosterAnimEvent.RemoveListener({this, &BoosterUIAnim::Anim}); }
 
 Object* BoosterUIAnim::GetTargetTrans() const {
   switch (currentBooster) {

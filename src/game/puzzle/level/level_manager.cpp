@@ -42,10 +42,9 @@ Routine LevelManager::InitLevel(SubLevelConfig subLevel) {
   if (!boosterJetPack) boosterJetPack = World::Current().FindFirst<BoosterJetPack>();
   if (!gamePlayTutorial) gamePlayTutorial = World::Current().FindFirst<GamePlayTutorial>();
   gamePlayConfig = GameConfigManager::Instance()->GamePlayConfig;
-  LuckyCatOfferClose::AddListener(this, [this] { UpdatePickSlot(); });
-  MerchantCatOfferClose::AddListener(this, [this] { UpdatePickSlot(); });
-  OnBoosterClickedEvent::AddListener(
-      this, [this](ItemID booster, const Action<bool>& callback) { OnBoosterClicked(booster, callback); });
+  LuckyCatOfferClose::AddListener(this, &LevelManager::UpdatePickSlot);
+  MerchantCatOfferClose::AddListener(this, &LevelManager::UpdatePickSlot);
+  OnBoosterClickedEvent::AddListener(this, &LevelManager::OnBoosterClicked);
   if (auto* input = InputManager::Instance()) {
     input->ClickOnObjectEvent.Add(this, [this](InputManager&, const ClickOnObjectEventArgs& click) {
       if (click.ItemClicked) OnCarClicked(*click.ItemClicked);
@@ -84,9 +83,9 @@ Routine LevelManager::InitLevel(SubLevelConfig subLevel) {
 
 void LevelManager::OnDisable() {
   if (auto* input = InputManager::Instance()) input->ClickOnObjectEvent.Remove(this);
-  LuckyCatOfferClose::RemoveListener(this);
-  MerchantCatOfferClose::RemoveListener(this);
-  OnBoosterClickedEvent::RemoveListener(this);
+  LuckyCatOfferClose::RemoveListener({this, &LevelManager::UpdatePickSlot});
+  MerchantCatOfferClose::RemoveListener({this, &LevelManager::UpdatePickSlot});
+  OnBoosterClickedEvent::RemoveListener({this, &LevelManager::OnBoosterClicked});
   Stop();
 }
 

@@ -10,7 +10,9 @@
 
 void OfferBooster::OnEnable() { MessageBus::Subscribe(MessageBusType::UPDATE_TICKET, this, &OfferBooster::Refresh); }
 
-void OfferBooster::OnDisable() { MessageBus::Unsubscribe(MessageBusType::UPDATE_TICKET, this); }
+void OfferBooster::OnDisable() {
+  MessageBus::Unsubscribe(MessageBusType::UPDATE_TICKET, {this, &OfferBooster::Refresh});
+}
 
 bool OfferBooster::Show(const GUIParameter& parameter) {
   TakeData(parameter, data);

@@ -18,7 +18,9 @@
 
 void ReviveScreen::OnEnable() { MessageBus::Subscribe(MessageBusType::UPDATE_TICKET, this, &ReviveScreen::Refresh); }
 
-void ReviveScreen::OnDisable() { MessageBus::Unsubscribe(MessageBusType::UPDATE_TICKET, this); }
+void ReviveScreen::OnDisable() {
+  MessageBus::Unsubscribe(MessageBusType::UPDATE_TICKET, {this, &ReviveScreen::Refresh});
+}
 
 bool ReviveScreen::Show(const GUIParameter& parameter) {
   TakeData(parameter, data);

@@ -79,7 +79,9 @@ void DailyRewardPopup::OnEnable() {
   MessageBus::Subscribe(MessageBusType::UPDATE_DAILY_REWARD, this, &DailyRewardPopup::OnCloseClicked);
 }
 
-void DailyRewardPopup::OnDisable() { MessageBus::Unsubscribe(MessageBusType::UPDATE_DAILY_REWARD, this); }
+void DailyRewardPopup::OnDisable() {
+  MessageBus::Unsubscribe(MessageBusType::UPDATE_DAILY_REWARD, {this, &DailyRewardPopup::OnCloseClicked});
+}
 
 void DailyRewardPopup::OnCloseClicked() {
   GUIManagerBase::Instance()->HideGUIQueue(GUIName::GUI_DailyRewardPopupHandler);
