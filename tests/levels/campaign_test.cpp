@@ -89,6 +89,21 @@ TEST(CampaignTest, TheCheckFindsOverlappingCarsAndSeatsThatDifferFromTheCats) {
   EXPECT_TRUE(has("outside 4 to 10"));
 }
 
+TEST(CampaignTest, TheSeedsFileReadsARunALineAndNamesTheLineThatDoesNot) {
+  const std::vector<SeedRun> runs = ReadSeedRuns(
+      "# the first makes all\nseed 1 runs 8 confirm 20 tries 30\n\nseed 14 tries 60 levels 71,72  # two remade\n");
+  EXPECT_EQ(runs, (std::vector<SeedRun>{{.seed = 1, .runs = 8, .confirm = 20, .tries = 30},
+                                        {.seed = 14, .tries = 60, .levels = {71, 72}}}));
+  for (const char* broken : {"seed 1\nseed two", "seed 1\nruns", "seed 1\nspeed 3", "seed 1\nlevels 3,x"}) {
+    try {
+      ReadSeedRuns(broken);
+      ADD_FAILURE() << broken;
+    } catch (const std::runtime_error& error) {
+      EXPECT_TRUE(std::string_view(error.what()).starts_with("seeds line 2: ")) << error.what();
+    }
+  }
+}
+
 // The check reads the records as the game does: a row without its open slots is refused, not taken as four.
 TEST(CampaignTest, TheCheckRefusesARowThatTheGameRefuses) {
   const Json row = Json::parse(R"({"MapDataID": "Level_3", "UnlockSlot": 5, "ListLinePassenger": [

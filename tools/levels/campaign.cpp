@@ -1,6 +1,7 @@
 #include "levels/campaign.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "framework/utils/enum_names.h"
 #include "game/constants/constants.h"
@@ -500,6 +501,43 @@ std::string TableText(const Json& table) {
     text += fmt::format("      ]}}\n    ]}}{}\n", i + 1 < levels.size() ? "," : "");
   }
   return text + "  ]\n}\n";
+}
+
+std::vector<SeedRun> ReadSeedRuns(const std::string& text) {
+  std::vector<SeedRun> runs;
+  std::istringstream lines(text);
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++number;
+    line = line.substr(0, line.find('#'));
+    std::istringstream words(line);
+    SeedRun run;
+    bool any = false;
+    for (std::string key, value; words >> key;) {
+      if (!(words >> value)) throw std::runtime_error(fmt::format("seeds line {}: {} without a value", number, key));
+      any = true;
+      try {
+        if (key == "seed") {
+          run.seed = std::stoull(value);
+        } else if (key == "runs") {
+          run.runs = std::stoi(value);
+        } else if (key == "confirm") {
+          run.confirm = std::stoi(value);
+        } else if (key == "tries") {
+          run.tries = std::stoi(value);
+        } else if (key == "levels") {
+          std::istringstream list(value);
+          for (std::string level; std::getline(list, level, ',');) run.levels.push_back(std::stoi(level));
+        } else {
+          throw std::runtime_error("unknown");
+        }
+      } catch (const std::exception&) {
+        throw std::runtime_error(fmt::format("seeds line {}: cannot read {} {}", number, key, value));
+      }
+    }
+    if (any) runs.push_back(std::move(run));
+  }
+  return runs;
 }
 
 }  // namespace levels

@@ -65,6 +65,21 @@ std::optional<LevelFiles> MakeLevel(const LevelPlan& plan, std::uint64_t seed);
 // The table of levels with the sub-levels made, by level; the kept levels, and those not made, as `shipped` has them.
 Json LevelTable(const std::map<int, Json>& made, const Json& shipped);
 
+// One run of `generate` that made part of the shipped campaign: its seed, its plays and tries, and the levels it
+// remade (none: all of them).
+struct SeedRun {
+  std::uint64_t seed = 1;
+  int runs = 0;
+  int confirm = 0;
+  int tries = 12;
+  std::vector<int> levels;
+  bool operator==(const SeedRun&) const = default;
+};
+
+// The seeds file: one run a line, "seed 2 runs 8 confirm 20 tries 30 levels 15,16,34"; a '#' starts a comment. Throws
+// on a line that does not read.
+std::vector<SeedRun> ReadSeedRuns(const std::string& text);
+
 // Writes `json` the way the shipped files read: one record per line.
 std::string MapText(const Json& map);
 std::string TableText(const Json& table);

@@ -308,6 +308,8 @@ int main(int argc, char** argv) try {
   generate->add_option("--confirm", confirm, "Plays of each bot on fresh seeds that a board inside its band must pass");
   int jobs = 3;
   generate->add_option("--jobs", jobs, "Levels screened side by side")->check(CLI::Range(1, 16));
+  std::string seeds;
+  generate->add_option("--seeds", seeds, "Runs each line of this seeds file in turn, as the shipped campaign was made");
   CLI::App* check = parser.add_subcommand("check", "Prints each level's facts and win rates; fails on a broken one");
   check->add_option("--runs", runs, "Plays of each bot on each level; 0 checks the structure only");
   check->add_option("--from", from, "The first level to check");
@@ -324,6 +326,14 @@ int main(int argc, char** argv) try {
   play->add_flag("--twice", twice, "Plays again from a new record and fails unless the log and record are the same");
   CLI11_PARSE(parser, argc, argv);
   if (play->parsed()) return PlayThrough(assets, last, triesPerLevel, twice);
+  if (generate->parsed() && !seeds.empty()) {
+    for (const SeedRun& run : ReadSeedRuns(ReadText(seeds))) {
+      std::cerr << fmt::format("seed {}, levels {}\n", run.seed,
+                               run.levels.empty() ? "all" : fmt::format("{}", fmt::join(run.levels, ",")));
+      if (Generate(assets, run.seed, run.runs, run.confirm, run.tries, jobs, run.levels) != 0) return 1;
+    }
+    return 0;
+  }
   if (generate->parsed()) return Generate(assets, seed, runs, confirm, tries, jobs, only);
   return Check(assets, runs, jobs, from, to, bands, plot);
 } catch (const std::exception& error) {
