@@ -43,17 +43,32 @@ const char* UnlockKey(ItemID booster) {
 
 void UserDataService::Awake() {
   UserDataServiceBase::Awake();
-  // Play goes on from the record in memory; the player hears of it once, so as not to lose trust in a later save.
+  // Play goes on from the record in memory; the player hears of it once, so as not to trust a save that did not stay.
   OnSaveFailed.Add(this, [this](int failuresInARow) {
-    if (isToldSavesFail || failuresInARow < kFailuresBeforeNotice || !GUIManagerBase::IsInstanceValid()) return;
-    isToldSavesFail = true;
-    Log("The progress cannot be saved; the player is told.");
-    GUIManagerBase::Instance()->ShowGUI(
-        GUIName::GUI_MessagePopupHandler,
-        MessagePopup::Data{.TitleId = "WARNING !",
-                           .MessageId = "Your progress cannot be saved right now: the device may be full. The game "
-                                        "keeps trying while you play."});
+    if (failuresInARow >= kFailuresBeforeNotice && saveNotice == SaveNotice::None) saveNotice = SaveNotice::Due;
   });
+}
+
+void UserDataService::Update() {
+  UserDataServiceBase::Update();
+  if (saveNotice == SaveNotice::None || saveNotice == SaveNotice::Read || !GUIManagerBase::IsInstanceValid()) return;
+  GUIManagerBase& screens = *GUIManagerBase::Instance();
+  // A scene change closes every screen: a notice it swept away before the player closed it comes back.
+  if (saveNotice == SaveNotice::Showing && !screens.IsOpen(GUIName::GUI_MessagePopupHandler)) {
+    saveNotice = SaveNotice::Due;
+  }
+  if (saveNotice != SaveNotice::Due) return;
+  for (int busy : {GUIName::GUI_LoadingGame_ScreenHandler, GUIName::GUI_Transition_ScreenHandler,
+                   GUIName::GUI_MessagePopupHandler}) {
+    if (screens.IsOpen(busy)) return;
+  }
+  Log("The progress cannot be saved; the player is told.");
+  saveNotice = SaveNotice::Showing;
+  screens.ShowGUI(GUIName::GUI_MessagePopupHandler,
+                  MessagePopup::Data{.TitleId = "WARNING !",
+                                     .MessageId = "Your progress cannot be saved right now: the device may be full. "
+                                                  "The game keeps trying while you play.",
+                                     .OnCloseAction = {this, [this] { saveNotice = SaveNotice::Read; }}});
 }
 
 void UserDataService::SetNextLevel() {

@@ -137,6 +137,7 @@ class UserDataService : public GFramework::GameData::UserDataServiceBase<UserDat
   void SetIsFirstFullCardConcept(bool value) { Store(PlayerPrefKeys::FirstFullCardConcept, value); }
 
   void Awake() override;
+  void Update() override;
 
  private:
   static bool Flag(std::string_view key) { return PlayerPrefsHelper::GetInt(key) > 0; }
@@ -147,5 +148,7 @@ class UserDataService : public GFramework::GameData::UserDataServiceBase<UserDat
   std::optional<int> userPlayedCount;
   std::optional<int> countPlayCurrentLevel;
   std::optional<DateTime> dateUserLogined;
-  bool isToldSavesFail = false;
+  // The player is told when saves keep failing, once a run, and until the notice has been closed.
+  enum class SaveNotice { None, Due, Showing, Read };
+  SaveNotice saveNotice = SaveNotice::None;
 };

@@ -104,12 +104,14 @@ bool LocalStore::Save() const {
   if (file_.empty()) return true;
   const nlohmann::json json{{"owned", owned_}, {"pending", pending_}};
   const auto temporary = file_.string() + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    out << json.dump(1);
-    if (!out.flush()) return false;
-  }
+  std::ofstream out(temporary, std::ios::trunc);
+  out << json.dump(1);
+  out.close();
   std::error_code error;
+  if (out.fail()) {
+    std::filesystem::remove(temporary, error);
+    return false;
+  }
   std::filesystem::rename(temporary, file_, error);
   return !error;
 }
