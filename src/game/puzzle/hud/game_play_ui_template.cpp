@@ -127,6 +127,50 @@ void BuildRewardFlights(ui::Node screen, const BoosterController& bar) {
   boosters.UpdateEffect = ui::Sparkles(root, 260).Hidden();
 }
 
+// The level's coins, in a piggy bank on the corner of the booster tray: each band of the count shows its own heap of
+// coins on the piggy's back, and every change drops a coin into its slot.
+void BuildPiggy(ui::Node bottom) {
+  struct Band {
+    const char* name;
+    int min, max;
+    std::vector<Vec2> coins;
+  };
+  const std::vector<Band> bands = {{"Few", 0, 40, {{0, 0}}},
+                                   {"Some", 41, 120, {{-26, 0}, {26, 0}, {0, 30}}},
+                                   {"Full", 121, 250, {{-44, 0}, {0, 0}, {44, 0}, {-22, 30}, {22, 30}, {0, 60}}}};
+  const ui::Node corner = ui::Box(bottom, 230, 220).At(anchor::kBottom, -440, 430).Named("Piggy");
+  auto& piggy = corner.Add<PiggyUIAnim>();
+  for (const Band& band : bands) {
+    const ui::Node heap = ui::Box(corner, 0, 0).At(-8, 64).Named(band.name).Hidden();
+    for (const Vec2& at : band.coins) ui::Icon(heap, "icons/coin", 62).At(at.x, at.y);
+  }
+  ui::Icon(corner, "icons/piggy", 210).At(0, -20).Named("Body");
+  ui::Icon(corner, "icons/coin", 60).At(-8, 150).Named("Drop").Hidden();
+  auto& animator = corner.Add<Animator>();
+  const auto clip = [&](const Band& shown, bool entering) {
+    std::vector<Track> tracks;
+    for (const Band& band : bands)
+      tracks.push_back(UniformTrack(band.name, Channel::Active, {{0, float(&band == &shown)}}));
+    // A new band's heap springs up; within a band the piggy only hops as the coin lands.
+    if (entering) tracks.push_back(UniformTrack(shown.name, Channel::Scale, {{0, 0}, {0.45f, 1, Ease::OutBack}}));
+    tracks.push_back(UniformTrack("Drop", Channel::Active, {{0, 1}, {0.3f, 0}}));
+    tracks.push_back({"Drop", Channel::Position, {{0, Vec3(0)}, {0.3f, {0, -110, 0}, Ease::InQuad}}});
+    const float hop = entering ? 1.22f : 1.1f;
+    tracks.push_back(UniformTrack("Body", Channel::Scale, {{0, 1}, {0.3f, 1}, {0.42f, hop}, {0.7f, 1, Ease::OutBack}}));
+    return MakeClip({.name = fmt::format("{}_{}", shown.name, entering ? 1 : 2), .length = 0.7f, .tracks = tracks});
+  };
+  for (const Band& band : bands) {
+    PiggyUIAnim::CoinLevelDefine define{.name = band.name,
+                                        .MinCoin = band.min,
+                                        .MaxCoin = band.max,
+                                        .coinLevelAnim_1 = clip(band, true),
+                                        .coinLevelAnim_2 = clip(band, false)};
+    animator.AddState(define.coinLevelAnim_1).AddState(define.coinLevelAnim_2);
+    piggy.coinLevelDefines.push_back(std::move(define));
+  }
+  piggy.CoinApearAnimator = animator;
+}
+
 GamePlay_UI& BuildHud(Object& canvas) {
   auto& hud = canvas.Add<GamePlay_UI>();
   hud.myCanvas = canvas.Get<Canvas>();
@@ -139,6 +183,7 @@ GamePlay_UI& BuildHud(Object& canvas) {
   const ui::Node bottom = ui::Layer(area).Named("Bottom");
   const ui::Node tray(BuildBoosterBar(bottom));
   tray.At(anchor::kBottom, 0, 190);
+  BuildPiggy(bottom);
   for (const auto& [panel, away] : {std::pair{top, Vec3(0, 420, 0)}, std::pair{bottom, Vec3(0, -560, 0)}}) {
     auto& group = panel.Add<UIAnimControl>();
     group.ShowAnim = SlideClip("show", away, /*in=*/true);

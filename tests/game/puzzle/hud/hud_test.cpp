@@ -1,4 +1,6 @@
 // The play HUD in a running level: the chest bar, the 85 % mark, the panels and the restless cats.
+#include "engine/ports/device.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "framework/screens/gui_manager.h"
@@ -7,6 +9,7 @@
 #include "game/puzzle/hud/game_play_ui.h"
 #include "game/puzzle/hud/gameplay_announcement.h"
 #include "game/puzzle/hud/level_progress.h"
+#include "game/puzzle/hud/reward_anims.h"
 #include "platform/headless/headless_platform.h"
 #include "support/puzzle_test.h"
 
@@ -123,6 +126,34 @@ TEST_F(HudTest, ThePurseCountsUpToANewBalanceAfterAPause) {
   EXPECT_LT(midway, before + 20);
   Pass(0.5f);
   EXPECT_EQ(count.Text(), fmt::format("{}", before + 20));
+}
+
+// The coins that the level has earned show in the piggy: a heap of its band on its back, springing up when the count
+// enters a new band, once the car that paid them has driven off.
+TEST_F(HudTest, ThePiggyShowsTheHeapOfTheLevelsCoinsAsCarsPayThem) {
+  Start({.cars = "R10 R10 R10 R10 R10 B4", .lines = {std::string(50, 'R') + "BBBB"}});
+  auto& piggy = Find<PiggyUIAnim>();
+  const auto heap = [&] {
+    std::string shown;
+    for (const char* band : {"Few", "Some", "Full"}) {
+      if (piggy.GetObject().Find(band)->ActiveSelf()) shown += band;
+    }
+    return shown;
+  };
+  EXPECT_EQ(heap(), "");
+  const Rect screen{{0, 0}, Ports().device->ScreenSize()};
+  EXPECT_TRUE(screen.Contains(ScreenPointOf(piggy.GetObject(), Vec3(0))));
+
+  TapCar(0);
+  ASSERT_TRUE(RunUntil([&] { return Level().CointCount() == 10; }));
+  Pass(PiggyUIAnim::kDelay + 0.5f);
+  EXPECT_EQ(heap(), "Few");
+  for (int car = 1; car < 5; ++car) {
+    TapCar(car);
+    ASSERT_TRUE(RunUntil([&] { return Level().CointCount() == 10 * (car + 1); }));
+  }
+  Pass(PiggyUIAnim::kDelay + 0.5f);
+  EXPECT_EQ(heap(), "Some");
 }
 
 TEST_F(HudTest, CatsMewAfterTenQuietSecondsUntilATapOrTheEnd) {
