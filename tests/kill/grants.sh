@@ -11,7 +11,8 @@ kills=${2:-20}
 RANDOM=${3:-1}
 shift $(($# < 3 ? $# : 3))
 kinds=("$@")
-all_kinds=(battle-pass-coins battle-pass-booster battle-pass-chest daily church wheel result-claim result-x2)
+all_kinds=(battle-pass-coins battle-pass-booster battle-pass-chest daily church wheel result-claim result-x2 trail
+  trail-claim lucky-cat muscle merchant shop-pack card-pack)
 if [[ ${kinds[*]-} == list ]]; then
   printf '%s\n' "${all_kinds[@]}"
   exit 0
@@ -124,11 +125,19 @@ fill_building() {
 home="wait 3"$'\n'"home"
 level="$home"$'\n'"press Main_Screen.OnPlayClicked"$'\n'"wait 4"
 won="$level"$'\n'"play planner"$'\n'"wait 2"
+# A level won and its coins claimed, back at home: the start of the next one.
+next="press ResultScreen.OnClaimClicked"$'\n'"wait 6"$'\n'"home"$'\n'"press Main_Screen.OnPlayClicked"$'\n'"wait 4"
+# From level 20 to the start of level 25.
+to25="$won"
+for ((at = 21; at < 25; at++)); do to25+=$'\n'"$next"$'\n'"play planner"$'\n'"wait 2"; done
+to25+=$'\n'"$next"
 
 # The prizes of a kind that draws at random, as coins:jetpacks:sorts:shuffles:packs.
 kind_prizes() {
   case $kind in
     wheel) prizes="100:0:0:0:0 0:0:1:0:0 250:0:0:0:0 0:1:0:0:0 50:0:0:0:0 0:0:0:1:0 0:0:0:0:1 500:0:0:0:0" ;;
+    # Level 25's coins and the pack, whose cards are drawn at random.
+    card-pack) prizes="0:0:0:0:1" ;;
     *) prizes="" ;;
   esac
 }
@@ -137,6 +146,11 @@ kind_setup() {
   case $kind in
     wheel) fill_building "$1" Market 10 ;;
     church) fill_building "$1" Church 10 ;;
+    # The week's trail from its first step: level 20 brings the five red taxis of its second and third.
+    trail | trail-claim)
+      sqlite3 "$1/prefs.db" "UPDATE prefs SET value = json_set(value, '$.CurrentRewardOrder', 1,
+        '$.CurrentFragment', 0, '$.IsClaimAllReward', json('false')) WHERE key = 'USER_DATA_PREF'"
+      ;;
   esac
 }
 
@@ -151,29 +165,54 @@ kind_steps() {
     wheel) reach="$home"$'\n'"press BuildingUIBase.ShowContent 1"$'\n'"wait 1" tap="press LuckyWheelPopup.SpinNormal" span=12 ;;
     result-claim) reach="$won" tap="press ResultScreen.OnClaimClicked" span=5 ;;
     result-x2) reach="$won"$'\n'"press ResultScreen.OnClaimX2Clicked"$'\n'"wait 7" tap="press Advert.Close" span=5 ;;
+    trail) reach="$won"$'\n'"press ResultScreen.OnClaimClicked"$'\n'"wait 6" tap="press RewardTrailEventUI.OnClaimFragmentClicked" span=5 ;;
+    trail-claim)
+      reach="$won"$'\n'"press ResultScreen.OnClaimClicked"$'\n'"wait 6"$'\n'"press RewardTrailEventUI.OnClaimFragmentClicked"
+      reach+=$'\n'"wait 4.5"$'\n'"press BattlePassPopup.HideGUIQueue"$'\n'"wait 1"
+      tap="press RewardTrailEventUI.OnClaimRewardClicked" span=3
+      ;;
+    lucky-cat)
+      reach="$won"$'\n'"$next"$'\n'"play planner LuckyCatOffer_Popup"$'\n'"wait 1"$'\n'"press Cat3SlotMachine.OnSpinClicked"
+      reach+=$'\n'"wait 8"
+      tap="press LuckyCatRewardPopup.OnClaimClicked" span=3
+      ;;
+    muscle) reach="$to25"$'\n'"play planner MuscleCatOffer_Popup"$'\n'"wait 1" tap="press MuscleCatOfferContentAds.OnClaimFreeClicked" span=2 ;;
+    merchant)
+      reach="$won"$'\n'"$next"$'\n'"play planner"$'\n'"wait 2"$'\n'"$next"$'\n'"play planner MerchantCatOffer_Popup"$'\n'"wait 1"
+      reach+=$'\n'"press MerchantCatContent.OnBytClicked"$'\n'"wait 1"
+      tap="press Purchase.Confirm" span=2
+      ;;
+    shop-pack) reach="$home"$'\n'"press Main_Screen.OnShopClicked"$'\n'"wait 1"$'\n'"press IAP_Item_Pack.OnBuyClicked"$'\n'"wait 1" tap="press Purchase.Confirm" span=2 ;;
+    # The win of level 25 reaches a milestone of the card packs by level: the popup opens and grants its pack.
+    card-pack) reach="$to25" tap="play planner OpenPackEndGameByLevel" span=3 ;;
     *) fail "$kind" "no such kind" ;;
   esac
 }
 
-# Where a prize is drawn at random, what the record gained must be one of the prizes, counted as coins, jetpacks,
-# sorts, shuffles and card packs opened; the cards of a pack are drawn at random too, and each duplicate among them
-# must have paid its proxy cards once.
+# Where a prize is drawn at random, what the record gained since the tap must be one of the prizes, counted as coins,
+# jetpacks, sorts, shuffles and card packs opened; the cards of a pack are drawn at random too, and each duplicate
+# among them must have paid its proxy cards once. The logs of a trial tell the packs it opened and what they owed.
+packs_in() { cat "$@" | grep -c -- '---> total card open' || true; }
+owed_in() {
+  local total=0 count
+  for count in $(cat "$@" | sed -n 's/.*---> proxy cards owed: \([0-9]*\).*/\1/p'); do total=$((total + count)); done
+  echo "$total"
+}
+
 check_drawn() {
-  local before=$1 after=$2 reference=$3
-  shift 3
+  local after=$1
+  shift
   local random=(coins jetpack sort shuffle cards proxy)
   [[ $(without "$after" "${random[@]}") == $(without "$reference" "${random[@]}") ]] ||
     fail "$kind" "killed ${moment}s after the tap, the record holds $after where it should hold $reference"
-  local packs owed count gained=""
-  packs=$(cat "$@" | grep -c -- '---> total card open' || true)
-  owed=0
-  for count in $(cat "$@" | sed -n 's/.*---> proxy cards owed: \([0-9]*\).*/\1/p'); do owed=$((owed + count)); done
-  for name in coins jetpack sort shuffle; do gained+="$(($(part $name "$after") - $(part $name "$before"))) "; done
-  gained+=$packs
-  [[ " $prizes " == *" ${gained// /:} "* ]] ||
+  local gained="" name
+  for name in coins jetpack sort shuffle; do gained+="$(($(part $name "$after") - $(part $name "$atTap"))):"; done
+  gained+=$(($(packs_in "$@") - $(packs_in "$work/$kind.tap.log")))
+  [[ " $prizes " == *" $gained "* ]] ||
     fail "$kind" "killed ${moment}s after the tap, the record gained $gained, which is no prize of [$prizes]"
-  [[ $(($(part proxy "$after") - $(part proxy "$before"))) == "$owed" ]] ||
-    fail "$kind" "killed ${moment}s after the tap, the duplicates owed $owed proxy cards: $before -> $after"
+  local owed=$(($(owed_in "$@") - $(owed_in "$work/$kind.tap.log")))
+  [[ $(($(part proxy "$after") - $(part proxy "$atTap"))) == "$owed" ]] ||
+    fail "$kind" "killed ${moment}s after the tap, the duplicates owed $owed proxy cards: $atTap -> $after"
 }
 
 # The next start pays what the journal holds, with its fly-in at home, once the popups of the start are closed.
@@ -200,6 +239,14 @@ try_kind() {
     fail "$kind" "the tap paid nothing: $before"
   [[ $(part waiting "$reference") == 0 ]] || fail "$kind" "a run that was not killed left $reference"
 
+  # Where the prize is drawn, the record as the tap finds it: the way there, and a clean exit.
+  local atTap=""
+  if [[ -n $prizes ]]; then
+    rm -rf "$folder" && cp -r "$folder.start" "$folder"
+    play "$folder" "$reach" "$work/$kind.tap.log"
+    atTap=$(fingerprint "$folder")
+  fi
+
   local trial moment restarted again
   for ((trial = 1; trial <= kills; trial++)); do
     rm -rf "$folder" && cp -r "$folder.start" "$folder"
@@ -216,7 +263,7 @@ try_kind() {
       [[ $restarted == "$reference" ]] ||
         fail "$kind" "killed ${moment}s after the tap, the record holds $restarted where it should hold $reference"
     else
-      check_drawn "$before" "$restarted" "$reference" "$folder".{killed,restart,again}.log
+      check_drawn "$restarted" "$folder".{killed,restart,again}.log
     fi
   done
   echo "$kind: $kills kills, each reward held once: $(without "$before" waiting) -> $(without "$reference" waiting)"

@@ -157,9 +157,12 @@ const std::vector<Command>& Commands() {
          TouchCar(driver, arguments.Next<int>("a car id"));
          return Json::object();
        }},
-      {"play", "BOT", "the bot planner, greedy or random plays the running level; answers its outcome",
+      {"play", "BOT [SCREEN]",
+       "the bot planner, greedy or random plays the running level; answers its outcome, or \"shown\" once that "
+       "screen (such as a special cat's offer) opens",
        [](Driver& driver, Arguments& arguments) {
-         return Json{{"outcome", Play(driver, ParseBot(arguments.Next<std::string>("a bot")))}};
+         const Bot bot = ParseBot(arguments.Next<std::string>("a bot"));
+         return Json{{"outcome", Play(driver, bot, arguments.NextOr(std::string(), "a screen"))}};
        }},
       {"type", "TEXT", "text and Enter into the focused field",
        [](Driver& driver, Arguments& arguments) {

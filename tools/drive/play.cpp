@@ -56,11 +56,12 @@ void TouchCar(Driver& driver, int id) {
   driver.Tap(*point);
 }
 
-std::string Play(Driver& driver, Bot bot) {
+std::string Play(Driver& driver, Bot bot, std::string_view stopAt) {
   engine::Random random(driver.Settings().game.seed.value_or(1));
   Progress last;
   float still = 0;
   while (still < kStuckSeconds) {
+    if (!stopAt.empty() && std::ranges::count(driver.Screens(), stopAt) > 0) return "shown";
     if (IsOver(driver)) return driver.IsShown("ResultScreen") ? "won" : "lost";
     if (const LevelManager* level = LevelManager::Instance(); level && level->IsWin()) return AwaitResult(driver);
     const auto view = LevelView::Read();

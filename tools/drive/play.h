@@ -6,8 +6,8 @@
 #include "drive/bots.h"
 #include "drive/driver.h"
 
-// "won", "lost" or "stuck" (nothing changed for a minute).
-std::string Play(Driver& driver, Bot bot);
+// "won", "lost" or "stuck" (nothing changed for a minute); or "shown" as soon as `stopAt` opens, when it is named.
+std::string Play(Driver& driver, Bot bot, std::string_view stopAt = {});
 
 // Touches the car where it can be seen; throws DriveError when it cannot be.
 void TouchCar(Driver& driver, int id);

@@ -17,6 +17,7 @@
 #include "game/puzzle/hud/reward_anims.h"
 #include "game/puzzle/level/level_manager.h"
 #include "game/puzzle/screens/rewarded_advert.h"
+#include "game/rewards/grant_journal.h"
 #include "game/shop/iap_manager.h"
 
 namespace {
@@ -305,8 +306,15 @@ void Cat3SlotMachine::Pay(int multiplier) {
   switch (reward.rewardType) {
     case CatSlotMachineSlotType::Coin:
     case CatSlotMachineSlotType::CatInCar: {
-      // The coins are the player's from the first arrival; without a flight to watch they are so at once.
-      const Callback addCoins{player, [player, amount] { player->AddTicket(amount, "luckyCat"); }};
+      // The coins are the player's from the first arrival; without a flight to watch they are so at once. Until
+      // then the journal of grants not yet paid holds them, stored at once even in the middle of a level.
+      const int entry = GrantJournal::Instance()->Add(RewardType::Coin, amount);
+      player->Save(/*force=*/true);
+      const Callback addCoins{player, [player, amount, entry] {
+                                GrantJournal::Instance()->Remove(entry);
+                                player->AddTicket(amount, "luckyCat");
+                                player->Save(/*force=*/true);
+                              }};
       Object* purse = EndAnimTrans ? EndAnimTrans.Get() : PurseIcon();
       if (!World::Current().FindFirst<CoinUIAnim>() || !purse) {
         addCoins();
@@ -319,6 +327,7 @@ void Cat3SlotMachine::Pay(int multiplier) {
     case CatSlotMachineSlotType::Shuffle:
     case CatSlotMachineSlotType::Jetpack:
       player->AddBooster(BoosterOf(reward.rewardType), amount);
+      player->Save(/*force=*/true);
       if (collectBoosterUIAnimLuckyCat) {
         AimAtBoosterButtons(*collectBoosterUIAnimLuckyCat);
         collectBoosterUIAnimLuckyCat->Anim(BoosterOf(reward.rewardType), amount);

@@ -68,6 +68,8 @@ void MuscleCatOfferContentFree::Init() {
 void MuscleCatOfferContentFree::Claim(ItemID booster, int count, std::string_view announcement) {
   if (closed) return;
   UserDataService::Instance()->AddBooster(booster, count);
+  // Stored at once, though the level holds back its periodic saves.
+  UserDataService::Instance()->Save(/*force=*/true);
   MessageBus::Annouce(MessageBusType::UPDATE_BOOSTER);
   if (GameplayAnnouncement* line = GameplayAnnouncement::Instance())
     line->Annouce(fmt::format(fmt::runtime(announcement), count));
@@ -103,6 +105,7 @@ void MuscleCatOfferContentAds::OnClaimX2ByAdsClicked() {
 void MuscleCatOfferContentAds::ClaimReward() {
   const int total = boosterCount * rewardMultiple;
   UserDataService::Instance()->AddBooster(itemID, total);
+  UserDataService::Instance()->Save(/*force=*/true);
   ClaimAnim(itemID, total);
 }
 
@@ -137,6 +140,7 @@ void MuscleCatOfferContentIAP::OnBuyIAPClicked() {
 
 void MuscleCatOfferContentIAP::ClaimReward(int total) {
   UserDataService::Instance()->AddBooster(itemID, total);
+  UserDataService::Instance()->Save(/*force=*/true);
   ClaimAnim(itemID, total);
 }
 
