@@ -5,11 +5,16 @@
 #include "framework/prelude.h"
 #include "framework/storage/config_reader.h"
 #include "game/config/map_data.h"
+#include "game/puzzle/board/board_layout.h"
 
 namespace {
 
 // The early levels teach, and are not replayed.
 constexpr int kFirstReplayedLevel = 30;
+// The seats of a lot parked full of coaches: no stretch of a line can want more cats of a colour.
+constexpr int kMostCatsOfAColour =
+    int(4 * board::kLotHalf.x * board::kLotHalf.y / (board::CarLength(10) * board::kCarWidth) + 0.5f) *
+    SeatCount(CarType::Car_10_seat);
 
 void SortByOrder(std::vector<VIPCatData>& cats) { std::ranges::stable_sort(cats, {}, &VIPCatData::order); }
 
@@ -31,10 +36,21 @@ std::array<float, 10> GroupPassenger::ClumpWeights() const {
   return {Solo_1, Duo_2, Trio_3, Quartet_4, Quintet_5, Sextet_6, Septet_7, Octet_8, Nonet_9, Dectet_10};
 }
 
+std::optional<std::string> GroupPassenger::FindFault() const {
+  for (const auto& [color, count] : ColorCounts()) {
+    if (count < 0) return "a count of cats cannot be negative";
+    if (count > kMostCatsOfAColour) {
+      return fmt::format("{} {} cats are more than a lot has seats for ({})", count, EnumName(color),
+                         kMostCatsOfAColour);
+    }
+  }
+  return std::nullopt;
+}
+
 void GroupPassenger::Read(const ConfigReader& in) {
   READ_OPTIONAL(in, Difficulty, Group, Total, LineID, Red, Blue, Green, Purple, Pink, Yellow, Orange, White, Brown);
   READ_OPTIONAL(in, Solo_1, Duo_2, Trio_3, Quartet_4, Quintet_5, Sextet_6, Septet_7, Octet_8, Nonet_9, Dectet_10);
-  for (const auto& [color, count] : ColorCounts()) in.Check(count >= 0, "a count of cats cannot be negative");
+  if (const auto fault = FindFault()) in.Fail(*fault);
   for (float weight : ClumpWeights()) in.Check(weight >= 0, "a clump weight cannot be negative");
 }
 
@@ -97,6 +113,29 @@ void SubLevelConfig::SetUpListGoupVIPCatData(const VIPCatDataParse& row) {
   if (line != ListLinePassenger.end()) line->SetUpListGoupVIPCatData(row);
 }
 
+std::optional<std::string> SubLevelConfig::FindFault(const MapData& map) const {
+  std::map<ItemColor, std::int64_t> seats, cats;
+  for (const CarData& car : map.GetCarDatas()) seats[car.CarColor()] += SeatCount(car.CarType());
+  for (const PassengerLineData& line : ListLinePassenger) {
+    std::int64_t inLine = std::ssize(line.ListVipCatData);
+    for (const GroupPassenger& row : line.ListGroupPassenger) {
+      for (const auto& [color, count] : row.ColorCounts()) {
+        cats[color] += count;
+        inLine += count;
+      }
+    }
+    // A line that never fills keeps the level from ending.
+    if (inLine == 0) return fmt::format("line {} holds no cat", line.LineID);
+  }
+  for (const auto& [color, count] : cats) seats.try_emplace(color, 0);
+  for (const auto& [color, count] : seats) {
+    if (count != cats[color]) {
+      return fmt::format("{}: {} seats on map \"{}\" for {} cats", EnumName(color), count, MapDataID, cats[color]);
+    }
+  }
+  return std::nullopt;
+}
+
 void SubLevelConfig::Read(const ConfigReader& in) {
   READ_FIELDS(in, MapDataID, UnlockSlot, ListLinePassenger);
   READ_OPTIONAL(in, name, Reward, Ease_Thresold, PassengerID, MapDataLoadLink, IsHard, RoadMapID);
@@ -119,6 +158,7 @@ void LevelDatasConfig::Read(const ConfigReader& in) {
   for (SubLevelConfig& subLevel : SubLevelsConfig) {
     in.Check(MapDesign::Exists(subLevel.MapDataID), "no map \"{}\"", subLevel.MapDataID);
     subLevel.Level = Level;
+    if (const auto fault = subLevel.FindFault(MapDesign::Load(subLevel.MapDataID).GetMapData())) in.Fail(*fault);
   }
   SubLevelsConfig.back().IsEnd = true;
 }

@@ -8,6 +8,7 @@
 namespace GFramework {
 class ConfigReader;
 }
+struct MapData;
 
 // One stretch of a line: how many cats of each colour it holds, and how they clump.
 struct GroupPassenger {
@@ -25,6 +26,8 @@ struct GroupPassenger {
   // In the order of the fields.
   std::array<std::pair<ItemColor, int>, 9> ColorCounts() const;
   std::array<float, 10> ClumpWeights() const;
+  // A negative count, or more cats of a colour than a lot can seat.
+  std::optional<std::string> FindFault() const;
 
   void Read(const GFramework::ConfigReader& in);
 };
@@ -99,6 +102,8 @@ struct SubLevelConfig {
   void SetUpLinePassenger(const std::vector<GroupPassenger>& rows);
   // Special cats always join line 1.
   void SetUpListGoupVIPCatData(const VIPCatDataParse& row);
+  // Why the level could never end on that map: a line without cats, or a colour whose seats and cats differ.
+  std::optional<std::string> FindFault(const MapData& map) const;
 
   void Read(const GFramework::ConfigReader& in);
 };

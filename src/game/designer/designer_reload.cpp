@@ -68,6 +68,14 @@ std::optional<std::vector<T>> Rows(const std::string& sheet, const Download& dow
   }
 }
 
+// The first row of cats that no level could hold, with its place in the sheet (the header is row 1).
+std::optional<std::string> FirstFaultyRow(const std::vector<GroupPassenger>& rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (const auto fault = rows[i].FindFault()) return fmt::format("row {}: {}", i + 2, *fault);
+  }
+  return std::nullopt;
+}
+
 std::string SheetHost() { return ServiceSettings::Current().sheetHost; }
 
 std::string TabLink(const std::string& sheet, const std::string& tab) {
@@ -143,10 +151,14 @@ Routine GameConfigManager::ReloadLevelConfig(Callback done) {
         auto tab = std::make_shared<Download>();
         GetText(*this, host.empty() ? "" : DesignerSheets::SheetLink(host, sheet, sub.PassengerID), tab);
         co_await Until([d = tab.get()] { return d->done; });
-        if (auto rows = Rows<GroupPassenger>(file, *tab); rows && !rows->empty()) {
-          SaveFile(file, tab->response.text);
-          sub.SetUpLinePassenger(*rows);
+        auto rows = Rows<GroupPassenger>(file, *tab);
+        if (!rows || rows->empty()) continue;
+        if (const auto fault = FirstFaultyRow(*rows)) {
+          BothError(fmt::format("{}: {}", file, *fault));
+          continue;
         }
+        SaveFile(file, tab->response.text);
+        sub.SetUpLinePassenger(*rows);
       }
     }
     Log("Finish load passenger config");

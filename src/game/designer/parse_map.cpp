@@ -88,6 +88,8 @@ MapData Read(const DiagramFile& file) {
   std::ranges::stable_sort(map.listCarData, [](const CarData& a, const CarData& b) {
     return std::pair(int(a.carType), int(a.carColor)) < std::pair(int(b.carType), int(b.carColor));
   });
+  // A drawing without a car, read as a map, would be a level won before it starts.
+  if (const auto fault = map.FindFault()) throw MapFault(*fault);
   return map;
 }
 

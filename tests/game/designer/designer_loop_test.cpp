@@ -45,6 +45,7 @@ class DesignerLoopTest : public testing::Test {
       if (failSheets) return {.status = 500};
       const std::string tab = path.substr(path.rfind("gid=") + 4);
       if (tab == "0" && levelSheet) return {.body = *levelSheet};
+      if (tab == "P1" && firstLines) return {.body = *firstLines};
       if (auto sheet = Sample("sheets/sample/" + tab + ".csv")) {
         // The sample's links name the designer's own server.
         std::string text = *sheet;
@@ -71,6 +72,7 @@ class DesignerLoopTest : public testing::Test {
   static constexpr auto npos = std::string::npos;
   std::mutex mutex;
   std::optional<std::string> levelSheet;
+  std::optional<std::string> firstLines;
   bool failSheets = false;
   LoopbackServer server{[this](const std::string& path) { return Answer(path); }};
   std::vector<std::string> log;
@@ -124,6 +126,17 @@ TEST_F(DesignerLoopTest, AFailedOrUnreadableSheetLeavesTheTableAsItWas) {
   }
   EXPECT_GE(CountLogs("LevelDataConfig.text: row 2, column IsHard"), 1);
   EXPECT_GE(CountLogs("LevelDataConfig.text: row 1"), 1);
+}
+
+TEST_F(DesignerLoopTest, ATabOfMoreCatsThanALotCanSeatLeavesTheLinesAsTheyWere) {
+  Reload(&GameService::ReloadLevelConfig);
+  firstLines = "LineID,Red,Blue\n1,8,6\n1,1000000000,0\n";
+  Reload(&GameService::ReloadLevelConfig);
+  const auto& lines = Levels().LevelDatasConfig[0].SubLevelsConfig[0].ListLinePassenger;
+  ASSERT_EQ(lines.size(), 1u);
+  ASSERT_EQ(lines[0].ListGroupPassenger.size(), 1u);
+  EXPECT_EQ(lines[0].ListGroupPassenger[0].Red, 8);
+  EXPECT_EQ(CountLogs("SubLevelConfig_passenger_P1: row 3: 1000000000 Red cats are more than a lot has seats for"), 1);
 }
 
 TEST_F(DesignerLoopTest, AnIdCannotNameAFileOutsideTheDataFolder) {

@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "drive/driver.h"
+#include "engine/ports/files.h"
+#include "engine/ports/key_value_store.h"
 #include "game/designer/check_map.h"
+#include "game/puzzle/board/map_creator.h"
 #include "support/world_test.h"
 
 namespace {
@@ -109,8 +113,26 @@ TEST_F(ParseMapTest, AnyFaultYieldsNoMap) {
       R"(<mxfile><diagram id="p">7ZRNb4MwDIZ/DUeQ</diagram></mxfile>)",
       R"(<?xml version="1.0"?><!DOCTYPE mxfile [<!ENTITY e SYSTEM "file:///etc/passwd">]><mxfile>&e;</mxfile>)",
       "<mxfile><diagram>",
+      Diagram(""),
+      Diagram(Object(R"(Garage="True" Spawn="")")),
   };
   for (const std::string& text : bad) EXPECT_FALSE(ParseMap::ParseMapText(text)) << text;
+}
+
+// A drawn map with no car would be a level won before it starts: the level keeps the map of its asset.
+TEST(DrawnMapTest, ADiagramWithoutACarLeavesTheLevelOnItsAssetsMap) {
+  for (const std::string& drawing : {Diagram(""), Diagram(Object(R"(Conveyor="True" Spawn="/")"))}) {
+    Driver driver({.prepare = [&drawing](Platform& platform) {
+      platform.store->Set("UIConfig_IsEnableCreativeMode", std::int64_t(1));
+      platform.files->WriteData("Map_1.txt", drawing);
+    }});
+    std::vector<std::string> log;
+    driver.GetWorld().OnLog.Add(&driver.GetWorld(), [&log](const std::string& line) { log.push_back(line); });
+    const auto board = [&driver] { return driver.GetWorld().FindFirst<MapCreator>(); };
+    ASSERT_TRUE(driver.WaitFor([&] { return board() && board()->GetTotalCar() > 0; }, 10)) << drawing;
+    EXPECT_EQ(board()->GetTotalCar(), int(MapDesign::Load("Map_1").GetMapData().GetCarDatas().size()));
+    EXPECT_THAT(log, testing::Contains("---> false parse map: Map_1"));
+  }
 }
 
 TEST_F(ParseMapTest, OfSeveralPagesTheFirstIsRead) {
