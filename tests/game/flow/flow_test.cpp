@@ -79,10 +79,9 @@ TEST_F(FlowTest, TheOnScreenLogShowsEveryLineFromTheStartOnlyInADebugBuild) {
     EXPECT_EQ(log.GetObject().ActiveInHierarchy(), debug);
     EXPECT_EQ(log.Content().find("Banner ad loaded") != std::string::npos, debug) << log.Content();
     const auto texts = game.Texts();
-    EXPECT_EQ(
-        std::ranges::any_of(
-            texts, [](const std::string& text) { return text.find("Banner ad loaded") != std::string::npos; }),
-        debug);
+    EXPECT_EQ(std::ranges::any_of(
+                  texts, [](const std::string& text) { return text.find("Banner ad loaded") != std::string::npos; }),
+              debug);
     driver.reset();
   }
 }
