@@ -18,6 +18,7 @@
 #include "game/constants/sound_name.h"
 #include "game/player/user_data_service.h"
 #include "game/rewards/collect_reward_manager.h"
+#include "game/rewards/grant_journal.h"
 
 namespace {
 
@@ -114,8 +115,9 @@ void CardConceptGalleryScreen::OnChestClicked() {
   if (!CanClaim()) return;
   rewardChessEffect->SetEnabled(false);
   Player().GetCardCollection().isCollectionClaimed = true;
-  Player().Save(true);
+  // The grant's save holds the claim too.
   Grant(RewardType::CardCollectionGalleryChest);
+  Player().Save(true);
   rewardChess_anim->SetBool("CanClaim", false);
   rewardChess_anim->SetTrigger("Idle");
   AudioController::PlaySFX(SoundName::CardCollection_BonusPoint);
@@ -177,8 +179,8 @@ void CardConceptScreen::CheckReward() {
   if (!saved) return;
   if (int(album.GetTotalOwnCard().size()) == CardCollectionSO::kCardsPerConcept && !saved->isClaimed) {
     saved->isClaimed = true;
-    Player().Save(true);
     Grant(GetRewardType(currentPage));
+    Player().Save(true);
   }
   conceptCompleted->SetActive(saved->isClaimed);
   conceptProcess->SetActive(!saved->isClaimed);
@@ -260,7 +262,9 @@ void CardDetailScreen::OnUpgradeClicked() {
   StartRoutine(FlyCards());
   UpdateUIDisplay(*shown);
   if (full) {
+    // Granted after its animation: until then the journal of grants not yet paid holds it, stored with the star.
     pendingChest = GetRewardType(shown->cardRank);
+    pendingChestEntry = GrantJournal::Instance()->Add(pendingChest, 1);
     StartRoutine(FullStarReward());
   }
   Player().Save(true);
@@ -318,6 +322,7 @@ Routine CardDetailScreen::FullStarReward() {
 void CardDetailScreen::GrantFullStar() {
   const RewardType chest = std::exchange(pendingChest, RewardType::None);
   if (chest == RewardType::None || !CollectRewardManager::IsInstanceValid()) return;
+  GrantJournal::Instance()->Remove(std::exchange(pendingChestEntry, 0));
   Grant(chest);
   Log("---> Claimed Card Collection 5 Stars");
   Player().Save(true);

@@ -160,6 +160,7 @@ class CardDetailScreen : public GUIBase {
 
   // The chest of the last star, until it is granted; a screen that closes first grants it as it goes.
   RewardType pendingChest = RewardType::None;
+  int pendingChestEntry = 0;
   std::vector<Ref<Object>> fakeCards;
 };
 

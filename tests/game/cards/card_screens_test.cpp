@@ -13,6 +13,7 @@
 #include "game/cards/card_views.h"
 #include "game/config/game_config_manager.h"
 #include "game/player/user_data_service.h"
+#include "game/rewards/grant_journal.h"
 #include "game/rewards/collect_reward_manager.h"
 #include "game/rewards/open_chest_screen.h"
 
@@ -287,6 +288,9 @@ TEST_F(UpgradeTest, TheLastStarSpendsTheCostHidesTheButtonAndPaysTheRanksChest) 
   EXPECT_EQ(Player().TotalProxyCard(), 0);
   EXPECT_EQ(Stars(platinum), 5);
   EXPECT_FALSE(detail.upgradeBtn->ActiveSelf());
+  // Until its animation grants it, the chest waits in the journal of grants not yet paid, stored with the star.
+  ASSERT_EQ(GrantJournal::Instance()->Entries().size(), 1u);
+  EXPECT_EQ(GrantJournal::Instance()->Entries()[0].RewardType, RewardType::CardCollectionDiamondCard);
   Run(2.9f);
   EXPECT_THAT(chests, IsEmpty());
   Run(4);
