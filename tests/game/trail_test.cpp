@@ -130,6 +130,21 @@ TEST_F(TrailTest, TheLadderOpensByItselfOnceADayFromTheFirstLevelAndATapShowsIt)
   EXPECT_TRUE(driver.IsShown("RewardTrailEventPopup"));
 }
 
+// A start with the clock a month ahead opens the ladder; once the clock is set back, the day after opens it again.
+TEST_F(TrailTest, AStartWithTheClockFarAheadKeepsTheLadderShutNoLongerThanADay) {
+  const auto opensByItself = [this](std::chrono::seconds away) {
+    driver.Restart(away);
+    driver.Until("Main_Screen");
+    driver.Wait(2);
+    const bool shown = driver.IsShown("RewardTrailEventPopup");
+    if (shown) driver.Press("RewardTrailEventPopup.OnCloseClicked");
+    return shown;
+  };
+  EXPECT_TRUE(opensByItself(days(30)));
+  EXPECT_FALSE(opensByItself(-days(29)));
+  EXPECT_TRUE(opensByItself(days(1)));
+}
+
 TEST_F(TrailTest, NewFragmentsFillTheStepAndCarryOverAndTheTokensPay) {
   ASSERT_EQ(Trail().CurrentEvent()->EventType, RewardTrailEventType::CatEvent);
   Player().UpdateFragment(3);

@@ -182,8 +182,11 @@ Routine GameService::IReloadMapDataConfig() {
 bool GameService::IsNeedShowEvent() {
   const DateTime now = Utils::UtcNow();
   const auto lastDay = Utils::ParseDateTime(PlayerPrefsHelper::GetString(PlayerPrefKeys::DayShowEventRewardTrail));
-  if (lastDay && now - *lastDay < std::chrono::days(1)) return false;
-  PlayerPrefsHelper::SetString(PlayerPrefKeys::DayShowEventRewardTrail, Utils::FormatDate(now));
-  PlayerPrefsHelper::Save();
-  return true;
+  // A day ahead of today was stored with the clock set ahead: it stands for today, so that tomorrow opens again.
+  const bool shownToday = lastDay && now - *lastDay < std::chrono::days(1);
+  if (!shownToday || *lastDay > now) {
+    PlayerPrefsHelper::SetString(PlayerPrefKeys::DayShowEventRewardTrail, Utils::FormatDate(now));
+    PlayerPrefsHelper::Save();
+  }
+  return !shownToday;
 }
