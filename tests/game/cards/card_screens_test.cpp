@@ -13,8 +13,8 @@
 #include "game/cards/card_views.h"
 #include "game/config/game_config_manager.h"
 #include "game/player/user_data_service.h"
-#include "game/rewards/grant_journal.h"
 #include "game/rewards/collect_reward_manager.h"
+#include "game/rewards/grant_journal.h"
 #include "game/rewards/open_chest_screen.h"
 
 namespace {
