@@ -84,6 +84,29 @@ TEST_F(AdvertCappingTest, OneWonLevelSendsItsEventsInOrder) {
   EXPECT_THAT(backend, testing::Contains("property level_reach"));
 }
 
+// The player asks for the doubling advert and then, within its second of delay, takes the plain claim.
+TEST_F(AdvertCappingTest, APlainClaimAfterTheDoublingCancelsItsAdvert) {
+  Start({.cars = "R4", .lines = {"RRRR"}});
+  SendCar(0);
+  ASSERT_TRUE(RunUntil([] { return GUIManagerBase::instance()->IsShowed(GUIName::GUI_ResultScreenHandler); }));
+  const int before = UserDataService::Instance()->Ticket_count();
+  const int earned = Level().CointCount();
+  Press("ResultScreen.OnClaimX2Clicked");
+  Press("ResultScreen.OnClaimClicked");
+  bool advertSeen = false;
+  ASSERT_TRUE(RunUntil([&] {
+    advertSeen = advertSeen || AdvertShown(app->GetWorld());
+    return World::Current().SceneName() == "CityBuilding" &&
+           !GUIManagerBase::instance()->IsOpen(GUIName::GUI_Transition_ScreenHandler);
+  }));
+  for (int frame = 0; frame < 300; ++frame) {
+    Frame();
+    advertSeen = advertSeen || AdvertShown(app->GetWorld());
+  }
+  EXPECT_FALSE(advertSeen);
+  EXPECT_EQ(UserDataService::Instance()->Ticket_count(), before + earned);
+}
+
 class RewardedAdvertTest : public testing::Test {
  protected:
   explicit RewardedAdvertTest(bool offline = false) : driver(DriveOptions{.game = {.offline = offline}}) {

@@ -70,15 +70,15 @@ class EndScreensTest : public testing::Test {
 
 // However fast and in whatever order its buttons are hit, and however often, a win pays one reward and leaves once.
 TEST_F(EndScreensTest, TheResultPaysOnceAndMovesOnOnceWhateverIsTapped) {
-  // With no level running the reward is 200; only a doubled claim asks for an advert, and only a claim that waits for
-  // it is multiplied, by the slot under the bar's arrow.
+  // With no level running the reward is 200; only a doubled claim asks for an advert, a plain claim before it comes
+  // calls it off, and only a claim that waits for it is multiplied, by the slot under the bar's arrow.
   struct Case {
     std::vector<std::string> order;
     bool advert;
     bool multiplied;
   };
   const std::vector<Case> cases = {{{"OnClaimClicked", "OnClaimX2Clicked"}, false, false},
-                                   {{"OnClaimX2Clicked", "OnClaimClicked"}, true, false},
+                                   {{"OnClaimX2Clicked", "OnClaimClicked"}, false, false},
                                    {{"OnClaimClicked", "OnClaimClicked"}, false, false},
                                    {{"OnClaimX2Clicked", "OnClaimX2Clicked"}, true, true},
                                    {{"OnClaimClicked", "ClaimReward", "OnNextClicked"}, false, false}};

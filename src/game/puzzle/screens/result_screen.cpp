@@ -84,6 +84,8 @@ int ResultScreen::SelectedMultiplier() const {
 
 void ResultScreen::OnClaimClicked() {
   if (claimStarted_) return;
+  // The plain claim wins over a doubling asked for just before: its advert is no longer wanted.
+  advertDelay_.Stop();
   multyBarController->StopBar();
   finalReward = baseReward;
   OpenChest();
