@@ -177,6 +177,17 @@ TEST_F(LevelEndTest, AWonLevelIsKeptWhenThePlayerLeavesBeforeItsResult) {
   }
 }
 
+// The fixture sets off for its level as soon as the home screen shows, before the day's calendar has come up: the
+// calendar comes at the next visit home instead.
+TEST_F(LevelEndTest, TheDaysCalendarWaitsForAVisitHomeThatStaysLongEnough) {
+  Start({.cars = "R4", .lines = {"RRRR"}, .level = 5});
+  EXPECT_EQ(CountLogs("---> DailyLoginManager ShowReward,"), 1);
+  SendCar(0);
+  ASSERT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_ResultScreenHandler); }));
+  Press("ResultScreen.OnClaimClicked");
+  EXPECT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_DailyRewardPopupHandler); }, 20));
+}
+
 TEST_F(LevelEndTest, ASpecialCatStillWalkingToItsHeadKeepsTheLevelAlive) {
   // The red car takes the only slot, so the blue head cannot board; the second line's head is a lucky cat on its way.
   Start({.cars = "R4 B4", .lines = {"BBBB", "1RRRR"}, .unlockSlot = 2});

@@ -84,10 +84,17 @@ TEST_F(StoredNumbersTest, TrailPiecesBeyondTheRangeOfACountFillOneStepAndNoMore)
     SendCar(0);
     ASSERT_TRUE(RunUntil([] { return IsOpen(GUIName::GUI_ResultScreenHandler); }));
     Press("ResultScreen.OnClaimClicked");
-    // Past the first levels the trail's ladder and the calendar open by themselves.
+    // Past the first levels the trail's ladder and the calendar open by themselves, the calendar once its day's
+    // visit home lasts long enough.
+    ASSERT_TRUE(RunUntil([] {
+      return World::Current().SceneName() == "CityBuilding" && !IsOpen(GUIName::GUI_Transition_ScreenHandler);
+    }));
     Pass(2);
-    if (IsOpen(GUIName::GUI_RewardTrailEventPopupHandler)) Press("RewardTrailEventPopup.OnCloseClicked");
-    if (IsOpen(GUIName::GUI_DailyRewardPopupHandler)) Press("DailyRewardPopup.OnCloseClicked");
+    for (int popups = 0; popups < 2; ++popups) {
+      if (IsOpen(GUIName::GUI_RewardTrailEventPopupHandler)) Press("RewardTrailEventPopup.OnCloseClicked");
+      if (IsOpen(GUIName::GUI_DailyRewardPopupHandler)) Press("DailyRewardPopup.OnCloseClicked");
+      Pass(1);
+    }
     Press("RewardTrailEventUI.OnClaimFragmentClicked");
     Pass(4);
     EXPECT_EQ(Player().CurrentRewardOrder(), order);

@@ -77,7 +77,6 @@ void Main_Screen::CheckShowDailyReward() {
   if (UserDataService::Instance()->CurrentFakeLevel() <= kLastLevelWithoutDailyPopup) return;
   DailyLoginManager& daily = *DailyLoginManager::Instance();
   if (!daily.IsHaveReward()) return;
-  daily.ResetCurrentDayStatus();
   StartRoutine(IDelayshowDailyReward());
 }
 
@@ -88,8 +87,10 @@ Routine Main_Screen::IDelayshowDailyReward() {
 }
 
 void Main_Screen::ShowDailyReward() {
-  // Not over the way into a level, where the calendar would only flash before the level closes it.
+  // Not over the way into a level, where the calendar would only flash before the level closes it. The day's popup
+  // counts as shown only once it is queued, so that a visit home left at once keeps it for the next.
   if (GUIManagerBase::Instance()->IsOpen(GUIName::GUI_Transition_ScreenHandler)) return;
+  DailyLoginManager::Instance()->ResetCurrentDayStatus();
   HideDailyTutorial();
   GUIManagerBase::Instance()->ShowGUIQueue(GUIName::GUI_DailyRewardPopupHandler);
 }
