@@ -101,6 +101,13 @@ void UserDataService::UseTicket(int count, const std::string& placement) {
   FireEventManager::SpendCoin(count, placement);
 }
 
+void UserDataService::RefundTicket(int count) {
+  if (count <= 0) return;
+  userData.TotalTicketSpent = std::max(0, userData.TotalTicketSpent - count);
+  AddItem(ItemID::TICKET, count);
+  AnnounceTicketChange(count);
+}
+
 void UserDataService::AnnounceTicketChange(int change) {
   LastTicketAdd = change;
   MessageBus::Annouce(MessageBusType::UPDATE_TICKET);

@@ -24,6 +24,8 @@ class UserDataService : public GFramework::GameData::UserDataServiceBase<UserDat
   int Ticket_count() const { return GetItemCount(ItemID::TICKET); }
   void AddTicket(int count, const std::string& placement);
   void UseTicket(int count, const std::string& placement);
+  // Gives back coins taken for something that did not happen: neither earned nor spent.
+  void RefundTicket(int count);
   int TotalTicketSpent() const { return userData.TotalTicketSpent; }
   int TotalTicketEarn() const { return userData.TotalTicketEarn; }
   // The last change: negative for a spend.

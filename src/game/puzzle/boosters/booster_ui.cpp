@@ -116,10 +116,7 @@ void BoosterUI::CheckBooster() {
                                             FireEventManager::UseBooster(booster, HowUseBooster::ads);
                                             Request({this, &BoosterUI::UseByAdCallBack});
                                           }};
-    offerData.OnSuccessUseBoosterByCoin = {this, [this] {
-                                             FireEventManager::UseBooster(booster, HowUseBooster::coin);
-                                             Request({this, &BoosterUI::UseByCoinCallBack});
-                                           }};
+    offerData.OnSuccessUseBoosterByCoin = {this, [this] { UseByCoin(); }};
     offerData.OnCloseBooster = {this, [this] { isPlaying = false; }};
     GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_OfferBoosterHandler, offerData);
     return;
@@ -143,13 +140,25 @@ void BoosterUI::UseByStorageBoosterCallBack(bool success) {
   AnnounceBoosters();
 }
 
+// The price is taken as the booster sets off, so that coins spent elsewhere meanwhile cannot lower it; a use that the
+// level refuses or the player cancels gives it back.
+void BoosterUI::UseByCoin() {
+  UserDataService& player = *UserDataService::Instance();
+  if (player.Ticket_count() < boosterPrice) {
+    Log("---> not enough coin");
+    isPlaying = false;
+    return;
+  }
+  FireEventManager::UseBooster(booster, HowUseBooster::coin);
+  player.UseTicket(boosterPrice, fmt::format("booster_{}", EnumName(booster)));
+  Request({this, &BoosterUI::UseByCoinCallBack});
+}
+
 void BoosterUI::UseByCoinCallBack(bool success) {
   UserDataService& player = *UserDataService::Instance();
-  if (success) {
-    // Coins may have been spent elsewhere since the offer was taken; the balance never goes below zero.
-    player.UseTicket(std::min(boosterPrice, player.Ticket_count()), fmt::format("booster_{}", EnumName(booster)));
-  } else if (booster == ItemID::JETPACK) {
-    player.AddBooster(booster, 1);
+  if (!success) {
+    player.RefundTicket(boosterPrice);
+    if (booster == ItemID::JETPACK) player.AddBooster(booster, 1);
   }
   AnnounceBoosters();
   isPlaying = false;

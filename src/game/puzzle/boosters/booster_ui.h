@@ -56,6 +56,7 @@ class BoosterUI : public Component, public IBooster {
   void AddListener(BoosterController::BoosterClickedEvent call) override;
   virtual void UseByAdCallBack(bool success);
   virtual void UseByCoinCallBack(bool success);
+  void UseByCoin();
   void Refresh() override;
   void GetBoosterData() override;
   void CheckUnlock() override;

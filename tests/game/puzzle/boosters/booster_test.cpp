@@ -160,24 +160,24 @@ TEST_F(BoosterTest, ATapWhileAnotherBoostersOfferOpensIsIgnoredAndLeavesNoButton
   }
 }
 
-TEST_F(BoosterTest, ACoinJetpackIsPaidAtTheEndAndNoSlotSellsDuringTheFlight) {
+TEST_F(BoosterTest, ACoinJetpackCostsItsPriceAndNoSlotSellsDuringTheFlight) {
   Start({.cars = "R4 / B4", .lines = {"RRRRBBBB"}, .unlockSlot = 2, .level = kAllUnlocked});
   SetStock(ItemID::JETPACK, 0);
   SetCoins(kJetpackPrice + 50);
   TapBooster(ItemID::JETPACK);
   Press("OfferBooster.OnUseByCoinClicked");
   ChooseCar(1);
-  EXPECT_EQ(Player().Ticket_count(), kJetpackPrice + 50);
+  EXPECT_EQ(Player().Ticket_count(), 50);
   // A locked slot neither sells nor opens its offer while the jetpack flies.
   const Slot& locked = *LevelManager::Instance()->pickupSlotManager->ListPickupSlot.back();
   ASSERT_TRUE(locked.IsLocked());
   Tap(ScreenPointOf(locked.GetObject()));
   Pass(0.2f);
   EXPECT_FALSE(IsOpen(GUIName::GUI_OfferMoreSlot_PopupHandler));
-  // Coins that go elsewhere meanwhile leave the balance at nothing, never below.
+  // Coins that come and go meanwhile change nothing of what the jetpack costs.
   SetCoins(100);
   ASSERT_TRUE(RunUntil([this] { return !Button(ItemID::JETPACK).IsPlaying(); }));
-  EXPECT_EQ(Player().Ticket_count(), 0);
+  EXPECT_EQ(Player().Ticket_count(), 100);
   EXPECT_EQ(Player().GetBoosterCount(ItemID::JETPACK), 0);
 }
 
