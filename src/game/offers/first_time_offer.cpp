@@ -14,6 +14,12 @@ namespace {
 constexpr const char* kFirstTimeOffer = "tobrelapp.firsttimeoffer";
 constexpr const char* kNoAds = "tobrelapp.noads";
 
+void ShowCount(const Ref<Label>& count, int value) {
+  if (!count) return;
+  count->SetText(fmt::format("x{}", value));
+  count->GetObject().Parent()->SetActive(value > 0);
+}
+
 }  // namespace
 
 bool OfferIAPManager::IsReachLevelFirstTimeOffer() const {
@@ -71,6 +77,9 @@ bool FirstTimeOfferPopup::Show(const GUIParameter& parameter) {
       MessTxT->SetText(fmt::format("Unlock <color=#FBDE02>NoADS</color> and \n <color=#FBDE02>+{}</color> coins",
                                    PackData->CoinValue()));
     }
+    ShowCount(JetpackValue, PackData->JetPackValue());
+    ShowCount(SortValue, PackData->SortValue());
+    ShowCount(ShuffleValue, PackData->ShuffleValue());
   }
   return GUIBase::Show(parameter);
 }

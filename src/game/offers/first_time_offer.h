@@ -43,6 +43,10 @@ class FirstTimeOfferPopup : public GUIBase {
   std::optional<IAP_Package_Data_SO> PackData;
   Ref<Label> PackagePrice;
   Ref<Label> MessTxT;
+  // The boosters of the pack, each in a cell that shows only when the pack holds some.
+  Ref<Label> JetpackValue;
+  Ref<Label> SortValue;
+  Ref<Label> ShuffleValue;
 
  private:
   Data data;
