@@ -1,10 +1,13 @@
 // The first-time offer as a player meets it at home.
+#include <gmock/gmock.h>
+
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/screens/gui_manager.h"
 #include "game/flow/game_service.h"
 #include "game/offers/first_time_offer.h"
 #include "game/player/user_data_service.h"
+#include "game/shop/shop_screen.h"
 #include "support/puzzle_test.h"
 
 namespace {
@@ -62,6 +65,31 @@ TEST_F(OffersPlayTest, TheFirstTimeOfferShowsEverythingThatItPays) {
       EXPECT_TRUE(shown.Has(booster.icon, fmt::format("x{}", paid))) << booster.icon << " x" << paid;
     }
   }
+}
+
+// The store's sheet names what is bought as the shop's cell or the offer's popup named it to the player.
+TEST_F(OffersPlayTest, APurchaseSheetNamesWhatThePlayerBuys) {
+  Start({.cars = "R4", .lines = {"RRRR"}, .level = 5});
+  GameService::Instance()->ShowHome();
+  const auto sheetTexts = [] {
+    const Object* sheet = World::Current().FindRoot("[Purchase]");
+    return sheet ? WhatIsShown(*sheet).texts : std::vector<std::string>{};
+  };
+  Press("Main_Screen.OnShopClicked");
+  Press("ShopScreen.OnCloseClicked");
+  // Opened at its coins, as a coin counter's plus opens it.
+  GUIManagerBase::instance()->ShowGUI(GUIName::GUI_ShopScreenHandler,
+                                      ShopScreen::Data{.GroupNeedShow = ShopItemGroup::Coin});
+  Press("IAP_Item_Coin.OnBuyClicked");
+  ASSERT_TRUE(RunUntil([&] { return !sheetTexts().empty(); }, 2));
+  EXPECT_THAT(sheetTexts(), testing::Contains("500 Coins"));
+  Press("Purchase.Cancel");
+  Press("ShopScreen.OnCloseClicked");
+
+  Press("ButtonFirstOffer.OnClicked");
+  Press("FirstTimeOfferPopup.OnBuyClicked");
+  ASSERT_TRUE(RunUntil([&] { return !sheetTexts().empty(); }, 2));
+  EXPECT_THAT(sheetTexts(), testing::Contains("Special Offer"));
 }
 
 }  // namespace

@@ -28,11 +28,40 @@ bool IsContentsOnly(const std::string& id) {
                       "tobrelapp.musclecatoffer6", "tobrelapp.merchantcatoffer1", "tobrelapp.merchantcatoffer2"});
 }
 
-// "Muscle_Cat_Offer_1" reads "Muscle Cat Offer 1".
-std::string PackTitle(IAP_Package_Name name) {
-  std::string title = EnumName(name);
-  std::replace(title.begin(), title.end(), '_', ' ');
-  return title;
+// What the store's sheet calls a pack: what the player buys, as the shop or the popup that sells it names it.
+std::string PackTitle(const IAP_Package_Data_SO& pack) {
+  using enum IAP_Package_Name;
+  switch (pack.PackageName()) {
+    case Coin_1:
+    case Coin_2:
+    case Coin_3:
+    case Coin_4:
+    case Coin_5:
+    case Coin_6:
+      return fmt::format("{} Coins", pack.CoinValue());
+    case No_Ads:
+      return "No Ads";
+    case Starter_Pack:
+      return "Starter Pack";
+    case VIP_Pack:
+      return "VIP Pack";
+    case Merchant_Cat_Offer_1:
+    case Merchant_Cat_Offer_2:
+      return "Merchant Cat Offer";
+    case FirstTimeOffer:
+      return "Special Offer";
+    case BattlePassVip:
+      return "VIP Battle Pass";
+    case DailyrewardVip:
+      return "VIP Daily Login";
+    default:
+      break;
+  }
+  // The muscle cat sells one kind of booster.
+  if (pack.JetPackValue() > 0) return fmt::format("{} Jetpacks", pack.JetPackValue());
+  if (pack.SortValue() > 0) return fmt::format("{} Sorts", pack.SortValue());
+  if (pack.ShuffleValue() > 0) return fmt::format("{} Shuffles", pack.ShuffleValue());
+  return "Muscle Cat Offer";
 }
 
 }  // namespace
@@ -44,7 +73,7 @@ void IAPManager::Init(Action<bool> onInitResult) {
     products.push_back({.id = pack.PackageID(),
                         .type = pack.PackageType(),
                         .localPrice = fmt::format("{:.2f}", pack.DefaultPrice()),
-                        .title = PackTitle(pack.PackageName())});
+                        .title = PackTitle(pack)});
   isInited = true;
   UserDataService::Instance()->OnStored.Add(this, &IAPManager::ConfirmStoredPurchases);
   if (engine::Store* store = TheStore()) {

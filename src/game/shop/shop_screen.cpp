@@ -69,7 +69,7 @@ void IAP_Item::RefreshVisibility() { SetActive(IsForSale()); }
 
 void IAP_Item_Coin::GetPackValue() {
   if (PackData && PackageVaulue) {
-    PackageVaulue->SetText(fmt::format("{}\n<color=#83311C>Coin</color>", PackData->CoinValue()));
+    PackageVaulue->SetText(fmt::format("{}\n<color=#83311C>Coins</color>", PackData->CoinValue()));
   }
 }
 

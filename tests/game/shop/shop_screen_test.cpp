@@ -68,7 +68,7 @@ TEST_F(ShopScreenTest, WithoutAStoreEveryEntryShowsItsOwnPriceAndContents) {
   EXPECT_EQ(starter.JetpackValue->Text(), "x1");
   auto& coins = Entry<IAP_Item_Coin>(shop, IAP_Package_Name::Coin_6);
   EXPECT_EQ(coins.PackagePrice->Text(), "$49.99");
-  EXPECT_EQ(coins.PackageVaulue->Text(), "35000\n<color=#83311C>Coin</color>");
+  EXPECT_EQ(coins.PackageVaulue->Text(), "35000\n<color=#83311C>Coins</color>");
 }
 
 // Each section opens with its first entry wholly in the window, under its own ribbon.
