@@ -12,7 +12,21 @@
 
 namespace {
 
-using OffersPlayTest = PuzzleTest;
+class OffersPlayTest : public PuzzleTest {
+ protected:
+  // Home, past the calendar of a new day.
+  void GoHome() {
+    GameService::Instance()->ShowHome();
+    ASSERT_TRUE(RunUntil([] {
+      const auto& screens = *GUIManagerBase::instance();
+      return screens.IsShowed(GUIName::GUI_Main_ScreenHandler) &&
+             !screens.IsOpen(GUIName::GUI_Transition_ScreenHandler);
+    }));
+    if (RunUntil([] { return GUIManagerBase::instance()->IsOpen(GUIName::GUI_DailyRewardPopupHandler); }, 2)) {
+      Press("DailyRewardPopup.OnCloseClicked");
+    }
+  }
+};
 
 struct Shown {
   std::vector<std::string> sprites;
@@ -37,7 +51,7 @@ Shown WhatIsShown(const Object& screen) {
 TEST_F(OffersPlayTest, TheFirstTimeOfferShowsEverythingThatItPays) {
   // From level 5 on, the home screen has its button.
   Start({.cars = "R4", .lines = {"RRRR"}, .level = 5});
-  GameService::Instance()->ShowHome();
+  GoHome();
   Press("ButtonFirstOffer.OnClicked");
   ASSERT_TRUE(RunUntil([] { return GUIManagerBase::instance()->IsShowed(GUIName::GUI_FirstTimeOfferPopupHandler); }));
   const Shown shown = WhatIsShown(
@@ -70,7 +84,7 @@ TEST_F(OffersPlayTest, TheFirstTimeOfferShowsEverythingThatItPays) {
 // The store's sheet names what is bought as the shop's cell or the offer's popup named it to the player.
 TEST_F(OffersPlayTest, APurchaseSheetNamesWhatThePlayerBuys) {
   Start({.cars = "R4", .lines = {"RRRR"}, .level = 5});
-  GameService::Instance()->ShowHome();
+  GoHome();
   const auto sheetTexts = [] {
     const Object* sheet = World::Current().FindRoot("[Purchase]");
     return sheet ? WhatIsShown(*sheet).texts : std::vector<std::string>{};
