@@ -91,6 +91,22 @@ class FailingSavesTest : public testing::Test {
     game->Wait(1);
     game->PressWhenReady("ShopScreen.OnCloseClicked");
   }
+  // A won level, a purchase and another level, where no file can be written.
+  void PlayWhereNothingIsWritten(const std::string& folder) {
+    PlayALevel();
+    EXPECT_EQ(Level(), level + 1);
+    const int held = Coins();
+    BuyStarterPack();
+    // The store cannot write the purchase down, so it takes none.
+    EXPECT_EQ(Coins(), held);
+    EXPECT_THAT(Pending(folder), testing::IsEmpty());
+    game->Wait(12);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(noticeSeen);
+    PlayALevel();
+    game->Wait(12);
+    EXPECT_EQ(told, 1);
+  }
   static std::vector<std::string> Pending(const std::string& folder) {
     std::ifstream in(fs::path(folder) / "purchases.json");
     if (!in) return {};
@@ -156,19 +172,7 @@ TEST_F(FailingSavesTest, OnAFullDiskNoPurchaseIsLostTheLastGoodSaveStaysAndThePl
     }
   }
   Start(disk.Path());
-  PlayALevel();
-  EXPECT_EQ(Level(), level + 1);
-  const int held = Coins();
-  BuyStarterPack();
-  // The store cannot write the purchase down, so it takes none.
-  EXPECT_EQ(Coins(), held);
-  EXPECT_THAT(Pending(disk.Path()), IsEmpty());
-  game->Wait(12);
-  EXPECT_EQ(told, 1);
-  EXPECT_TRUE(noticeSeen);
-  PlayALevel();
-  game->Wait(12);
-  EXPECT_EQ(told, 1);
+  PlayWhereNothingIsWritten(disk.Path());
 
   game.reset();
   fs::remove(fs::path(disk.Path()) / "filler");
@@ -198,16 +202,7 @@ TEST_F(FailingSavesTest, InAReadOnlyFolderNoPurchaseIsLostTheLastGoodSaveStaysAn
     if (!readOnly) GTEST_SKIP() << "a read-only view cannot be mounted here: " << std::strerror(errno);
     Start(view.Path());
     EXPECT_EQ(Level(), level);
-    PlayALevel();
-    const int held = Coins();
-    BuyStarterPack();
-    EXPECT_EQ(Coins(), held);
-    game->Wait(12);
-    EXPECT_EQ(told, 1);
-    EXPECT_TRUE(noticeSeen);
-    PlayALevel();
-    game->Wait(12);
-    EXPECT_EQ(told, 1);
+    PlayWhereNothingIsWritten(view.Path());
     game.reset();
   }
   EXPECT_EQ(before(), saved);
