@@ -15,8 +15,10 @@ float ShapeRatio(Vec2 size, Vec2 reference) { return (size.x / reference.x) / (s
 
 }  // namespace
 
-void CanvasHelper::Awake() {
+void CanvasHelper::Update() {
   const Vec2 screen = Ports().device->ScreenSize();
+  if (screen == fitted_ || screen.y <= 0) return;
+  fitted_ = screen;
   const float threshold = screen.x > screen.y ? kWideLandscape : kWidePortrait;
   if (auto* canvas = GetObject().Get<Canvas>()) canvas->SetMatch(screen.x / screen.y >= threshold ? 1 : 0);
 }
@@ -53,12 +55,23 @@ bool NotchScreenUtils::IsNotchScreen(NotchScreenOrientaton orientation) {
 
 Vec2 NotchScreenUtils::GetAreaSafe() { return Ports().device->SafeArea().Size(); }
 
-void DetectNotchScreen::Start() {
-  if (!NotchScreenUtils::IsNotchScreen(GameOrientation)) return;
-  const float height = Ports().device->ScreenSize().y;
+void DetectNotchScreen::Fit() {
+  const Vec2 screen = Ports().device->ScreenSize();
   const Rect safe = Ports().device->SafeArea();
-  bottomUnits = (height - safe.max.y) / height * Canvas::kReferenceSize.y;
-  topUnits = safe.min.y / height * Canvas::kReferenceSize.y;
+  Canvas* canvas = GetObject().GetInParent<Canvas>();
+  // The canvas's own units, not the reference's: a canvas that keeps the width of a tall phone is taller than 1920
+  // units, and the reference's would leave part of the notch over the panel.
+  const float canvasHeight = canvas ? RectTransform::Of(canvas->Root().GetObject()).Size().y : 0;
+  if (safe == fittedSafe_ && screen == fittedScreen_ && canvasHeight == fittedHeight_) return;
+  fittedSafe_ = safe;
+  fittedScreen_ = screen;
+  fittedHeight_ = canvasHeight;
+  bottomUnits = topUnits = 0;
+  if (canvasHeight > 0 && screen.y > 0 && NotchScreenUtils::IsNotchScreen(GameOrientation)) {
+    const float unitsPerPixel = canvasHeight / screen.y;
+    bottomUnits = (screen.y - safe.max.y) * unitsPerPixel;
+    topUnits = safe.min.y * unitsPerPixel;
+  }
   RectTransform& panel = RectTransform::Of(GetObject());
   panel.SetOffsets({panel.OffsetMin().x, bottomUnits}, {panel.OffsetMax().x, -topUnits});
 }

@@ -4,10 +4,15 @@
 #include "engine/ui/canvas.h"
 #include "framework/prelude.h"
 
-// Makes its canvas scale with the width of a narrow screen and with the height of a wide one.
+// Makes its canvas scale with the width of a narrow screen and with the height of a wide one, and chooses again when
+// a window changes its shape.
 class CanvasHelper : public Component {
  public:
-  void Awake() override;
+  void Awake() override { Update(); }
+  void Update() override;
+
+ private:
+  Vec2 fitted_{0};
 };
 
 // Shrinks its object on narrow screens.
@@ -52,14 +57,22 @@ bool IsNotchScreen(NotchScreenOrientaton orientation);
 Vec2 GetAreaSafe();
 }  // namespace NotchScreenUtils
 
-// Keeps a stretched panel between the top and bottom of the safe area.
+// Keeps a stretched panel between the top and bottom of the safe area, and follows a window that changes.
 class DetectNotchScreen : public Component {
  public:
-  void Start() override;
+  void Start() override { Fit(); }
+  void Update() override { Fit(); }
+  void Fit();
 
   NotchScreenOrientaton GameOrientation = NotchScreenOrientaton::Portrait;
+  // In the units of the panel's canvas.
   float bottomUnits = 0;
   float topUnits = 0;
+
+ private:
+  Rect fittedSafe_;
+  Vec2 fittedScreen_{0};
+  float fittedHeight_ = 0;
 };
 
 }  // namespace GFramework::Notch

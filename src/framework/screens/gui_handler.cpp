@@ -5,6 +5,7 @@
 #include "engine/ports/files.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "framework/device/screen_fit.h"
 #include "framework/screens/gui_animation.h"
 
 namespace GFramework::GUI {
@@ -37,6 +38,7 @@ Object* GUIHandlerBase::InitExc() {
   try {
     return &RootGUI().AddChild(guiName, [this](Object& screen) {
       guiCanvas = screen.Add<Canvas>(settings.sortingOrder);
+      screen.Add<CanvasHelper>();
       screen.Add<CanvasGroup>();
       clipPlayer_ = screen.Add<Animator>();
       for (const ClipPtr& clip : {settings.showAnimClip, settings.hideAnimClip}) {

@@ -1,6 +1,7 @@
 #include "game/designer/ui_cheat_gp.h"
 
 #include "engine/ui/canvas_group.h"
+#include "framework/device/screen_fit.h"
 #include "framework/events/message_bus.h"
 #include "framework/services/ads_manager.h"
 #include "framework/storage/player_prefs_helper.h"
@@ -31,6 +32,7 @@ Ref<InputField> Stepper(ui::Node rows, std::string_view label, std::string name,
 
 void BuildOverlay(Object& root, UICheatGP& cheat) {
   root.Add<Canvas>(UICheatGP::kSortingOrder);
+  root.Add<CanvasHelper>();
   const ui::Node safe = ui::SafeArea(root);
   cheat.HideButton = ui::RoundButton(safe, "icons/gear", theme::Purple, ON_CLICK(cheat, OnHidePanelClicked), 120)
                          .At(anchor::kBottomLeft, 80, 1020)

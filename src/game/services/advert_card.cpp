@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "framework/device/screen_fit.h"
 #include "game/art/kit.h"
 
 namespace {
@@ -13,6 +14,7 @@ Object& Overlay(const char* name, int sortingOrder) {
   Object& root = World::Current().Create(name);
   root.DontDestroyOnLoad();
   root.Add<Canvas>(sortingOrder);
+  root.Add<CanvasHelper>();
   return root;
 }
 

@@ -1,6 +1,7 @@
 #include "game/services/debug_log_view.h"
 
 #include "engine/ui/canvas_group.h"
+#include "framework/device/screen_fit.h"
 #include "framework/services/debug_log_service.h"
 #include "game/art/kit.h"
 
@@ -8,6 +9,7 @@ DebugLogService& BuildDebugLog(bool isDebugBuild) {
   Object& root = World::Current().Create("[DebugLog]");
   root.DontDestroyOnLoad();
   root.Add<Canvas>(990);
+  root.Add<CanvasHelper>();
   root.Add<CanvasGroup>().blocksTouches = false;
   const ui::Node strip =
       ui::Image(ui::SafeArea(root), "kit/rounded", 1040, 700).At(anchor::kTop, 0, -380).Tint(theme::kNight).Alpha(0.6f);

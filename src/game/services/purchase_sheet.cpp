@@ -1,5 +1,6 @@
 #include "game/services/purchase_sheet.h"
 
+#include "framework/device/screen_fit.h"
 #include "game/art/kit.h"
 
 namespace {
@@ -15,6 +16,7 @@ void Purchase::Present(const std::string& productId, const engine::ProductMetada
   Object& root = world.Create(kSheetName);
   root.DontDestroyOnLoad();
   root.Add<Canvas>(kSortingOrder);
+  root.Add<CanvasHelper>();
   Purchase& sheet = root.Add<Purchase>();
   sheet.productId_ = productId;
   sheet.report_ = &report;

@@ -5,15 +5,20 @@
 #include "drive/journeys.h"
 #include "engine/ports/device.h"
 #include "engine/scene/object_pool.h"
+#include "engine/ui/canvas.h"
 #include "framework/audio/audio_controller.h"
+#include "framework/device/screen_fit.h"
 #include "framework/screens/gui_manager.h"
 #include "framework/services/debug_log_service.h"
 #include "framework/services/firebase_config.h"
 #include "game/constants/constants.h"
 #include "game/flow/game_service.h"
+#include "game/flow/screens/main_screen.h"
 #include "game/flow/screens/message_popup.h"
 #include "game/player/user_data_service.h"
+#include "game/puzzle/level/game_play_manager.h"
 #include "game/services/purchase_sheet.h"
+#include "game/trail/reward_trail_popup.h"
 
 namespace {
 
@@ -142,7 +147,7 @@ TEST_F(FlowTest, TheBackKeyClosesOnlyTheTopPopup) {
 }
 
 TEST_F(FlowTest, TheScreensFitPhonesTabletsAndNotches) {
-  for (const Vec2& size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1536, 2048)}) {
+  for (const Vec2& size : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1536, 2048), Vec2(1200, 1920)}) {
     TempFolder folder;
     DriveOptions options;
     options.game.size = size;
@@ -160,6 +165,46 @@ TEST_F(FlowTest, TheScreensFitPhonesTabletsAndNotches) {
     game.Press("Main_Screen.OnSettingsClicked");
     game.Until("Settings_Popup", 5);
     inside("Settings_Popup");
+    driver.reset();
+  }
+}
+
+// Screens narrower than 2:3 keep their width and the wider ones their height; a tall popup still fits a screen between
+// 9:16 and 2:3, whose canvas is shorter than the screens are drawn for, and the HUD's tray grows on a tablet.
+TEST_F(FlowTest, ScreensKeepTheirWidthBelowTwoThirdsAndTallPopupsStillFit) {
+  const struct {
+    Vec2 size;
+    float match, trayScale;
+  } cases[] = {{{540, 960}, 0, 1}, {{1080, 2400}, 0, 1}, {{1200, 1920}, 0, 1.111f}, {{1536, 2048}, 1, 1.333f}};
+  for (const auto& [size, match, trayScale] : cases) {
+    TempFolder folder;
+    Driver& game = Returning({.game = {.dataDir = folder.Path(), .size = size}});
+    const std::string at = fmt::format("{}x{}", size.x, size.y);
+    EXPECT_EQ(game.GetWorld().FindFirst<Main_Screen>()->GetObject().GetInParent<Canvas>()->Match(), match) << at;
+    GUIManagerBase::instance()->ShowGUI(GUIName::GUI_RewardTrailEventPopupHandler);
+    game.Until("RewardTrailEventPopup", 5);
+    const std::function<Object*(Object&)> popupOf = [&](Object& object) -> Object* {
+      if (object.name == "Popup") return &object;
+      for (const auto& child : object.Children()) {
+        if (Object* found = popupOf(*child)) return found;
+      }
+      return nullptr;
+    };
+    Object* found = popupOf(game.GetWorld().FindFirst<RewardTrailEventPopup>()->GetObject());
+    ASSERT_TRUE(found) << at;
+    Object& panel = *found;
+    const Rect local = RectTransform::Of(panel).LocalRect();
+    const Rect safe = game.GetWorld().platform.device->SafeArea();
+    // The ribbon and the cat stand out above the panel.
+    EXPECT_GE(ScreenPointOf(panel, Vec3(local.max, 0)).y, safe.min.y + 200 * size.y / 1920) << at;
+    EXPECT_LE(ScreenPointOf(panel, Vec3(local.min, 0)).y, safe.max.y) << at;
+    game.Press("RewardTrailEventPopup.OnCloseClicked");
+    GameService::Instance()->PlayGame(false);
+    game.WaitFor([] { return GamePlayManager::IsInstanceValid(); }, 10);
+    game.Wait(2);
+    const UIFitResolutionHelper* dock = game.GetWorld().FindFirst<UIFitResolutionHelper>();
+    ASSERT_TRUE(dock) << at;
+    EXPECT_NEAR(dock->GetObject().LocalScale().x, trayScale, 0.01f) << at;
     driver.reset();
   }
 }

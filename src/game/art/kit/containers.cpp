@@ -1,30 +1,16 @@
 #include "game/art/kit/containers.h"
 
 #include "engine/ports/device.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/device/screen_fit.h"
 #include "framework/screens/effects/backgrounds.h"
 #include "game/art/kit/basics.h"
 
 namespace ui {
 namespace {
-
-// Anchors its rectangle to the device's safe area, and follows when the window changes.
-class SafeAreaAnchors : public Component {
- public:
-  void Fit() {
-    const Device& device = *Ports().device;
-    const Rect share{device.SafeArea().min / device.ScreenSize(), device.SafeArea().max / device.ScreenSize()};
-    if (share == fitted_) return;
-    fitted_ = share;
-    RectTransform::Of(GetObject()).SetAnchors({share.min.x, 1 - share.max.y}, {share.max.x, 1 - share.min.y});
-  }
-  void Update() override { Fit(); }
-
- private:
-  Rect fitted_;
-};
 
 Node Cover(Node screen, Color color) {
   const Node cover = Image(screen, {}).Named("Backdrop").Stretch().Tint(color);
@@ -32,19 +18,35 @@ Node Cover(Node screen, Color color) {
   return cover;
 }
 
+// Lays its content out at least 1920 units tall. A canvas that keeps the width of a screen between 9:16 and 2:3 is
+// shorter than that, and the screens are drawn for the full height: there the content is laid out at 1920 and scaled
+// down to the room there is, which also leaves it a little wider.
+class KeepsReferenceHeight : public Component {
+ public:
+  void Update() override { Fit(); }
+  void Fit() {
+    const Object* parent = GetObject().Parent();
+    if (!parent) return;
+    const Vec2 room = RectTransform::Of(const_cast<Object&>(*parent)).Size();
+    const float scale = room.y > 0 ? std::min(1.f, room.y / Canvas::kReferenceSize.y) : 1.f;
+    RectTransform& rect = RectTransform::Of(GetObject());
+    if (rect.Size() == room / scale && GetObject().LocalScale().x == scale) return;
+    rect.SetAnchors(Vec2(0.5f), Vec2(0.5f)).SetSize(room / scale);
+    GetObject().SetLocalScale(scale);
+  }
+};
+
 }  // namespace
 
 Node SafeArea(Node screen) {
   const Node area = Layer(screen).Named("SafeArea");
-  area.Add<SafeAreaAnchors>().Fit();
-  return area;
+  area.Add<GFramework::Notch::DetectNotchScreen>().Fit();
+  const Node content = Box(area).Named("Content");
+  content.Add<KeepsReferenceHeight>().Fit();
+  return content;
 }
 
-Node ClearArea(Node screen) {
-  const Node area = Layer(screen, {.bottom = theme::kBannerHeight}).Named("ClearArea");
-  area.Add<SafeAreaAnchors>().Fit();
-  return area;
-}
+Node ClearArea(Node screen) { return Layer(SafeArea(screen), {.bottom = theme::kBannerHeight}).Named("ClearArea"); }
 
 Node Backdrop(Node screen, float alpha) { return Cover(screen, theme::kNight).Alpha(alpha); }
 

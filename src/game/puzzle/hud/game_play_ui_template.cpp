@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/particles.h"
+#include "framework/device/screen_fit.h"
 #include "game/art/kit.h"
 #include "game/puzzle/board/board_layout.h"
 #include "game/puzzle/boosters/booster_controller.h"
@@ -129,7 +130,7 @@ void BuildRewardFlights(ui::Node screen, const BoosterController& bar) {
 
 // The level's coins, in a piggy bank on the corner of the booster tray: each band of the count shows its own heap of
 // coins on the piggy's back, and every change drops a coin into its slot.
-void BuildPiggy(ui::Node bottom) {
+void BuildPiggy(ui::Node dock) {
   struct Band {
     const char* name;
     int min, max;
@@ -138,7 +139,7 @@ void BuildPiggy(ui::Node bottom) {
   const std::vector<Band> bands = {{"Few", 0, 40, {{0, 0}}},
                                    {"Some", 41, 120, {{-26, 0}, {26, 0}, {0, 30}}},
                                    {"Full", 121, 250, {{-44, 0}, {0, 0}, {44, 0}, {-22, 30}, {22, 30}, {0, 60}}}};
-  const ui::Node corner = ui::Box(bottom, 230, 220).At(anchor::kBottom, -440, 430).Named("Piggy");
+  const ui::Node corner = ui::Box(dock, 230, 220).At(-400, 405).Named("Piggy");
   auto& piggy = corner.Add<PiggyUIAnim>();
   for (const Band& band : bands) {
     const ui::Node heap = ui::Box(corner, 0, 0).At(-8, 64).Named(band.name).Hidden();
@@ -181,9 +182,12 @@ GamePlay_UI& BuildHud(Object& canvas) {
   BuildLevelBadge(hud, top);
   BuildChestBar(top);
   const ui::Node bottom = ui::Layer(area).Named("Bottom");
-  const ui::Node tray(BuildBoosterBar(bottom));
-  tray.At(anchor::kBottom, 0, 190);
-  BuildPiggy(bottom);
+  // The tray and its piggy grow together on wide screens, from the tray's bottom edge.
+  const ui::Node dock = ui::Box(bottom, 0, 0).At(anchor::kBottom, 0, 25).Named("Dock");
+  dock.Add<UIFitResolutionHelper>();
+  const ui::Node tray(BuildBoosterBar(dock));
+  tray.At(0, 165);
+  BuildPiggy(dock);
   for (const auto& [panel, away] : {std::pair{top, Vec3(0, 420, 0)}, std::pair{bottom, Vec3(0, -560, 0)}}) {
     auto& group = panel.Add<UIAnimControl>();
     group.ShowAnim = SlideClip("show", away, /*in=*/true);
@@ -226,6 +230,7 @@ BoosterJetPack& BuildJetPackFlow(World& world) {
 PlayOverlay BuildPlayOverlay(World& world) {
   Object& canvas = world.Create("GamePlay_UI");
   canvas.Add<Canvas>(kHudOrder);
+  canvas.Add<CanvasHelper>();
   return {BuildHud(canvas), BuildJetPackFlow(world), BuildTutorial(world)};
 }
 

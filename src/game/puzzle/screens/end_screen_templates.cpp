@@ -165,12 +165,14 @@ void BuildResultScreen(ResultScreen& screen) {
   ui::Sunburst(screen, 1500).At(0, 380);
   ui::Confetti(screen);
   BuildPurse(screen, ui::ClearArea(screen));
-  screen.LevelPassTxt = ui::Ribbon(screen, "", theme::Red, 900).At(0, 690);
-  BuildChest(screen, screen);
-  screen.RewardBaseTxt = ui::Text(screen, "", 52).Size(800, 70).At(0, 112);
-  BuildMultiplierBar(screen, screen);
-  BuildClaimButtons(screen, screen);
-  BuildPackProgress(screen, screen);
+  // In the safe area, which keeps the full height on screens between 9:16 and 2:3, clear of the purse.
+  const ui::Node content = ui::SafeArea(screen);
+  screen.LevelPassTxt = ui::Ribbon(content, "", theme::Red, 900).At(0, 690);
+  BuildChest(screen, content);
+  screen.RewardBaseTxt = ui::Text(content, "", 52).Size(800, 70).At(0, 112);
+  BuildMultiplierBar(screen, content);
+  BuildClaimButtons(screen, content);
+  BuildPackProgress(screen, content);
   // Over the multiplier slots, which have canvases of their own.
   const ui::Node coins = ui::Layer(screen).Named("Coins");
   coins.Add<Canvas>(kCoinsSortingOrder);
