@@ -177,6 +177,19 @@ TEST_F(LevelEndTest, AWonLevelIsKeptWhenThePlayerLeavesBeforeItsResult) {
   }
 }
 
+// The game is closed in the half second between the last car leaving and the result.
+TEST_F(LevelEndTest, AWonLevelIsKeptWhenTheGameIsClosedBeforeItsResult) {
+  Start({.cars = "R4", .lines = {"RRRR"}});
+  SendCar(0);
+  ASSERT_TRUE(RunUntilEnd());
+  Pass(0.1f);
+  ASSERT_FALSE(IsShowed(GUIName::GUI_ResultScreenHandler));
+  app->Quit();
+  const auto stored = app->GetWorld().platform.store->Get(UserDataService::USER_DATA_PREF);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(nlohmann::json::parse(std::get<std::string>(*stored))["CurrentFakeLevel"], 3);
+}
+
 // The fixture sets off for its level as soon as the home screen shows, before the day's calendar has come up: the
 // calendar comes at the next visit home instead.
 TEST_F(LevelEndTest, TheDaysCalendarWaitsForAVisitHomeThatStaysLongEnough) {

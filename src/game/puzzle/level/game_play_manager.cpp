@@ -39,6 +39,12 @@ void GamePlayManager::Awake() {
     return;
   }
   Kept() = this;
+  // A game put away or closed before the result keeps the win too.
+  World::Current().OnPause.Add(this, [this](bool paused) {
+    if (!paused) return;
+    AdvanceWonLevel();
+    PayTally();
+  });
 }
 
 void GamePlayManager::Update() {
