@@ -26,10 +26,17 @@ bool IsOver(const Driver& driver) {
          driver.IsShown("LoseScreen");
 }
 
-// An interstitial or a card pack may come between the last car and the result: each is taken the free way.
-std::string AwaitResult(Driver& driver) {
+bool IsOpen(const Driver& driver, std::string_view screen) {
+  return !screen.empty() && std::ranges::count(driver.Screens(), screen) > 0;
+}
+
+// An interstitial or a card pack may come between the last car and the result: each is taken the free way, unless
+// it is the screen to stop at.
+std::string AwaitResult(Driver& driver, std::string_view stopAt) {
+  bool stopped = false;
   const bool shown = driver.WaitFor(
-      [&driver] {
+      [&driver, &stopped, stopAt] {
+        if ((stopped = IsOpen(driver, stopAt))) return true;
         if (driver.CanPress(kCloseAdvert)) driver.Press(kCloseAdvert);
         for (const char* take : kTakePacks) {
           if (driver.CanPress(take)) driver.Press(take);
@@ -38,7 +45,7 @@ std::string AwaitResult(Driver& driver) {
       },
       kStuckSeconds);
   if (!shown) throw DriveError("the result was not shown after the level was won");
-  return "won";
+  return stopped ? "shown" : "won";
 }
 
 // A popup lies over the board. The tutorial's caption and the banner's strip leave it free.
@@ -61,9 +68,10 @@ std::string Play(Driver& driver, Bot bot, std::string_view stopAt) {
   Progress last;
   float still = 0;
   while (still < kStuckSeconds) {
-    if (!stopAt.empty() && std::ranges::count(driver.Screens(), stopAt) > 0) return "shown";
+    if (IsOpen(driver, stopAt)) return "shown";
     if (IsOver(driver)) return driver.IsShown("ResultScreen") ? "won" : "lost";
-    if (const LevelManager* level = LevelManager::Instance(); level && level->IsWin()) return AwaitResult(driver);
+    if (const LevelManager* level = LevelManager::Instance(); level && level->IsWin())
+      return AwaitResult(driver, stopAt);
     const auto view = LevelView::Read();
     if (!view) throw DriveError("no level is running");
     const Progress now{view->catsLeft, view->cars.size(), view->state};
