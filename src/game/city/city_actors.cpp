@@ -3,6 +3,7 @@
 #include "engine/scene/object_pool.h"
 #include "framework/utils/utils.h"
 #include "game/constants/constants.h"
+#include "game/puzzle/cars/car_controller.h"
 
 float PathLength(const std::vector<Vec3>& points) {
   float length = 0;
@@ -27,7 +28,7 @@ void CityBuildingCarController::Move(std::vector<Vec3> points, Action<CityBuildi
                                      bool destroy) {
   std::vector<Vec3> route{Position()};
   route.insert(route.end(), points.begin(), points.end());
-  travelTime = TravelTime(route, CarPickupSpeed);
+  travelTime = TravelTime(route, carMovementDataConfig ? carMovementDataConfig->CarPickupSpeed : 0);
   const auto arrive = [this, callBack = std::move(callBack), destroy] {
     callBack(*this);
     if (destroy) EffectDestroy();

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "framework/prelude.h"
 #include "game/constants/enums.h"
+
+struct CarMovementDataConfig;
 
 // A route of waypoints set in the scene.
 class CityBuildingCarPath : public Component {
@@ -27,7 +30,8 @@ class CityBuildingCarController : public Component {
   void UpdateRotation(Vec3 target);
   void EffectDestroy();
 
-  float CarPickupSpeed = 9;
+  // Its pickup speed is the car's speed, as on the board.
+  std::shared_ptr<const CarMovementDataConfig> carMovementDataConfig;
   Vec2 finalEulerAngles{0};
   float rotateDuration = 0.1f;
   float travelTime = 5;

@@ -59,7 +59,8 @@ CityBuildingCarConfig CarTable() {
                              Object& body = car.AddChild("Body");
                              body.SetLocalEulerAngles({0, 180, 0});
                              body.Add<MeshRenderer>(models::ParkedCar(SeatCount(type)), models::TintOf(color));
-                             car.Add<CityBuildingCarController>();
+                             car.Add<CityBuildingCarController>().carMovementDataConfig =
+                                 GameConfigManager::Instance()->CarMovementDataConfig;
                            },
                        .CarColor = color});
     }
@@ -139,6 +140,8 @@ BuildingUIBase& BuildView(Object& building, BuildingBase& logic, DotMaker makeDo
   ui::Icon(locked, "icons/lock", 100).At(anchor::kLeft, 20, 8);
   view.BuildLockedTxt = ui::Text(locked, "", 44).Stretch({110, 10, 26, 10});
   view.BuildLockedTrans = locked;
+  // A press and an arrival pulse what can be seen of the site too, not only its empty tap area.
+  view.listImageEffect.push_back(locked.Add<CityElementClicked>());
 
   const ui::Node progress = ui::Box(root, 520, 100);
   auto& slider = progress.Add<BuildingSliderControl>();
@@ -146,6 +149,7 @@ BuildingUIBase& BuildView(Object& building, BuildingBase& logic, DotMaker makeDo
   slider.ProgressSlider = bar;
   slider.ProgressTxt = bar;
   slider.ProgressIcon = ui::Icon(progress, "icons/car_4", 110).At(anchor::kLeft, 10, 4);
+  view.listImageEffect.push_back(bar.Add<CityElementClicked>());
   view.buildingSliderControl = slider;
 
   if (makeDot) {
