@@ -1,5 +1,7 @@
 #include "game/offers/cat_slot_machine.h"
 
+#include <limits>
+
 #include "engine/animation/animator.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/screens/gui_manager.h"
@@ -188,8 +190,7 @@ void CatSlotMachine::Spin() {
   AudioController::PlaySFX(SoundName::SlotMachine_Spin, 0.5f, /*isLoop=*/true);
   UserDataService& player = *UserDataService::Instance();
   // A slot is offered only where one is still locked; the first lucky cat's slot then waits for a level that has one.
-  const LevelManager* level = LevelManager::Instance();
-  const bool slotToWin = !level || !level->pickupSlotManager || level->pickupSlotManager->SlotsLeftToWin() > 0;
+  const bool slotToWin = ExtraSlotsThatCanOpen() > 0;
   if (player.IsLuckyCatShowed() || !slotToWin) {
     catSlotMachineRewardSO = catSlotMachine_RewardConfig.GetRandomReward(slotToWin);
   } else {
@@ -403,4 +404,10 @@ void Cat5SlotMachine::OnPurchasedSuccess(const std::string& productId) { Log("On
 void Cat5SlotMachine::OnPurchasedFail(const std::string& productId, const std::string& reason) {
   Log("OnPurchasedFail : {}, reason: {}", productId, reason);
   CloseMachine();
+}
+
+int ExtraSlotsThatCanOpen() {
+  const LevelManager* level = LevelManager::Instance();
+  if (!level || !level->pickupSlotManager) return std::numeric_limits<int>::max();
+  return level->pickupSlotManager->SlotsLeftToWin();
 }

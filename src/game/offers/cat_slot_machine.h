@@ -184,3 +184,6 @@ class Cat5SlotMachine : public CatSlotMachine {
 
 // The picture of each reel symbol.
 std::string_view SlotSymbolSprite(CatSlotMachineSlotType type);
+
+// How many pickup slots a slot won now would still open in the running level; without one, as many as are won.
+int ExtraSlotsThatCanOpen();

@@ -74,7 +74,10 @@ bool LuckyCatRewardPopup::Show(const GUIParameter& parameter) {
   const bool legendary = reward && reward->rewardRarity == CatSlotMachineRewardRarity::Legendary;
   show(JackPootTrans, legendary);
   show(CongratTrans, !legendary);
-  show(X2RewardButtonTrans, reward && reward->isCanDouble);
+  // Twice a won slot where only one can still open would pay the second for nothing.
+  const bool doubleUseful =
+      type != CatSlotMachineSlotType::ExtraSlot || ExtraSlotsThatCanOpen() >= 2 * reward->rewardValue;
+  show(X2RewardButtonTrans, reward && reward->isCanDouble && doubleUseful);
   if (reardCountTxt) reardCountTxt->SetText(fmt::format("x{}", reward ? reward->rewardValue : 0));
   return GUIBase::Show(parameter);
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "framework/screens/gui_manager.h"
 #include "framework/storage/player_prefs_helper.h"
@@ -105,6 +106,28 @@ TEST_F(SpecialCatsTest, NoSlotIsWonWhenNoneIsLocked) {
     Pass(1);
   }
   EXPECT_FALSE(Player().IsLuckyCatShowed());
+}
+
+// Doubling a won slot is offered only where two slots are still locked.
+TEST_F(SpecialCatsTest, AWonSlotIsOfferedDoubledOnlyWhereTwoCanOpen) {
+  for (const auto& [unlockSlot, doubled] : {std::pair{6, true}, std::pair{7, false}}) {
+    SCOPED_TRACE(unlockSlot);
+    Start({.cars = "R4", .lines = {"1RRRR"}, .unlockSlot = unlockSlot});
+    ASSERT_TRUE(Await(GUIName::GUI_LuckyCatOffer_PopupHandler));
+    for (const auto& reward : Machine().catSlotMachine_RewardConfig.listReward) {
+      reward->rate = reward->rewardType == CatSlotMachineSlotType::ExtraSlot ? 1.f : 0.f;
+    }
+    Press("Cat3SlotMachine.OnSpinClicked");
+    ASSERT_TRUE(Await(GUIName::GUI_LuckyCatRewardPopupHandler));
+    Pass(1);
+    const auto buttons = ControlsOnScreen();
+    EXPECT_EQ(std::ranges::any_of(buttons,
+                                  [](const ControlOnScreen& each) {
+                                    return each.reachable &&
+                                           each.control->name == "LuckyCatRewardPopup.OnClaimX2Clicked";
+                                  }),
+              doubled);
+  }
 }
 
 TEST_F(SpecialCatsTest, AWonSpinIsPaidOnceWhenTheMachineClosesBeforeTheClaim) {
