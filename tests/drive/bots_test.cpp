@@ -91,6 +91,33 @@ TEST(BotsTest, ACarOnItsWayToABayTakesTheHeadsThatItWillSeat) {
   EXPECT_EQ(CatsBoardedAfter(view, {2}), 8);
 }
 
+TEST(BotsTest, TheRescueComesOnlyWhenEveryWayAheadIsLostAndLiftsTheCarThatTheHeadsWait) {
+  // One bay, held by a green car that nobody wants; the red car that the heads wait for stands behind the blue one.
+  LevelView view = Lot("G4 B4 R4", Cats("RRRRBBBB"), 1);
+  view.slots.push_back({.locked = true});
+  view.slots[0].car = 0;
+  view.cars[0].where = CarPlace::slot;
+  view.cars[2].free = false;
+  view.cars[2].blockedBy = {1};
+  const std::set<Rescue> all{Rescue::jetpack, Rescue::extraBay, Rescue::sort, Rescue::shuffle};
+  const auto boosters = [](const std::vector<RescueMove>& moves) {
+    std::vector<Rescue> kinds;
+    for (const RescueMove& move : moves) kinds.push_back(move.booster);
+    return kinds;
+  };
+  const auto moves = ChooseRescue(view, all);
+  ASSERT_FALSE(moves.empty());
+  EXPECT_EQ(moves.front().booster, Rescue::jetpack);
+  EXPECT_EQ(moves.front().car, 2);
+  // An extra bay lets the blue car go, and then nothing: it comes after the sort, which may yet bring a green cat.
+  EXPECT_EQ(boosters(ChooseRescue(view, {Rescue::extraBay, Rescue::sort, Rescue::shuffle})),
+            (std::vector{Rescue::sort, Rescue::extraBay, Rescue::shuffle}));
+  EXPECT_EQ(boosters(ChooseRescue(view, {Rescue::shuffle})), std::vector{Rescue::shuffle});
+  // Green heads board the green car, which frees the bay for the blue one: no booster is spent.
+  view.lines = {Cats("GGGGBBBB")};
+  EXPECT_TRUE(ChooseRescue(view, all).empty());
+}
+
 }  // namespace
 
 namespace {

@@ -123,17 +123,24 @@ TEST(CampaignTest, ABandIsMissedTowardTheSideTheBotsStrayToAndFreshSeedsGetRoom)
   const Band band = BandOf(30, /*hard=*/false);
   struct Case {
     std::map<Bot, int> won;
+    std::optional<int> wonWithBooster;
     int miss, fresh;
   };
-  // Out of 20 plays; a bot that did not play counts as inside the band.
-  const Case cases[] = {{{{Bot::planner, 20}, {Bot::greedy, 12}, {Bot::random, 0}}, 0, 0},
-                        {{{Bot::planner, 18}, {Bot::greedy, 12}, {Bot::random, 0}}, -5, -2},
-                        {{{Bot::greedy, 8}}, -5, 0},
-                        {{{Bot::greedy, 16}}, 5, 0},
-                        {{{Bot::planner, 20}, {Bot::greedy, 19}}, 20, 15},
-                        {{{Bot::planner, 20}, {Bot::greedy, 14}, {Bot::random, 2}}, 5, 0}};
+  // Out of 20 plays; a bot that did not play, or a booster that was not tried, counts as inside the band.
+  const Case cases[] = {
+      {{{Bot::planner, 19}, {Bot::greedy, 12}, {Bot::random, 0}}, 20, 0, 0},
+      // A careful player who never loses finds the level too easy.
+      {{{Bot::planner, 20}, {Bot::greedy, 12}, {Bot::random, 0}}, 20, 2, 0},
+      {{{Bot::planner, 17}, {Bot::greedy, 12}, {Bot::random, 0}}, 20, -5, -2},
+      // A loss that one booster does not rescue.
+      {{{Bot::planner, 19}, {Bot::greedy, 12}}, 19, -4, -1},
+      {{{Bot::greedy, 7}}, {}, -5, 0},
+      {{{Bot::greedy, 16}}, {}, 5, 0},
+      {{{Bot::planner, 19}, {Bot::greedy, 19}}, {}, 20, 15},
+      {{{Bot::planner, 19}, {Bot::greedy, 14}, {Bot::random, 3}}, {}, 5, 0},
+  };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    const WinRates rates{.runs = 20, .won = cases[i].won};
+    const WinRates rates{.runs = 20, .won = cases[i].won, .wonWithBooster = cases[i].wonWithBooster};
     EXPECT_EQ(BandMiss(band, rates), cases[i].miss) << "case " << i;
     EXPECT_EQ(BandMiss(ForFreshSeeds(band), rates), cases[i].fresh) << "case " << i;
   }

@@ -143,6 +143,9 @@ class Board {
 
   int Boarded() const { return boarded_; }
   int FreeBays() const { return freeBays_; }
+  void AddBay() { ++freeBays_; }
+  // A parked car, free or not, that the jetpack may lift into a bay.
+  bool IsParked(int car) const { return cars_[std::size_t(car)].parked; }
   // No bay is free and no head can board: the level is lost unless a hidden refill changes it.
   bool Stuck() const {
     if (freeBays_ > 0) return false;
@@ -271,6 +274,31 @@ std::optional<int> Plan(const Board& board) {
   return chosen;
 }
 
+// Whether some order of sending up to `depth` more cars keeps a bay free or a head able to board, as far as the board
+// shows.
+bool HasWayOut(const Board& board, int depth) {
+  if (board.Stuck()) return false;
+  bool any = false, out = false;
+  if (depth > 0) {
+    board.ForSendable([&](int car) {
+      any = true;
+      if (out) return;
+      Board next = board;
+      next.Send(car);
+      out = HasWayOut(next, depth - 1);
+    });
+  }
+  return !any || out;
+}
+
+// The cats that can board seated first; then whether it has a way out, and how good the best way looks.
+std::pair<bool, int> Outlook(const Board& board) {
+  Board settled = board;
+  settled.Settle();
+  LookAhead ahead(settled);
+  return {HasWayOut(settled, kPlannerDepth), ahead.BestScore(settled, kPlannerDepth - 1)};
+}
+
 // The car of the head's colour, else the colour that most cats wait for.
 std::optional<int> Greedy(const Board& board) {
   const auto head = board.HeadColor();
@@ -320,4 +348,48 @@ std::optional<int> CatsBoardedAfter(const LevelView& view, const std::vector<int
     board.Send(*car);
   }
   return board.Boarded();
+}
+
+std::vector<RescueMove> ChooseRescue(const LevelView& view, const std::set<Rescue>& available) {
+  const Lot lot(view);
+  const Board board(view, lot);
+  if (Outlook(board).first) return {};
+  // The jetpack and the extra bay are weighed on the board; the sort and the shuffle act on what it does not show.
+  struct Weighed {
+    RescueMove move;
+    bool leadsOut;
+    int score;
+  };
+  std::vector<Weighed> weighed;
+  if (available.contains(Rescue::jetpack)) {
+    for (std::size_t car = 0; car < lot.Cars().size(); ++car) {
+      if (!lot.Cars()[car].color || !board.IsParked(int(car))) continue;
+      // The jetpack sets it down in the VIP bay.
+      Board lifted = board;
+      lifted.AddBay();
+      lifted.Send(int(car));
+      const auto [out, score] = Outlook(lifted);
+      weighed.push_back({{Rescue::jetpack, lot.Cars()[car].id}, out, score});
+    }
+  }
+  const bool lockedBay = std::ranges::any_of(view.slots, [](const SlotView& slot) { return slot.locked; });
+  if (available.contains(Rescue::extraBay) && lockedBay) {
+    Board wider = board;
+    wider.AddBay();
+    const auto [out, score] = Outlook(wider);
+    weighed.push_back({{Rescue::extraBay}, out, score});
+  }
+  std::ranges::stable_sort(weighed, std::greater{}, &Weighed::score);
+  // What leads out first; then the sort, which the board cannot weigh; then a bay, which gives room whatever comes.
+  std::vector<RescueMove> moves;
+  for (const Weighed& each : weighed) {
+    if (each.leadsOut) moves.push_back(each.move);
+  }
+  const bool baysHold = std::ranges::any_of(view.cars, [](const CarView& car) { return car.where == CarPlace::slot; });
+  if (available.contains(Rescue::sort) && baysHold) moves.push_back({Rescue::sort});
+  for (const Weighed& each : weighed) {
+    if (!each.leadsOut && each.move.booster == Rescue::extraBay) moves.push_back(each.move);
+  }
+  if (available.contains(Rescue::shuffle)) moves.push_back({Rescue::shuffle});
+  return moves;
 }

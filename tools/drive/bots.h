@@ -3,6 +3,8 @@
 #pragma once
 
 #include <optional>
+#include <set>
+#include <vector>
 
 #include "engine/random.h"
 #include "framework/utils/enum_names.h"
@@ -17,3 +19,17 @@ std::optional<int> ChooseCar(Bot bot, const LevelView& view, engine::Random& ran
 // How many of the standing cats board if these cars are sent in this order, as far as the board shows; nothing when
 // one of them cannot be sent by then.
 std::optional<int> CatsBoardedAfter(const LevelView& view, const std::vector<int>& cars);
+
+// What a careful player may spend once in a level to get out of a board that would otherwise be lost.
+NAMED_ENUM(Rescue, jetpack, extraBay, sort, shuffle)
+
+struct RescueMove {
+  Rescue booster = Rescue::sort;
+  // The car that the jetpack lifts; -1 for the others.
+  int car = -1;
+};
+
+// Empty while some way ahead, as far as the planner looks, leaves a bay free or a head able to board. Otherwise the
+// boosters of `available` worth trying, best first: a jetpack or an extra bay when they lead out of it, then a sort
+// of the lines for the cars in the bays, then a shuffle.
+std::vector<RescueMove> ChooseRescue(const LevelView& view, const std::set<Rescue>& available);

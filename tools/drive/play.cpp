@@ -3,6 +3,10 @@
 #include <array>
 
 #include "framework/screens/gui_manager.h"
+#include "game/config/game_config_manager.h"
+#include "game/config/game_play_config.h"
+#include "game/player/user_data_service.h"
+#include "game/puzzle/boosters/booster_jet_pack.h"
 #include "game/puzzle/level/level_manager.h"
 
 namespace {
@@ -55,6 +59,77 @@ bool IsCovered(const Driver& driver) {
   return std::ranges::any_of(driver.Screens(), [](const std::string& screen) { return !kBeside.contains(screen); });
 }
 
+// Nothing drives and the level waits for a touch: a booster may start.
+bool IsStill(const LevelView& view) {
+  return view.takesTaps && view.state == LevelState::TryFindMatches &&
+         std::ranges::none_of(view.cars, [](const CarView& car) { return car.where == CarPlace::road; });
+}
+
+// The booster bar's buttons, in the bar's order, and the booster each one spends.
+constexpr const char* kBoosterButton = "BoosterUI.CheckBooster";
+constexpr std::array kBarOrder{Rescue::jetpack, Rescue::sort, Rescue::shuffle};
+
+ItemID ItemOf(Rescue booster) {
+  return booster == Rescue::jetpack ? ItemID::JETPACK : booster == Rescue::sort ? ItemID::SORT : ItemID::SHUFFLE;
+}
+
+// The boosters that the player holds or can pay for now.
+std::set<Rescue> Affordable() {
+  const UserDataService* player = UserDataService::Instance();
+  const auto* config = GameConfigManager::Instance() ? GameConfigManager::Instance()->GamePlayConfig.get() : nullptr;
+  if (!player || !config) return {};
+  const int coins = player->Ticket_count();
+  std::set<Rescue> affordable;
+  for (const Rescue booster : kBarOrder) {
+    const ItemID item = ItemOf(booster);
+    const BoosterData* row = config->GetBoosterData(item);
+    if (!player->IsBoosterUnlocked(item) || !row) continue;
+    if (player->GetBoosterCount(item) > 0 || coins >= row->Price) affordable.insert(booster);
+  }
+  if (coins >= config->MoreSlotPrice) affordable.insert(Rescue::extraBay);
+  return affordable;
+}
+
+// What the player holds of a booster and of coins; a use takes from one or the other.
+int Holdings(Rescue booster) {
+  const UserDataService* player = UserDataService::Instance();
+  return player->Ticket_count() + (booster == Rescue::extraBay ? 0 : player->GetBoosterCount(ItemOf(booster)));
+}
+
+// Spends the booster as a player does, from the stock or else for coins; whether the game took it.
+bool UseRescue(Driver& driver, const RescueMove& move) {
+  const int before = Holdings(move.booster);
+  if (move.booster == Rescue::extraBay) {
+    const auto view = LevelView::Read();
+    const auto locked = std::ranges::find_if(view->slots, [](const SlotView& slot) { return slot.locked; });
+    if (locked == view->slots.end()) return false;
+    driver.Tap(locked->point);
+    if (!driver.WaitFor([&driver] { return driver.CanPress("OfferMoreSlot_Popup.OnByCoinClicked"); }, 3)) return false;
+    driver.Press("OfferMoreSlot_Popup.OnByCoinClicked");
+  } else {
+    // The whole bar takes touches, or none of it.
+    if (std::ranges::count(driver.Buttons(), kBoosterButton, &ButtonOnScreen::name) < int(kBarOrder.size()))
+      return false;
+    const auto bar = std::ranges::find(kBarOrder, move.booster);
+    driver.Press(kBoosterButton, int(bar - kBarOrder.begin()));
+    driver.Wait(kLook);
+    if (driver.CanPress("OfferBooster.OnUseByCoinClicked")) driver.Press("OfferBooster.OnUseByCoinClicked");
+    if (move.booster == Rescue::jetpack) {
+      const bool aiming = driver.WaitFor(
+          [] {
+            const auto* jetpack = World::Current().FindFirst<BoosterJetPack>();
+            return jetpack && jetpack->IsWaitingChoseCar();
+          },
+          3);
+      if (!aiming || !TouchPointOfCar(move.car)) return false;
+      TouchCar(driver, move.car);
+    }
+  }
+  // An offer or a jetpack's aim that is left open is closed the free way by the play that goes on. The jetpack is
+  // paid for once its car has taken its cats.
+  return driver.WaitFor([&] { return Holdings(move.booster) < before; }, move.booster == Rescue::jetpack ? 30 : 5);
+}
+
 }  // namespace
 
 void TouchCar(Driver& driver, int id) {
@@ -63,7 +138,8 @@ void TouchCar(Driver& driver, int id) {
   driver.Tap(*point);
 }
 
-std::string Play(Driver& driver, Bot bot, std::string_view stopAt) {
+std::string Play(Driver& driver, Bot bot, std::string_view stopAt, Spending* spending) {
+  bool mayRescue = spending && spending->oneBooster;
   engine::Random random(driver.Settings().game.seed.value_or(1));
   Progress last;
   float still = 0;
@@ -80,6 +156,17 @@ std::string Play(Driver& driver, Bot bot, std::string_view stopAt) {
     if (IsCovered(driver)) {
       // A special cat's offer or a mechanic's guide: turned down, or read, the free way.
       driver.Back();
+    } else if (const auto moves =
+                   mayRescue && IsStill(*view) ? ChooseRescue(*view, Affordable()) : std::vector<RescueMove>{};
+               !moves.empty()) {
+      // Once only, whether the game takes it or not.
+      mayRescue = false;
+      for (const RescueMove& move : moves) {
+        if (UseRescue(driver, move)) {
+          spending->spent = move.booster;
+          break;
+        }
+      }
     } else if (const auto car = view->takesTaps ? ChooseCar(bot, *view, random) : std::nullopt;
                car && TouchPointOfCar(*car)) {
       TouchCar(driver, *car);

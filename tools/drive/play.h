@@ -6,8 +6,17 @@
 #include "drive/bots.h"
 #include "drive/driver.h"
 
+// What the bot may spend in the level besides its touches.
+struct Spending {
+  // One booster, from the stock or for coins, once the board would otherwise be lost (ChooseRescue).
+  bool oneBooster = false;
+  // The booster that it spent.
+  std::optional<Rescue> spent;
+};
+
 // "won", "lost" or "stuck" (nothing changed for a minute); or "shown" as soon as `stopAt` opens, when it is named.
-std::string Play(Driver& driver, Bot bot, std::string_view stopAt = {});
+// Without `spending` the bot spends nothing.
+std::string Play(Driver& driver, Bot bot, std::string_view stopAt = {}, Spending* spending = nullptr);
 
 // Touches the car where it can be seen; throws DriveError when it cannot be.
 void TouchCar(Driver& driver, int id);

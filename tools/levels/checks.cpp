@@ -12,11 +12,19 @@
 namespace levels {
 
 Band BandOf(int level, bool hard) {
-  if (hard) return {90, 0, 30, 5, 22, 60};
-  if (level <= 5) return {99, 95, 100, 100, 4, 10};
-  if (level <= 20) return {98, 70, 95, 25, 12, 22};
-  if (level <= 50) return {95, 45, 75, 5, 24, 36};
-  return {95, 30, 60, 5, 36, 52};
+  // A careful player loses some levels from 11 on, and one booster always rescues them.
+  Band band = hard          ? Band{50, 75, 95, 0, 15, 1}
+              : level <= 10 ? Band{98, 100, 0, 80, 100, 100}
+              : level <= 30 ? Band{90, 98, 99, 40, 75, 10}
+                            : Band{80, 95, 98, 20, 50, 3};
+  const auto [low, high] = hard          ? std::pair{22, 60}
+                           : level <= 5  ? std::pair{4, 10}
+                           : level <= 20 ? std::pair{12, 22}
+                           : level <= 50 ? std::pair{24, 36}
+                                         : std::pair{36, 52};
+  band.carsLow = low;
+  band.carsHigh = high;
+  return band;
 }
 
 std::string LevelFacts::Summary() const {
@@ -24,6 +32,8 @@ std::string LevelFacts::Summary() const {
   if (mystery > 0) extras += fmt::format(" mystery {}", mystery);
   if (garages > 0) extras += fmt::format(" garages {}", garages);
   if (conveyors > 0) extras += fmt::format(" conveyors {}", conveyors);
+  if (hardRows > 0) extras += fmt::format(" hard rows {}", hardRows);
+  if (stuckRows > 0) extras += fmt::format(" stuck rows {}", stuckRows);
   for (const std::string& special : specials) extras += " " + special;
   return fmt::format("level {:3} {:10} {}cars {:2} colours {} cats {:3} rows {:2} slots {} {}{}", level, mapID,
                      hard ? "HARD " : "", cars, colors, cats, rows, slots, road, extras);
@@ -85,6 +95,8 @@ LevelFacts FactsOf(int level, const SubLevelConfig& subLevel, const std::string&
   for (const PassengerLineData& line : subLevel.GetListLinePassenger()) {
     for (const GroupPassenger& row : line.ListGroupPassenger) {
       ++facts.rows;
+      facts.hardRows += row.Difficulty == LineDifficulty::Hard;
+      facts.stuckRows += row.Difficulty == LineDifficulty::Stuck;
       for (const auto& [color, count] : row.ColorCounts()) {
         if (count > 0) cats[color] += count, facts.cats += count;
       }
@@ -111,6 +123,8 @@ LevelFacts FactsOf(int level, const SubLevelConfig& subLevel, const std::string&
 
 Band ForFreshSeeds(Band band) {
   band.planner -= 3;
+  band.plannerHigh += 3;
+  band.withBooster -= 3;
   band.greedyLow -= 5;
   band.greedyHigh += 5;
   band.randomHigh += 5;
@@ -123,9 +137,12 @@ int BandMiss(const Band& band, const WinRates& rates) {
   };
   const int planner = percent(Bot::planner, 100), greedy = percent(Bot::greedy, band.greedyLow);
   const int random = percent(Bot::random, 0);
-  const int tooHard = std::max(0, band.planner - planner) + std::max(0, band.greedyLow - greedy);
+  const int withBooster = rates.wonWithBooster ? rates.PercentWithBooster() : 100;
+  const int tooHard = std::max(0, band.planner - planner) + std::max(0, band.withBooster - withBooster) +
+                      std::max(0, band.greedyLow - greedy);
   if (tooHard > 0) return -tooHard;
-  return std::max(0, greedy - band.greedyHigh) + std::max(0, random - band.randomHigh);
+  const int plannerAbove = rates.won.contains(Bot::planner) ? std::max(0, planner - band.plannerHigh) : 0;
+  return plannerAbove + std::max(0, greedy - band.greedyHigh) + std::max(0, random - band.randomHigh);
 }
 
 namespace {

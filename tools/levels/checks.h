@@ -21,6 +21,9 @@ struct LevelFacts {
   int colors = 0;
   int cats = 0;
   int rows = 0;
+  // Group rows ordered by the board's free cars, and by its blocked ones.
+  int hardRows = 0;
+  int stuckRows = 0;
   int slots = 0;
   bool hard = false;
   std::string road;
@@ -40,6 +43,9 @@ LevelFacts FactsOf(int level, const SubLevelConfig& subLevel, const std::string&
 // What the bots must win, in per cent, and how many cars the level has.
 struct Band {
   int planner;
+  int plannerHigh;
+  // The planner that may spend one booster on a play it would lose.
+  int withBooster;
   int greedyLow;
   int greedyHigh;
   int randomHigh;
@@ -48,8 +54,8 @@ struct Band {
 };
 Band BandOf(int level, bool hard);
 
-// The band that plays on fresh seeds must meet once a board was chosen on others: 3 points of room for the planner
-// and 5 for the greedy and random players.
+// The band that plays on fresh seeds must meet once a board was chosen on others: 3 points of room for the planner,
+// with a booster or without, and 5 for the greedy and random players.
 Band ForFreshSeeds(Band band);
 
 // 0 inside the band; else how many points outside: above 0 when the bots win too often, below when too seldom. A bot

@@ -88,7 +88,7 @@ bool ScreenBot(const TrialSetup& setup, int level, Bot bot, int low, int high, s
 WinRates ScreenRates(const TrialSetup& setup, const Band& band, int level, int runs, std::uint64_t seed) {
   WinRates rates{.runs = runs};
   (void)(ScreenBot(setup, level, Bot::greedy, band.greedyLow, band.greedyHigh, seed, rates) &&
-         ScreenBot(setup, level, Bot::planner, band.planner, 100, seed, rates) &&
+         ScreenBot(setup, level, Bot::planner, band.planner, band.plannerHigh, seed, rates) &&
          ScreenBot(setup, level, Bot::random, 0, band.randomHigh, seed, rates));
   return rates;
 }
@@ -98,6 +98,7 @@ std::string RatesText(const WinRates& rates) {
   for (const Bot bot : {Bot::planner, Bot::greedy, Bot::random}) {
     const auto won = rates.won.find(bot);
     text += fmt::format(" {} {}", EnumName(bot), won == rates.won.end() ? "-" : fmt::format("{}%", rates.Percent(bot)));
+    if (bot == Bot::planner && rates.wonWithBooster) text += fmt::format(" +booster {}%", rates.PercentWithBooster());
   }
   return text;
 }
@@ -196,11 +197,15 @@ struct BandTally {
   const char* name;
   int met = 0;
   int measured = 0;
+  int levels = 0;
+  // Levels with at least one group row of that difficulty.
+  int withHardRows = 0;
+  int withStuckRows = 0;
 };
 
-BandTally& TallyOf(std::array<BandTally, 5>& tallies, int level, bool hard) {
-  if (hard) return tallies[4];
-  return tallies[level <= 5 ? 0 : level <= 20 ? 1 : level <= 50 ? 2 : 3];
+BandTally& TallyOf(std::array<BandTally, 4>& tallies, int level, bool hard) {
+  if (hard) return tallies[3];
+  return tallies[level <= 10 ? 0 : level <= 30 ? 1 : 2];
 }
 
 // The faults that the running game shows and, with `runs`, the bots' win rates on fresh seeds, measured side by side;
@@ -217,6 +222,7 @@ int Check(const std::string& assets, int runs, int jobs, int from, int to, bool 
     if (runs > 0 && level > 1) {
       const WinRates rates = MeasureLevel(setup, level, runs, 1000);
       for (const auto& [bot, won] : rates.won) result["won"][EnumName(bot)] = won;
+      if (rates.wonWithBooster) result["wonWithBooster"] = *rates.wonWithBooster;
       result["stuck"] = rates.stuck;
     }
     WriteText(foundPath(level), result.dump());
@@ -226,8 +232,7 @@ int Check(const std::string& assets, int runs, int jobs, int from, int to, bool 
   bool broken = false;
   std::vector<int> outOfBand;
   std::vector<CurvePoint> curve;
-  std::array<BandTally, 5> tallies{
-      {{"levels 1-5"}, {"levels 6-20"}, {"levels 21-50"}, {"levels 51-100"}, {"the hard levels"}}};
+  std::array<BandTally, 4> tallies{{{"levels 1-10"}, {"levels 11-30"}, {"levels 31-100"}, {"the hard levels"}}};
   for (int level = from; level <= to; ++level) {
     const SubLevelConfig sub =
         ReadSubLevel(table.at("LevelDatasConfig").at(std::size_t(level - 1)).at("SubLevelsConfig").at(0));
@@ -239,18 +244,22 @@ int Check(const std::string& assets, int runs, int jobs, int from, int to, bool 
       for (const Json& fault : result.at("faults")) facts.faults.push_back(fault.get<std::string>());
     }
     std::string line = facts.Summary();
+    BandTally& tally = TallyOf(tallies, level, facts.hard);
+    ++tally.levels;
+    tally.withHardRows += facts.hardRows > 0;
+    tally.withStuckRows += facts.stuckRows > 0;
     CurvePoint& point = curve.emplace_back(CurvePoint{.level = level, .cars = facts.cars, .hard = facts.hard});
     if (!result.is_discarded() && result.contains("won")) {
       WinRates rates{.runs = runs, .stuck = result.at("stuck").get<int>()};
       for (const Bot bot : {Bot::planner, Bot::greedy, Bot::random})
         rates.won[bot] = result.at("won").at(EnumName(bot)).get<int>();
+      if (result.contains("wonWithBooster")) rates.wonWithBooster = result.at("wonWithBooster").get<int>();
       point.planner = rates.Percent(Bot::planner);
       point.greedy = rates.Percent(Bot::greedy);
       point.random = rates.Percent(Bot::random);
       const int miss = BandMiss(ForFreshSeeds(BandOf(level, facts.hard)), rates);
       line += " |" + RatesText(rates) + (rates.stuck > 0 ? fmt::format(" stuck {}", rates.stuck) : "") + MissText(miss);
       if (rates.stuck > 0) facts.faults.push_back(fmt::format("{} runs were stuck", rates.stuck));
-      BandTally& tally = TallyOf(tallies, level, facts.hard);
       ++tally.measured;
       tally.met += miss == 0;
       if (miss != 0) outOfBand.push_back(level);
@@ -263,6 +272,12 @@ int Check(const std::string& assets, int runs, int jobs, int from, int to, bool 
     if (tally.measured > 0) {
       std::cout << fmt::format("{}: {} of {} meet the band, {} plays of each bot on each\n", tally.name, tally.met,
                                tally.measured, runs);
+    }
+  }
+  for (const BandTally& tally : tallies) {
+    if (tally.levels > 0) {
+      std::cout << fmt::format("{}: {} of {} levels have Hard rows, {} have Stuck rows\n", tally.name,
+                               tally.withHardRows, tally.levels, tally.withStuckRows);
     }
   }
   // The levels to remake, as `generate --levels` takes them.

@@ -245,7 +245,10 @@ Playthrough PlayCampaign(const std::string& assets, int lastLevel, Bot bot, int 
       }
       if (!driver.WaitFor(LevelTakesTaps, 60)) throw DriveError(fmt::format("level {} did not start", visit.level));
       ++visit.tries;
-      const std::string outcome = Play(driver, bot);
+      // A level lost once is tried again with one booster, as a careful player would.
+      Spending spending{.oneBooster = visit.tries > 1};
+      const std::string outcome = Play(driver, bot, {}, &spending);
+      if (spending.spent) visit.spent.emplace_back(EnumName(*spending.spent));
       if (outcome == "stuck") run.faults.push_back(fmt::format("level {} was stuck", visit.level));
       if (outcome == "won") {
         driver.WaitFor([&] { return player.CurrentFakeLevel() > visit.level; }, 10);
@@ -297,6 +300,7 @@ std::string ReportOf(const Playthrough& run) {
     }
     std::string boosters;
     for (const std::string& booster : visit.unlockedBoosters) boosters += " " + booster;
+    for (const std::string& spent : visit.spent) boosters += fmt::format(" (spent {})", spent);
     std::string buildings;
     for (const std::string& building : visit.buildings) buildings += (buildings.empty() ? "" : ", ") + building;
     report += fmt::format("level {:3} won in {} {:5} coins, {:5} earned, boosters:{}; {}; earned: {}\n", visit.level,

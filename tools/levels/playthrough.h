@@ -18,6 +18,8 @@ struct Visit {
   int coins = 0;
   int coinsEarned = 0;
   std::vector<std::string> unlockedBoosters;
+  // What the planner spent on the level, once it had lost it: a booster of its choice on each try after the first.
+  std::vector<std::string> spent;
   // "School 12 State_Complete", for each building begun.
   std::vector<std::string> buildings;
   // Counts of what a player keeps or reaches besides coins: "SORT", "cards", "School stage", "trail step"...

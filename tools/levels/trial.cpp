@@ -14,17 +14,21 @@ namespace levels {
 
 namespace {
 
+// Enough for an extra bay, when the bot may spend: the boosters' stock is what their unlocks give.
+constexpr int kCoinsToSpend = 1000;
+
 // A game whose record stands at the level, with the level started and taking taps.
-std::unique_ptr<Driver> StartLevel(const TrialSetup& setup, int level, std::uint64_t seed) {
+std::unique_ptr<Driver> StartLevel(const TrialSetup& setup, int level, std::uint64_t seed, bool spends = false) {
   DriveOptions options;
   options.game.assets = setup.assets;
   options.game.seed = seed;
   options.game.offline = true;
-  options.prepare = [&setup, level](Platform& platform) {
+  options.prepare = [&setup, level, spends](Platform& platform) {
     if (!setup.replaced.empty())
       platform.files = std::make_shared<platform::ReplacedFiles>(platform.files, setup.replaced);
     UserData record;
     record.CurrentLevel = record.CurrentFakeLevel = level;
+    if (spends) record.MyStorage.AddItemByID(ItemID::TICKET, kCoinsToSpend);
     platform.store->Set(UserDataService::USER_DATA_PREF, record.ToJSonString());
   };
   auto driver = std::make_unique<Driver>(std::move(options));
@@ -49,9 +53,9 @@ std::unique_ptr<Driver> StartLevel(const TrialSetup& setup, int level, std::uint
 
 }  // namespace
 
-std::string PlayLevel(const TrialSetup& setup, int level, Bot bot, std::uint64_t seed) {
-  const auto driver = StartLevel(setup, level, seed);
-  std::string outcome = Play(*driver, bot);
+std::string PlayLevel(const TrialSetup& setup, int level, Bot bot, std::uint64_t seed, Spending* spending) {
+  const auto driver = StartLevel(setup, level, seed, spending && spending->oneBooster);
+  std::string outcome = Play(*driver, bot, {}, spending);
   driver->Quit();
   return outcome;
 }
@@ -89,13 +93,18 @@ std::vector<std::string> FaultsInGame(const TrialSetup& setup, int level) {
   return faults;
 }
 
-Count CountWins(const TrialSetup& setup, int level, Bot bot, int runs, std::uint64_t firstSeed, Reach reach,
-                int& stuck) {
+Count CountWins(const TrialSetup& setup, int level, Bot bot, int runs, std::uint64_t firstSeed, Reach reach, int& stuck,
+                bool rescueLosses) {
   Count count;
   for (; count.played < runs && count.played - count.won <= reach.losses && count.won <= reach.wins; ++count.played) {
-    const std::string outcome = PlayLevel(setup, level, bot, firstSeed + std::uint64_t(count.played));
+    const std::uint64_t seed = firstSeed + std::uint64_t(count.played);
+    const std::string outcome = PlayLevel(setup, level, bot, seed);
     count.won += outcome == "won";
     stuck += outcome == "stuck";
+    if (rescueLosses && outcome == "lost") {
+      Spending spending{.oneBooster = true};
+      count.rescued += PlayLevel(setup, level, bot, seed, &spending) == "won";
+    }
   }
   return count;
 }
@@ -103,7 +112,10 @@ Count CountWins(const TrialSetup& setup, int level, Bot bot, int runs, std::uint
 WinRates MeasureLevel(const TrialSetup& setup, int level, int runs, std::uint64_t firstSeed) {
   WinRates rates{.runs = runs};
   for (const Bot bot : {Bot::planner, Bot::greedy, Bot::random}) {
-    rates.won[bot] = CountWins(setup, level, bot, runs, firstSeed, {runs, runs}, rates.stuck).won;
+    const bool planner = bot == Bot::planner;
+    const Count count = CountWins(setup, level, bot, runs, firstSeed, {runs, runs}, rates.stuck, planner);
+    rates.won[bot] = count.won;
+    if (planner) rates.wonWithBooster = count.won + count.rescued;
   }
   return rates;
 }
