@@ -321,7 +321,7 @@ TEST(HardLevelBannerTest, TheIconLandsOnTheHudsHardLevelMark) {
       driver.WaitFor([] { return GamePlay_UI::Instance() && GamePlay_UI::Instance()->GetHardLevelIconTrans(); }));
   GUIManagerBase::Instance()->ShowGUI(GUIName::GUI_HardLevelScreenHandler, HardLevelScreen::Data{});
   auto& banner = *GUIManagerBase::Instance()->GetGUI<HardLevelScreen>(GUIName::GUI_HardLevelScreenHandler);
-  driver.Wait(1.98f);
+  driver.Wait(2.f);
   const Vec2 landed = ScreenPointOf(banner.Icon->GetObject());
   const Vec2 mark = ScreenPointOf(*GamePlay_UI::Instance()->GetHardLevelIconTrans());
   EXPECT_LT(glm::distance(landed, mark), 2.f) << landed.x << ", " << landed.y << " for " << mark.x << ", " << mark.y;

@@ -61,10 +61,11 @@ void BuildLevelBadge(GamePlay_UI& hud, ui::Node top) {
   auto& level = badge.Add<GamePlayLevelUI>();
   ui::Ribbon(badge, "", theme::Blue, kWidth).Named("Normal");
   const ui::Node hard = ui::Ribbon(badge, "", theme::Red, kWidth).Named("Hard");
-  const ui::Node tag = ui::Image(hard, "kit/button_purple", 150, 62).At(anchor::kBottom, 0, -20);
+  // On the ribbon's top edge: hanging beneath, it covered the head of the lines.
+  const ui::Node tag = ui::Image(hard, "kit/button_purple", 150, 62).At(anchor::kTop, 0, 16);
   ui::Text(tag, "HARD", 36, theme::Purple).At(0, 4);
   // Where the hard-level banner's icon lands: on the tag, which shows only once it has.
-  level.hardLevelIconTrans = ui::Box(badge, 0, 0).At(anchor::kBottom, 0, -20);
+  level.hardLevelIconTrans = ui::Box(badge, 0, 0).At(anchor::kTop, 0, 16);
   // One title over both looks.
   const ui::Node title =
       ui::Text(badge, "", kWidth * 0.094f, theme::Blue).Size(kWidth * 0.68f, 52).At(0, kWidth * 0.043f);
