@@ -73,6 +73,8 @@ bool OpenPackEndGameByLevel::Show(const GUIParameter& parameter) {
   return shown;
 }
 
+void OpenPackEndGameByLevel::OnDestroy() { GrantJournal::Instance()->Release(std::exchange(data.journalEntry, 0)); }
+
 void OpenPackEndGameByLevel::CheckLevel() {
   const GameConfigManager& config = *GameConfigManager::Instance();
   CardPackNormal->SetActive(config.CardNormalPackByLevelConfigs->GetCardNormalByLevel(level).has_value());
@@ -148,6 +150,12 @@ void CardPackByLevelManager::JournalPacksWon() {
       cardNormalByLevel && cardNormalByLevel->Level == won ? journal.Add(cardNormalByLevel->CardNormalPack, 1) : 0;
   specialEntry =
       cardSpecialByLevel && cardSpecialByLevel->Level == won ? journal.Add(cardSpecialByLevel->CardSpecialPack, 1) : 0;
+}
+
+void CardPackByLevelManager::ReleaseUnshownPacks() {
+  GrantJournal& journal = *GrantJournal::Instance();
+  journal.Release(std::exchange(normalEntry, 0));
+  journal.Release(std::exchange(specialEntry, 0));
 }
 
 Routine CardPackByLevelManager::CheckIsReachLevel() {

@@ -59,6 +59,8 @@ class OpenPackEndGameByLevel : public GUIBase {
   };
 
   bool Show(const GUIParameter& parameter) override;
+  // Gone before its pack was drawn: the next visit home pays it.
+  void OnDestroy() override;
 
   Ref<Object> CardPackNormal;
   Ref<Object> CardPackSpecial;
@@ -103,6 +105,8 @@ class CardPackByLevelManager : public SingletonMono<CardPackByLevelManager> {
   // After a win has moved the level on, before it is saved: the packs of the milestones it reached go into the
   // journal of grants not yet paid, so that the save of the win holds them.
   void JournalPacksWon();
+  // At home: the packs of a won level that was left before their popup are paid there.
+  void ReleaseUnshownPacks();
   // After a win has moved the level on: shows the popup of each track whose milestone was the level just won,
   // normal first, and ends once every pack is granted.
   Routine CheckIsReachLevel();

@@ -47,12 +47,18 @@ void GrantJournal::SetPaid(int id, int paid) {
   Write();
 }
 
+void GrantJournal::Release(int id) {
+  if (id) released_.push_back(id);
+}
+
 void GrantJournal::PayLeftovers() {
-  if (std::exchange(leftoversPaid_, true)) return;
+  const bool firstVisit = !std::exchange(leftoversPaid_, true);
+  const std::vector<int> released = std::exchange(released_, {});
   std::vector<PendingGrant> leftovers;
-  std::ranges::copy_if(Journal().Grants, std::back_inserter(leftovers),
-                       [this](const PendingGrant& grant) { return grant.Id < firstIdOfThisRun_; });
-  if (!leftovers.empty()) Log("Paying {} grants that the last run had not paid", leftovers.size());
+  std::ranges::copy_if(Journal().Grants, std::back_inserter(leftovers), [&](const PendingGrant& grant) {
+    return (firstVisit && grant.Id < firstIdOfThisRun_) || std::ranges::count(released, grant.Id) > 0;
+  });
+  if (!leftovers.empty()) Log("Paying {} grants that were decided and not paid", leftovers.size());
   for (const PendingGrant& grant : leftovers) Pay(grant);
 }
 

@@ -36,8 +36,13 @@ class GrantJournal : public SingletonMono<GrantJournal> {
   void SetPaid(int id, int paid);
   const std::vector<PendingGrant>& Entries() { return Journal().Grants; }
 
-  // Pays, once in a run, what an earlier run had decided and not paid: coins and boosters fly in, a chest opens, a
-  // chest that had begun to pay grants the rest of its lines, a pack whose cards were stored pays its proxy cards.
+  // No screen of this run will pay the entry any more: the level or the screen that was to show it has gone. The next
+  // visit home pays it.
+  void Release(int id);
+
+  // At home: pays, once in a run, what an earlier run had decided and not paid, and every entry released since the
+  // last visit. Coins and boosters fly in, a chest opens, a chest that had begun to pay grants the rest of its lines,
+  // a pack whose cards were stored pays its proxy cards.
   void PayLeftovers();
 
  private:
@@ -46,6 +51,7 @@ class GrantJournal : public SingletonMono<GrantJournal> {
   void Pay(const PendingGrant& grant);
 
   std::optional<PendingGrants> journal_;
+  std::vector<int> released_;
   // Entries numbered below this were left by an earlier run.
   int firstIdOfThisRun_ = 0;
   bool leftoversPaid_ = false;

@@ -71,6 +71,22 @@ TEST_F(GrantJournalTest, AChestIsStoredWithItsClaimAndLeavesTheJournalWithItsLas
   EXPECT_EQ(Player().GetBoosterCount(ItemID::SORT), 1);
 }
 
+TEST_F(GrantJournalTest, AGrantWhoseScreenWentIsPaidAtTheNextVisitHomeAndOnlyThen) {
+  Launch(nullptr);
+  GoHome(*game, 30);
+  GrantJournal& journal = *GrantJournal::Instance();
+  const int kept = journal.Add(RewardType::Coin, 70);
+  const int gone = journal.Add(RewardType::Coin, 30);
+  journal.Release(gone);
+  EXPECT_EQ(Player().Ticket_count(), 0);
+  journal.PayLeftovers();
+  EXPECT_EQ(Player().Ticket_count(), 30);
+  journal.PayLeftovers();
+  EXPECT_EQ(Player().Ticket_count(), 30);
+  ASSERT_EQ(journal.Entries().size(), 1u);
+  EXPECT_EQ(journal.Entries()[0].Id, kept);
+}
+
 TEST_F(GrantJournalTest, ADamagedJournalPaysNothingAndNeverHandsOutANumberInUse) {
   const std::pair<const char*, int> cases[] = {
       {"not json", 1},

@@ -4,6 +4,7 @@
 #include "framework/audio/audio_controller.h"
 #include "framework/screens/gui_manager.h"
 #include "framework/services/ads_manager.h"
+#include "game/cards/card_pack_by_level.h"
 #include "game/city/city_events.h"
 #include "game/config/game_config_manager.h"
 #include "game/config/level_config.h"
@@ -47,7 +48,8 @@ bool Main_Screen::Show(const GUIParameter& parameter) {
   CheckShowDailyReward();
   OfferIAPManager::Instance()->CheckShowFirstTimeOffer_Daily();
   const bool shown = GUIBase::Show(parameter);
-  // What the last run had won and not yet paid in flies in now, once.
+  // What was won and not paid in, by the last run or by a screen that closed first, flies in now.
+  CardPackByLevelManager::Instance()->ReleaseUnshownPacks();
   GrantJournal::Instance()->PayLeftovers();
   return shown;
 }
