@@ -176,12 +176,7 @@ void SetUserProperty(const std::string& name, const std::string& value) {
 }
 
 void SendEvent(const ImpressionData& data) {
-  AnalyticParams attribution{{"ad_unit", data.AdUnitIdentifier}, {"country", data.CountryCode},
-                             {"placement", data.Placement},      {"ad_type", data.AdFormat},
-                             {"revenue", data.Revenue},          {"currency", "USD"},
-                             {"network", data.NetworkName}};
-  if (AnalyticSinks sinks = SinksOf(ANALYTIC_MODULE::ATTRIBUTION); sinks.attribution)
-    AttributionSink("af_ad_revenue", attribution);
+  AppsFlyerService::SendEventAppsflyerRevenue(data);
   auto impression = [&data](double value) {
     return AnalyticParams{{"ad_platform", data.AdPlatform},
                           {"ad_source", data.NetworkName},
@@ -233,5 +228,15 @@ void Init(const std::string& devKey, const std::string& appId, bool isDebug, boo
 }
 
 bool IsInit() { return World::Local<State>().started; }
+
+void SendEventAppsflyerRevenue(const ImpressionData& data) {
+  AnalyticService::AttributionSink("af_ad_revenue", AnalyticParams{{"ad_unit", data.AdUnitIdentifier},
+                                                                   {"country", data.CountryCode},
+                                                                   {"placement", data.Placement},
+                                                                   {"ad_type", data.AdFormat},
+                                                                   {"revenue", data.Revenue},
+                                                                   {"currency", "USD"},
+                                                                   {"network", data.NetworkName}});
+}
 
 }  // namespace AppsFlyerService

@@ -70,10 +70,12 @@ void SetUserProperty(const std::string& name, const std::string& value);
 
 }  // namespace AnalyticService
 
-// The attribution service. Its events go through AnalyticService; this keeps its start.
+// The attribution service. Its events go through AnalyticService; this keeps its start and reports advert revenue.
 namespace AppsFlyerService {
 
 void Init(const std::string& devKey, const std::string& appId, bool isDebug, bool getConversionData);
 bool IsInit();
+// The attribution service's own record of a paid impression's revenue.
+void SendEventAppsflyerRevenue(const ImpressionData& data);
 
 }  // namespace AppsFlyerService

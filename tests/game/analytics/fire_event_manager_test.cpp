@@ -162,6 +162,15 @@ class ImpressionTest : public WorldTest {
   std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
 };
 
+TEST_F(ImpressionTest, AttributionHearsOfTheRevenueFirstWithWhereTheAdvertRan) {
+  AnalyticService::SendEvent(Paid(0.25));
+  ASSERT_FALSE(analytics->lines.empty());
+  EXPECT_EQ(analytics->lines.front(),
+            R"(attribution af_ad_revenue {"ad_unit":"unit","country":"FR","placement":"EndGame",)"
+            R"("ad_type":"interstitial","revenue":"0.25","currency":"USD","network":"house"})");
+  EXPECT_EQ(Named("af_ad_revenue").size(), 1u);
+}
+
 TEST_F(ImpressionTest, RevenueIsCachedUntilItReachesOneDollar) {
   AnalyticService::SendEvent(Paid(0.4));
   EXPECT_TRUE(Named("ad_impression_threshold").empty());
