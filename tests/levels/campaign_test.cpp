@@ -71,6 +71,29 @@ TEST(CampaignTest, AMadeLevelSeatsEveryCatAndReadsAsAWellFormedMap) {
   }
 }
 
+// The lines read the board where the difficulty asks for it; every row still holds the seats of its window.
+TEST(CampaignTest, HardLevelsOpenABayFewerAndTheirLinesAndLaterOnesReadTheBoard) {
+  struct Case {
+    int level;
+    bool hardRows, stuckRows;
+  };
+  for (const Case& each : {Case{12, false, false}, Case{20, true, false}, Case{26, false, true}, Case{27, false, false},
+                           Case{40, true, true}, Case{99, false, true}}) {
+    const LevelPlan plan = PlanOf(each.level);
+    const auto files = MakeLevel(plan, 1);
+    ASSERT_TRUE(files) << each.level;
+    const LevelFacts facts = FactsOf(each.level, ReadSubLevel(files->subLevel), MapText(files->map));
+    EXPECT_TRUE(facts.faults.empty()) << each.level << ": " << facts.faults.front();
+    EXPECT_EQ(facts.hardRows > 0, each.hardRows) << each.level;
+    EXPECT_EQ(facts.stuckRows > 0, each.stuckRows) << each.level;
+    // The first row is ordered as the level starts, by clumps, before the board has moved.
+    EXPECT_EQ(files->subLevel.at("ListLinePassenger").at(0).at("ListGroupPassenger").at(0).at("Difficulty"), "Normal");
+    if (plan.hard) {
+      EXPECT_EQ(plan.slots, PlanOf(each.level - 1).slots - 1) << each.level;
+    }
+  }
+}
+
 TEST(CampaignTest, TheCheckFindsOverlappingCarsAndSeatsThatDifferFromTheCats) {
   const Json map = Json::parse(R"({"mapData": {"listCarData": [
     {"carType": "Car_4_seat", "carColor": "Red", "position": [0, 0, 0], "rotation": 270},

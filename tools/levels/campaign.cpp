@@ -66,6 +66,8 @@ LevelPlan& Climb(LevelPlan& plan, int rung) {
   plan.clumps = knobs.clumps;
   plan.spread = knobs.spread;
   plan.colors = std::max(2, plan.levelColors - knobs.fewerColors);
+  // A hard level is hard for a careful player too: a bay fewer than its neighbours.
+  if (plan.hard) plan.slots = std::max(3, plan.slots - 1);
   return plan;
 }
 
@@ -96,6 +98,10 @@ LevelPlan PlanOf(int level) {
   }
   // A hard level is as large as its neighbours: the greedy player loses it on rungs that the planner still wins.
   if (plan.hard) plan.cars = std::max(plan.cars, 22);
+  // The lines read the board: a hard level's cats follow the cars that are free, in short turns that leave no colour
+  // waiting long; from level 25 on, a share of levels that grows toward the last asks for the blocked cars first.
+  if (plan.hard) plan.hardEvery = 2;
+  if (level >= 25 && (level * 7) % 10 < Between(level, 25, 100, 3, 9)) plan.stuckEvery = level < 60 ? 4 : 3;
   Climb(plan, rung);
   // Mystery cars are introduced on level 8 and come back on every third level after it.
   if (level == 8) plan.mystery = 2;
@@ -374,7 +380,10 @@ std::optional<LevelFiles> MakeLevel(const LevelPlan& plan, std::uint64_t seed) {
         const auto car = std::size_t(order[k]);
         seats[carColor[car]] += SeatCount(types[car]);
       }
-      Json row{{"Difficulty", "Normal"}};
+      const int index = int(start) / plan.window;
+      const bool hardRow = plan.hardEvery > 0 && index % plan.hardEvery == 1;
+      const bool stuckRow = !hardRow && plan.stuckEvery > 0 && index > 0 && index % plan.stuckEvery == 0;
+      Json row{{"Difficulty", hardRow ? "Hard" : stuckRow ? "Stuck" : "Normal"}};
       for (const auto& [color, count] : seats) row[ColumnOf(color)] = count, cats += count;
       for (int size = 0; size < 4; ++size) {
         if (plan.clumps[std::size_t(size)] > 0) row[kClumpNames[size]] = plan.clumps[std::size_t(size)];

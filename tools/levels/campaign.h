@@ -44,6 +44,10 @@ struct LevelPlan {
   // Clump weights of the rows, for runs of 1 to 4 cats.
   std::array<int, 4> clumps{0, 0, 0, 100};
   std::vector<CatType> specials;
+  // Group rows after the first ordered by the board instead of by clumps: every `hardEvery`th from the second by the
+  // cars free to leave, in short turns of colours; every `stuckEvery`th by the blocked cars near the middle. 0: none.
+  int hardEvery = 0;
+  int stuckEvery = 0;
   // The step of the difficulty ladder that set the knobs above.
   int rung = 0;
 };

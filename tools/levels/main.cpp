@@ -76,10 +76,13 @@ bool SideBySide(int jobs, int count, const std::function<bool(int)>& work) {
 
 // Plays the bot `rates.runs` times from `seed` on, stopping once its win rate cannot lie within `low` to `high` per
 // cent, and puts its wins into `rates`, those of the plays so far standing for all; whether the rate lies inside.
+// The planner's losses are played again with one booster.
 bool ScreenBot(const TrialSetup& setup, int level, Bot bot, int low, int high, std::uint64_t seed, WinRates& rates) {
   const int runs = rates.runs, fewestWins = (runs * low + 99) / 100, mostWins = runs * high / 100;
-  const Count counted = CountWins(setup, level, bot, runs, seed, {runs - fewestWins, mostWins}, rates.stuck);
+  const bool planner = bot == Bot::planner;
+  const Count counted = CountWins(setup, level, bot, runs, seed, {runs - fewestWins, mostWins}, rates.stuck, planner);
   rates.won[bot] = counted.played == 0 ? 0 : counted.won * runs / counted.played;
+  if (planner) rates.wonWithBooster = counted.played == 0 ? 0 : (counted.won + counted.rescued) * runs / counted.played;
   return rates.Percent(bot) >= low && rates.Percent(bot) <= high;
 }
 
@@ -139,18 +142,19 @@ std::optional<LevelFiles> ScreenLevel(const std::string& assets, int level, cons
       // missed after the first plays were all inside; else played now.
       bool plannerWins = true;
       if (rates.won.contains(Bot::planner)) {
-        plannerWins = rates.Percent(Bot::planner) >= band.planner;
+        plannerWins = rates.Percent(Bot::planner) >= band.planner && rates.PercentWithBooster() >= band.withBooster;
       } else if (!confirmed) {
         WinRates planner{.runs = runs};
-        plannerWins = ScreenBot(setup, level, Bot::planner, band.planner, 100, firstSeed, planner);
+        plannerWins = ScreenBot(setup, level, Bot::planner, band.planner, 100, firstSeed, planner) &&
+                      planner.PercentWithBooster() >= band.withBooster;
       }
       if (!plannerWins) badness += 1000;
     }
     if (!chosen || badness < chosenBadness) chosen = std::move(files), chosenBadness = badness;
     if (miss == 0) break;
-    // The greedy player's misses say which way the knobs are off; the planner loses some boards on every rung, so
-    // only its second loss on one makes the next board easier, or its first on a hard level, which the greedy player
-    // loses on any rung. Near the band, the next board keeps the knobs.
+    // The bots' misses say which way the knobs are off; a careful player who loses too often, or whom one booster
+    // does not rescue, makes the next board easier, though only at its second miss on a rung, or its first on a hard
+    // level, which the greedy player loses on any rung. Near the band, the next board keeps the knobs.
     const int step = std::abs(miss) > 30 ? 2 : 1;
     if (confirmed && std::abs(miss) <= 10) continue;
     if (miss > 0) {
