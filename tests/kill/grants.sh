@@ -96,11 +96,11 @@ play() {
   wait "$pid" 2>/dev/null || true
 }
 
-# The start of every trial: a player at level 20 with the school's battle pass full of claims, a market wheel and a
-# church order ready, a trail with fragments waiting and a calendar day to claim.
+# The start of every trial: a player at level 20, with the school's battle pass full of claims and a calendar day to
+# claim. The kinds that need more (the wheel, the church, the trail) fill it in.
 make_base() {
-  local commands="wait 5"$'\n'
-  for ((level = 0; level < 20; level++)); do
+  local commands="wait 5"$'\n' played
+  for ((played = 0; played < 20; played++)); do
     commands+="play planner"$'\n'"home"$'\n'"press Main_Screen.OnPlayClicked"$'\n'"wait 4"$'\n'
   done
   mkdir -p "$work/base"
@@ -125,7 +125,7 @@ fill_building() {
 home="wait 3"$'\n'"home"
 level="$home"$'\n'"press Main_Screen.OnPlayClicked"$'\n'"wait 4"
 won="$level"$'\n'"play planner"$'\n'"wait 2"
-# A level won and its coins claimed, back at home: the start of the next one.
+# From a won level's result: its coins claimed, home, and into the next level.
 next="press ResultScreen.OnClaimClicked"$'\n'"wait 6"$'\n'"home"$'\n'"press Main_Screen.OnPlayClicked"$'\n'"wait 4"
 # From level 20 to the start of level 25.
 to25="$won"
