@@ -101,7 +101,7 @@ bool GUIHandlerBase::Show(const GUIParameter& parameter, bool byItself) {
 
 void GUIHandlerBase::BeginShow(const GUIParameter& parameter, bool guarded) {
   gui->selfHide = false;
-  guiObject->Get<CanvasGroup>()->interactable = !guarded;
+  if (CanvasGroup* group = Group()) group->interactable = !guarded;
   touchGuard_.Stop();
   if (guarded) touchGuard_ = StartRoutine(GuardFirstTouches());
   guiObject->SetActive(true);
@@ -113,14 +113,17 @@ void GUIHandlerBase::BeginShow(const GUIParameter& parameter, bool guarded) {
   });
 }
 
+CanvasGroup* GUIHandlerBase::Group() const { return guiObject ? guiObject->Get<CanvasGroup>() : nullptr; }
+
 bool GUIHandlerBase::TakesTouches() const {
-  return IsShowed() && guiObject && guiObject->Get<CanvasGroup>()->interactable;
+  const CanvasGroup* group = Group();
+  return IsShowed() && group && group->interactable;
 }
 
 // Touches still stop at the screen meanwhile, and do nothing.
 Routine GUIHandlerBase::GuardFirstTouches() {
   co_await Seconds(kFirstTouchGuard);
-  if (IsOpen()) guiObject->Get<CanvasGroup>()->interactable = true;
+  if (CanvasGroup* group = Group(); group && IsOpen()) group->interactable = true;
 }
 
 Routine GUIHandlerBase::ShowTransition() {
@@ -135,7 +138,7 @@ void GUIHandlerBase::Hide() {
   touchGuard_.Stop();
   status = GUIStatus::Hiding;
   // A closing screen takes no more taps, so that nothing is claimed or paid twice.
-  guiObject->Get<CanvasGroup>()->interactable = false;
+  if (CanvasGroup* group = Group()) group->interactable = false;
   onBeginHidding();
   if (status != GUIStatus::Hiding) return;
   // Without a transition the routine ends inside this call, and a listener may have started the next one by then.

@@ -10,6 +10,7 @@
 namespace engine {
 class Animator;
 class Canvas;
+class CanvasGroup;
 }  // namespace engine
 
 namespace GFramework::GUI {
@@ -78,6 +79,8 @@ class GUIHandlerBase : public Component {
 
   Object* InitExc();
   void BindView();
+  // The screen's group, which takes its touches; nothing before the screen is built.
+  CanvasGroup* Group() const;
   void BeginShow(const GUIParameter& parameter, bool guarded);
   Routine GuardFirstTouches();
   Routine ShowTransition();

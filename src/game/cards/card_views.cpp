@@ -190,7 +190,9 @@ void CardCollectionUnpackScreen::Init() {
 
 Routine CardCollectionUnpackScreen::DuplicateRoutine(int slot, int proxyCards) {
   co_await Seconds(kPayoutDelay);
-  cards[slot]->GetObject().Get<CardDuplicatedUnpacked>()->Init(flyEndPosition, proxyCards, proxyCard_txt, fadeButton);
+  if (auto* duplicate = cards[slot] ? cards[slot]->GetObject().Get<CardDuplicatedUnpacked>() : nullptr) {
+    duplicate->Init(flyEndPosition, proxyCards, proxyCard_txt, fadeButton);
+  }
   co_await Seconds(kFlyDelay);
   if (isAllDuplicated) {
     Close();

@@ -25,6 +25,15 @@ void BuildingBase::Init(CityBuildingUI& city, int order) {
   Refresh();
 }
 
+BuildDingData* BuildingBase::Record() const {
+  return buildingConfig ? UserDataService::Instance()->GetBuildingDataByName(buildingConfig->Name()) : nullptr;
+}
+
+BuildingContentData* BuildingBase::Content() const {
+  BuildDingData* record = Record();
+  return record ? &record->contentData : nullptr;
+}
+
 void BuildingBase::Refresh() {
   UserDataService& player = *UserDataService::Instance();
   const std::string name = buildingConfig->Name();
@@ -33,15 +42,13 @@ void BuildingBase::Refresh() {
     return;
   }
   buildingUIBase->UnlockBuilding();
-  buildingData = player.GetBuildingDataByName(name);
-  currentStateConfig = buildingConfig->GetBuildingStateConfig(buildingData->buildingCurrentFrangment);
-  buildingContentData = &buildingData->contentData;
+  currentStateConfig = buildingConfig->GetBuildingStateConfig(Record()->buildingCurrentFrangment);
   isNewState = IsUpdateNewState();
   UpdateState(*currentStateConfig, isNewState);
-  if (buildingData->buildingState == BuildingState::State_Complete) {
-    if (!buildingData->isShowTutorial) {
+  if (Record()->buildingState == BuildingState::State_Complete) {
+    if (!Record()->isShowTutorial) {
       ShowBuildingTutorial();
-      buildingData->isShowTutorial = true;
+      Record()->isShowTutorial = true;
     }
     CheckUpdateContentFragment();
   } else if (!std::exchange(isConstructUpdated, true)) {
@@ -51,8 +58,8 @@ void BuildingBase::Refresh() {
 }
 
 bool BuildingBase::IsUpdateNewState() {
-  if (buildingData->buildingState == buildingData->buildingPreState) return false;
-  buildingData->buildingPreState = buildingData->buildingState;
+  if (Record()->buildingState == Record()->buildingPreState) return false;
+  Record()->buildingPreState = Record()->buildingState;
   UserDataService::Instance()->Save(/*force=*/true);
   return true;
 }
@@ -86,7 +93,7 @@ void BuildingBase::CheckUpdateBuildFragment() {
   int collected = CollectFragment(buildingConfig->unlockType);
   Log("---> CheckUpdateBuildFragment()");
   maxFragment = buildingConfig->GetMaxProgress();
-  const int current = buildingData->buildingCurrentFrangment;
+  const int current = Record()->buildingCurrentFrangment;
   const int target = std::min(maxFragment, current + collected);
   nextStateConfig = buildingConfig->GetBuildingStateConfig(target);
   collected = std::min(maxFragment - current, collected);
@@ -96,10 +103,10 @@ void BuildingBase::CheckUpdateBuildFragment() {
   if (collected == 0) return;
   if (nextStateConfig != currentStateConfig) {
     currentStateConfig = nextStateConfig;
-    buildingData->buildingState = currentStateConfig->state;
+    Record()->buildingState = currentStateConfig->state;
   }
   // A count above the table's end, after the table was shortened, comes down to it.
-  buildingData->buildingCurrentFrangment += collected;
+  Record()->buildingCurrentFrangment += collected;
   UserDataService::Instance()->SetDirty();
   if (collected < 0) return;
 

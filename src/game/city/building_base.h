@@ -28,7 +28,7 @@ class BuildingBase : public Component {
   Routine IShowContent();
 
   bool CanShowContent() const { return canShowContent; }
-  const BuildDingData* Data() const { return buildingData; }
+  const BuildDingData* Data() const { return Record(); }
 
   Ref<Object> Parkinglot;
   Ref<Object> CatEntrance;
@@ -49,8 +49,11 @@ class BuildingBase : public Component {
   void StartTransfer(Callback next, bool vanish, bool whenAllStarted = false);
   std::vector<Vec3> EntranceRoute() const;
 
-  BuildDingData* buildingData = nullptr;
-  BuildingContentData* buildingContentData = nullptr;
+  // The building's part of the player record, looked up at each use rather than kept: the record outlives no frame
+  // for sure, as a load or a reset replaces it. Nothing while the building is locked.
+  BuildDingData* Record() const;
+  BuildingContentData* Content() const;
+
   std::shared_ptr<const BuildingStateConfig> currentStateConfig;
   std::shared_ptr<const BuildingStateConfig> nextStateConfig;
   Ref<CityBuildingUI> cityBuildingUI;

@@ -40,7 +40,7 @@ void TargetBuilding::CheckReward() {
   LogFill(diff, currentFragment, frangmentColleted);
   currentFragment = std::clamp(currentFragment + frangmentColleted, 0, maxContentFragment);
   LogFinal(currentFragment);
-  buildingContentData->contentFragment += std::min(diff, frangmentColleted);
+  Content()->contentFragment += std::min(diff, frangmentColleted);
   UserDataService::Instance()->Save(/*force=*/true);
   RaiseBuildingRewardEvent(IsMaxProcess());
 }
@@ -60,8 +60,8 @@ void TargetBuilding::NextTargetProgress() {
   if (!IsMaxProcess()) return;
   currentFragment = 0;
   UpdateSlider(nullptr);
-  if (MaxOrder() >= currentOrder) buildingContentData->contentOrder = currentOrder + 1;
-  buildingContentData->contentFragment = 0;
+  if (MaxOrder() >= currentOrder) Content()->contentOrder = currentOrder + 1;
+  Content()->contentFragment = 0;
   UserDataService::Instance()->SetDirty();
   ShowTarget();
   isContentUpdated = true;

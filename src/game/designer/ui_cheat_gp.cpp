@@ -251,6 +251,7 @@ void UICheatGP::OnHidePanelClicked() {
 }
 
 void UICheatGP::ApplyShow() {
+  if (!Body->Get<CanvasGroup>()) Body->Add<CanvasGroup>();
   auto& group = *Body->Get<CanvasGroup>();
   group.alpha = IsShowCache() ? 1 : 0;
   group.interactable = IsShowCache();

@@ -24,8 +24,8 @@ std::any ChurchBuilding::GetContentDataShow() {
 
 void ChurchBuilding::CheckData() {
   if (!churchRewardConfig) churchRewardConfig = GameConfigManager::Instance()->ChurchRewardConfig;
-  currentFragment = buildingContentData->contentFragment;
-  currentOrder = buildingContentData->contentOrder;
+  currentFragment = Content()->contentFragment;
+  currentOrder = Content()->contentOrder;
   churchRewardData = &churchRewardConfig->GetChurchRewardData(currentOrder);
   maxContentFragment = churchRewardData->FragmentRequire();
 }
@@ -47,7 +47,7 @@ void ChurchNotification::OnDisable() {
 }
 
 void ChurchNotification::CheckNotification() {
-  if (!buildingData) buildingData = UserDataService::Instance()->GetBuildingDataByName("Church");
+  const BuildDingData* buildingData = UserDataService::Instance()->GetBuildingDataByName("Church");
   if (!buildingData || !churchRewardConfig) return TurnOffIcon();
   const int need = churchRewardConfig->GetChurchRewardData(buildingData->contentData.contentOrder).FragmentRequire();
   if (buildingData->contentData.contentFragment >= need) {

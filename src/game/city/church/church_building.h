@@ -41,7 +41,6 @@ class ChurchNotification : public BuildContentNotification {
   void CheckNotification() override;
 
  private:
-  BuildDingData* buildingData = nullptr;
   std::shared_ptr<const ChurchRewardConfig> churchRewardConfig;
 };
 

@@ -16,8 +16,8 @@ std::any MarketBuilding::GetContentDataShow() {
 
 void MarketBuilding::CheckData() {
   if (!luckyWheelTargetConfig) luckyWheelTargetConfig = GameConfigManager::Instance()->LuckyWheelTargetConfig;
-  currentFragment = buildingContentData->contentFragment;
-  currentOrder = buildingContentData->contentOrder;
+  currentFragment = Content()->contentFragment;
+  currentOrder = Content()->contentOrder;
   maxContentFragment = luckyWheelTargetConfig->GetLuckyWheelTarget(currentOrder).MaxFragment;
 }
 
@@ -40,7 +40,7 @@ void BuildingMarketNotification::OnDisable() {
 }
 
 void BuildingMarketNotification::CheckNotification() {
-  if (!buildingData) buildingData = UserDataService::Instance()->GetBuildingDataByName("Market");
+  const BuildDingData* buildingData = UserDataService::Instance()->GetBuildingDataByName("Market");
   if (!buildingData) return TurnOffIcon();
   const auto& targets = *GameConfigManager::Instance()->LuckyWheelTargetConfig;
   const bool full = buildingData->contentData.contentFragment >=

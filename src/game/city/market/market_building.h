@@ -33,7 +33,4 @@ class BuildingMarketNotification : public BuildContentNotification {
   void Start() override;
   void OnDisable() override;
   void CheckNotification() override;
-
- private:
-  BuildDingData* buildingData = nullptr;
 };

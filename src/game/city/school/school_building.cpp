@@ -26,8 +26,8 @@ const BattlePassRewardData& SchoolBuilding::GetBattlePassReward(int order) const
 bool SchoolBuilding::CheckData() {
   canShowContent = true;
   if (!battlePassConfig) battlePassConfig = GameConfigManager::Instance()->BattlePassConfig;
-  currentContentOrder = buildingContentData->contentOrder;
-  currentFragment = buildingContentData->contentFragment;
+  currentContentOrder = Content()->contentOrder;
+  currentFragment = Content()->contentFragment;
   maxOrder = battlePassConfig->GetFinalReward().Order();
   currentBattlePassReward = &GetBattlePassReward(currentContentOrder);
   if (IsHaveContent()) return true;
@@ -62,8 +62,8 @@ void SchoolBuilding::CheckReward() {
     listReward.push_back(GetBattlePassReward(order));
     player.CompleteBattlePassOrder(order);
   }
-  buildingContentData->contentFragment = progress.fragment;
-  buildingContentData->contentOrder = progress.order;
+  Content()->contentFragment = progress.fragment;
+  Content()->contentOrder = progress.order;
   if (listReward.empty()) currentFragment = progress.fragment;
   RaiseBuildingRewardEvent(!listReward.empty());
   player.Save(/*force=*/true);

@@ -51,9 +51,12 @@ bool PassengerSpawner::TrySpawnPassenger(PassengerData record) {
 PassengerController& PassengerSpawner::SpawnPassengerOutLine(PassengerData record) { return SpawnPassenger(record); }
 
 PassengerController& PassengerSpawner::SpawnPassenger(PassengerData record) {
-  Object& object = *ObjectPool::Instance().GetObjectFromPool(PassengerPoolName(record));
-  object.SetActive(true);
-  auto& cat = *object.Get<PassengerController>();
-  cat.Init(*linePassenger, record);
-  return cat;
+  // The cats' pools are made before any line: without one, or with a template that is no cat, no level can run.
+  const std::string pool = PassengerPoolName(record);
+  Object* object = ObjectPool::Instance().GetObjectFromPool(pool);
+  PassengerController* cat = object ? object->Get<PassengerController>() : nullptr;
+  if (!cat) throw std::logic_error(fmt::format("the pool {} gives no cat", pool));
+  object->SetActive(true);
+  cat->Init(*linePassenger, record);
+  return *cat;
 }
