@@ -11,8 +11,8 @@ kills=${2:-20}
 RANDOM=${3:-1}
 shift $(($# < 3 ? $# : 3))
 kinds=("$@")
-all_kinds=(battle-pass-coins battle-pass-booster battle-pass-chest daily church wheel result-claim result-x2 trail
-  trail-claim lucky-cat muscle merchant shop-pack card-pack)
+all_kinds=(battle-pass-coins battle-pass-booster battle-pass-chest daily church wheel result-claim result-x2
+  result-x2-advert trail trail-claim lucky-cat muscle merchant shop-pack card-pack)
 if [[ ${kinds[*]-} == list ]]; then
   printf '%s\n' "${all_kinds[@]}"
   exit 0
@@ -165,6 +165,8 @@ kind_steps() {
     wheel) reach="$home"$'\n'"press BuildingUIBase.ShowContent 1"$'\n'"wait 1" tap="press LuckyWheelPopup.SpinNormal" span=12 ;;
     result-claim) reach="$won" tap="press ResultScreen.OnClaimClicked" span=5 ;;
     result-x2) reach="$won"$'\n'"press ResultScreen.OnClaimX2Clicked"$'\n'"wait 7" tap="press Advert.Close" span=5 ;;
+    # Killed while the advert for the doubling is on its way or playing: the level's own coins are owed.
+    result-x2-advert) reach="$won" tap="press ResultScreen.OnClaimX2Clicked" span=7 ;;
     trail) reach="$won"$'\n'"press ResultScreen.OnClaimClicked"$'\n'"wait 6" tap="press RewardTrailEventUI.OnClaimFragmentClicked" span=5 ;;
     trail-claim)
       reach="$won"$'\n'"press ResultScreen.OnClaimClicked"$'\n'"wait 6"$'\n'"press RewardTrailEventUI.OnClaimFragmentClicked"
@@ -228,7 +230,7 @@ try_kind() {
   kind_prizes
   # Adverts need the game online; everything else plays offline, where a run follows from its commands alone.
   options=(--seed 3 --debug --offline)
-  [[ $kind != result-x2 ]] || options=(--seed 3 --debug)
+  [[ $kind != result-x2* ]] || options=(--seed 3 --debug)
   local before reference
   before=$(fingerprint "$folder")
   cp -r "$folder" "$folder.start"
@@ -247,6 +249,17 @@ try_kind() {
     atTap=$(fingerprint "$folder")
   fi
 
+  # A doubling by advert holds the level's own coins until the advert has paid, and then the doubled ones: a kill
+  # before it pays must leave the first, which a kill at the tap shows.
+  local early=""
+  if [[ $kind == result-x2-advert ]]; then
+    rm -rf "$folder" && cp -r "$folder.start" "$folder"
+    play "$folder" "$reach"$'\n'"$tap" "$folder.killed.log" 0
+    restart "$folder"
+    early=$(fingerprint "$folder")
+    (($(part coins "$early") > $(part coins "$before"))) || fail "$kind" "a kill at the tap lost the level's coins: $early"
+  fi
+
   local trial moment restarted again
   for ((trial = 1; trial <= kills; trial++)); do
     rm -rf "$folder" && cp -r "$folder.start" "$folder"
@@ -260,7 +273,7 @@ try_kind() {
     [[ $again == "$restarted" ]] || fail "$kind" "killed ${moment}s after the tap, a second start changed $restarted to $again"
     [[ $(part waiting "$restarted") == 0 ]] || fail "$kind" "killed ${moment}s after the tap: still waiting: $restarted"
     if [[ -z ${prizes-} ]]; then
-      [[ $restarted == "$reference" ]] ||
+      [[ $restarted == "$reference" || $restarted == "$early" ]] ||
         fail "$kind" "killed ${moment}s after the tap, the record holds $restarted where it should hold $reference"
     else
       check_drawn "$restarted" "$folder".{killed,restart,again}.log

@@ -51,6 +51,13 @@ void GrantJournal::Release(int id) {
   if (id) released_.push_back(id);
 }
 
+void GrantJournal::SetAmount(int id, int amount) {
+  for (PendingGrant& grant : Journal().Grants) {
+    if (grant.Id == id) grant.Amount = amount;
+  }
+  Write();
+}
+
 void GrantJournal::PayLeftovers() {
   const bool firstVisit = !std::exchange(leftoversPaid_, true);
   const std::vector<int> released = std::exchange(released_, {});

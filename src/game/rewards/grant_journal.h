@@ -34,6 +34,7 @@ class GrantJournal : public SingletonMono<GrantJournal> {
   int Add(RewardType type, int amount, int paid = 0);
   void Remove(int id);
   void SetPaid(int id, int paid);
+  void SetAmount(int id, int amount);
   const std::vector<PendingGrant>& Entries() { return Journal().Grants; }
 
   // No screen of this run will pay the entry any more: the level or the screen that was to show it has gone. The next

@@ -98,6 +98,8 @@ void ResultScreen::OnClaimX2Clicked() {
   if (MultybarSlot* slot = multyBarController->SelectedSlot()) slot->PlayAnimSelected();
   finalReward = ADsReward;
   AudioController::PlaySFX(SoundName::SlotMachine_SlotSelected);
+  // Whatever the advert does, the level's own coins are the player's: the journal holds them meanwhile.
+  KeepInJournal(baseReward);
   advertDelay_ = StartRoutine(IDelayAdvert());
 }
 
@@ -117,10 +119,7 @@ void ResultScreen::OnAdvertResult(bool success) {
 void ResultScreen::OpenChest() {
   claimStarted_ = true;
   // The coins are the player's from here; the flight pays them in, and until it does the journal holds them.
-  if (finalReward > 0 && !journalEntry_) {
-    journalEntry_ = GrantJournal::Instance()->Add(RewardType::Coin, finalReward);
-    UserDataService::Instance()->Save(/*force=*/true);
-  }
+  KeepInJournal(finalReward);
   GoupButtonClaim->SetActive(false);
   FinalRewardTxt->SetText(fmt::format("+{}", finalReward));
   chestAnimController->PlayChestOpen();
@@ -172,6 +171,17 @@ Routine ResultScreen::ICoinFlight() {
   co_await Until([this, coins] { return arrivals_ >= coins; });
   co_await Seconds(kPauseAfterFlight);
   OnNextClicked();
+}
+
+void ResultScreen::KeepInJournal(int coins) {
+  if (coins <= 0) return;
+  GrantJournal& journal = *GrantJournal::Instance();
+  if (journalEntry_) {
+    journal.SetAmount(journalEntry_, coins);
+  } else {
+    journalEntry_ = journal.Add(RewardType::Coin, coins);
+  }
+  UserDataService::Instance()->Save(/*force=*/true);
 }
 
 void ResultScreen::PayReward() {

@@ -91,6 +91,8 @@ class ResultScreen : public GUIBase {
   Routine IDelayAdvert();
   Routine ICoinBurst();
   Routine ICoinFlight();
+  // Writes the coins claimed into the journal entry of this result, and stores it.
+  void KeepInJournal(int coins);
   void PayReward();
 
   int baseReward = 0;
