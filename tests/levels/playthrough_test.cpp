@@ -42,6 +42,12 @@ TEST(PlaythroughTest, TheEconomyTellsWhenBoostersCanBeBoughtBuildingsCompleteAnd
   for (int level = 1; level <= int(held.size()); ++level) {
     run.visits.push_back({.level = level, .coinsEarned = 60 * level, .holdings = held[std::size_t(level - 1)]});
   }
+  // The player keeps its coins but for 100 on level 4, when a sort rescued it, and holds one shuffle throughout.
+  for (Visit& visit : run.visits) {
+    visit.coins = visit.coinsEarned - (visit.level >= 4 ? 100 : 0);
+    visit.holdings["SHUFFLE"] = 1;
+  }
+  run.visits[3].spent = {"SORT"};
   const std::vector<std::string> expected{
       "boosters unlock: SORT on level 2 for 100 coins, JETPACK on level 5 for 50 coins",
       // 120 coins on level 2 buy one, 140 on level 4 one more, and then the cheaper one twice on level 5 and once on 6.
@@ -50,6 +56,9 @@ TEST(PlaythroughTest, TheEconomyTellsWhenBoostersCanBeBoughtBuildingsCompleteAnd
       "Market not complete",
       "Church not complete",
       "at most 2 levels in a row earn nothing besides coins (up to level 6)",
+      "held after every fifth level: 5: 200 coins, SORT 0, SHUFFLE 1, JETPACK 0",
+      "coins spent on levels: 4",
+      "boosters spent on a level lost before: 4 SORT",
       "the trail opened on level 1 and its first step was reached on level 4",
   };
   EXPECT_EQ(EconomyOf(run), expected);

@@ -184,14 +184,20 @@ int Generate(const std::string& assets, std::uint64_t seed, int runs, int confir
       std::cerr << fmt::format("level {}: no board could be made\n", level);
       return false;
     }
-    WriteText(fmt::format("{}/maps/{}.json", assets, files->mapID), MapText(files->map));
+    // The maps join the asset folder with the table, at the end: until then the levels screened meanwhile read a
+    // table whose rows and maps agree.
+    WriteText(fmt::format("{}/{}.map", rows.Path(), level), files->mapID + "\n" + MapText(files->map));
     WriteText(fmt::format("{}/{}.json", rows.Path(), level), files->subLevel.dump());
     return true;
   });
   if (!made) return 1;
   std::map<int, Json> subLevels;
-  for (const int level : toMake)
+  for (const int level : toMake) {
     subLevels[level] = Json::parse(ReadText(fmt::format("{}/{}.json", rows.Path(), level)));
+    const std::string map = ReadText(fmt::format("{}/{}.map", rows.Path(), level));
+    const std::size_t end = map.find('\n');
+    WriteText(fmt::format("{}/maps/{}.json", assets, map.substr(0, end)), map.substr(end + 1));
+  }
   WriteText(assets + "/config/levels.json", TableText(LevelTable(subLevels, shipped)));
   return 0;
 }

@@ -198,6 +198,27 @@ std::vector<std::string> EconomyOf(const Playthrough& run) {
   lines.push_back(longest == 0 ? "something besides coins is earned on every level"
                                : fmt::format("at most {} levels in a row earn nothing besides coins (up to level {})",
                                              longest, longestEnd));
+  // What a player holds and spends: the stock every five levels, the levels on which coins went, the boosters that
+  // rescued a lost level.
+  std::string stock, coinsSpent, rescues;
+  int spentBefore = 0;
+  for (const Visit& visit : run.visits) {
+    const auto held = [&visit](const char* item) {
+      const auto found = visit.holdings.find(item);
+      return found == visit.holdings.end() ? 0 : found->second;
+    };
+    if (visit.level % 5 == 0) {
+      stock += fmt::format("{}{}: {} coins, SORT {}, SHUFFLE {}, JETPACK {}", stock.empty() ? "" : "; ", visit.level,
+                           visit.coins, held("SORT"), held("SHUFFLE"), held("JETPACK"));
+    }
+    const int spent = visit.coinsEarned - visit.coins;
+    if (spent > spentBefore) coinsSpent += fmt::format(" {}", visit.level);
+    spentBefore = spent;
+    for (const std::string& booster : visit.spent) rescues += fmt::format(" {} {}", visit.level, booster);
+  }
+  lines.push_back("held after every fifth level: " + (stock.empty() ? "-" : stock));
+  lines.push_back("coins spent on levels:" + (coinsSpent.empty() ? " none" : coinsSpent));
+  lines.push_back("boosters spent on a level lost before:" + (rescues.empty() ? " none" : rescues));
   if (!trailOpened) {
     lines.push_back("no trail opened");
   } else {
