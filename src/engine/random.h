@@ -25,9 +25,11 @@ class Random {
   float Range(float min, float max);
   float Value() { return Range(0.f, 1.f); }
 
+  // Each place in turn, from the first, swaps with a place drawn from itself to the last.
   template <class List>
   void Shuffle(List& list) {
-    for (int i = int(std::size(list)) - 1; i > 0; --i) std::swap(list[i], list[Range(0, i + 1)]);
+    const int count = int(std::size(list));
+    for (int i = 0; i < count; ++i) std::swap(list[i], list[Range(i, count)]);
   }
 
  private:

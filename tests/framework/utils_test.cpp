@@ -1,5 +1,7 @@
 #include "framework/utils/utils.h"
 
+#include <numeric>
+
 #include "framework/utils/dates.h"
 #include "framework/utils/text.h"
 #include "support/world_test.h"
@@ -25,6 +27,22 @@ TEST_F(UtilsTest, RandomPointsEndEvenWhenTheDiscHasTooFewOfThem) {
   const auto spread = Utils::GenerateRandomPositions({0, 0, 0}, 1, 10);
   for (std::size_t i = 0; i < spread.size(); ++i) {
     for (std::size_t j = i + 1; j < spread.size(); ++j) EXPECT_NE(spread[i], spread[j]);
+  }
+}
+
+TEST_F(UtilsTest, EveryShuffleSwapsEachPlaceInTurnWithOneDrawnFromItselfToTheEnd) {
+  for (std::uint64_t seed : {1u, 7u, 42u}) {
+    std::vector<int> byUtils(12), byRandom(12), byHand(12);
+    std::iota(byUtils.begin(), byUtils.end(), 0);
+    byRandom = byHand = byUtils;
+    Random utils(seed), random(seed), hand(seed);
+    Utils::Shuffle(byUtils, utils);
+    random.Shuffle(byRandom);
+    for (int i = 0; i < 12; ++i) std::swap(byHand[i], byHand[hand.Range(i, 12)]);
+    EXPECT_EQ(byUtils, byHand) << seed;
+    EXPECT_EQ(byRandom, byHand) << seed;
+    // Both leave the generator where the draws end.
+    EXPECT_EQ(utils.Next(), hand.Next());
   }
 }
 

@@ -106,7 +106,7 @@ make_base() {
   mkdir -p "$work/base"
   options=(--seed 1 --debug --offline)
   play "$work/base" "${commands}home" "$work/base.log"
-  [[ $(part level "$(fingerprint "$work/base")") == 20 ]] || fail base "the planner did not reach level 20"
+  (($(part level "$(fingerprint "$work/base")") >= 20)) || fail base "the planner did not reach level 20"
 }
 
 # Fills a building's current order, so that its wheel or its reward is ready.

@@ -63,8 +63,7 @@ constexpr int SaturatingAdd(int a, std::int64_t b) { return Saturate(a + b); }
 
 template <class List>
 void Shuffle(List& list, Random& random = Random::Game()) {
-  const int count = int(std::size(list));
-  for (int i = 0; i < count; ++i) std::swap(list[i], list[random.Range(i, count)]);
+  random.Shuffle(list);
 }
 
 template <class List>
