@@ -4,29 +4,16 @@
 
 #include "engine/ports/analytics.h"
 #include "framework/prelude.h"
+#include "framework/services/firebase_manager.h"
 #include "framework/storage/player_prefs_helper.h"
 #include "framework/utils/dates.h"
 
 namespace AnalyticService {
 namespace {
 
-AnalyticsLog* Sink() {
+AnalyticsLog* Port() {
   if (!World::Exists()) return nullptr;
   return Ports().analytics.get();
-}
-
-void Send(const char* sink, const std::string& name, const nlohmann::ordered_json& params) {
-  AnalyticsLog* log = Sink();
-  if (!log) return;
-  try {
-    log->Event(sink, name, params.dump());
-  } catch (const std::exception& error) {
-    if (std::string_view(sink) == "attribution") {
-      Log("AF TrackRichEvent messageError: {}", error.what());
-    } else {
-      Log("LogEvent:: error:: {}", error.what());
-    }
-  }
 }
 
 void EngineSink(const std::string& name, const std::optional<AnalyticParams>& data) {
@@ -44,43 +31,15 @@ void EngineSink(const std::string& name, const std::optional<AnalyticParams>& da
           value);
     }
   }
-  Send("engine", name, params);
+  Send("engine", name, params.dump());
 }
 
-void BackendSink(const std::string& rawName, const std::optional<AnalyticParams>& data) {
-  const std::string name = CleanName(rawName);
-  nlohmann::ordered_json params = nlohmann::ordered_json::object();
-  if (data) {
-    for (const auto& [key, value] : *data) {
-      if (std::holds_alternative<std::monostate>(value)) {
-        Log("LogEvent:: Parameter {} is null", key);
-        continue;
-      }
-      std::visit(
-          [&params, &key](const auto& v) {
-            if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) params[CleanName(key)] = v;
-          },
-          value);
-    }
+void BackendSink(const std::string& name, const std::optional<AnalyticParams>& data) {
+  if (data && !data->empty()) {
+    FirebaseManager::LogEvent(CleanName(name), *data);
+  } else {
+    FirebaseManager::LogEvent(CleanName(name));
   }
-  Send("backend", name, params);
-}
-
-void AttributionSink(const std::string& name, const std::optional<AnalyticParams>& data) {
-  nlohmann::ordered_json params = nlohmann::ordered_json::object();
-  if (!data) {
-    params["test"] = "test";
-    Send("attribution", name, params);
-    Log("{}", name);
-    return;
-  }
-  std::string text;
-  for (const auto& [key, value] : *data) {
-    params[key] = ValueText(value);
-    text += fmt::format("-Param: {} -Value: {} |", key, ValueText(value));
-  }
-  Send("attribution", name, params);
-  Log("{}{}", name, text);
 }
 
 }  // namespace
@@ -143,7 +102,7 @@ void LogEvent(const std::string& customEventName, const std::optional<AnalyticPa
   const AnalyticSinks sinks = SinksOf(type);
   if (sinks.engine) EngineSink(customEventName, eventData);
   if (sinks.backend) BackendSink(customEventName, eventData);
-  if (sinks.attribution) AttributionSink(customEventName, eventData);
+  if (sinks.attribution) AppsFlyerService::LogEvent(customEventName, eventData);
 }
 
 void LogNormalAnalyticMultipleKeyValue(const std::string& name, const std::vector<AnalyticValue>& list) {
@@ -161,17 +120,65 @@ void LogNormalAnalyticMultipleKeyValue(const std::string& name, const std::vecto
 }
 
 std::string GetAppsFlyerId() {
-  AnalyticsLog* log = Sink();
+  AnalyticsLog* log = Port();
   return log ? log->InstallId() : "";
 }
 
 void SetUserProperty(const std::string& name, const std::string& value) {
-  AnalyticsLog* log = Sink();
+  AnalyticsLog* log = Port();
   if (!log) return;
   try {
     log->UserProperty(name, value);
   } catch (const std::exception& error) {
     Log("user property {}: {}", name, error.what());
+  }
+}
+
+void Send(const char* sink, const std::string& name, const std::string& params) {
+  AnalyticsLog* log = Port();
+  if (!log) return;
+  try {
+    log->Event(sink, name, params);
+  } catch (const std::exception& error) {
+    if (std::string_view(sink) == "attribution") {
+      Log("AF TrackRichEvent messageError: {}", error.what());
+    } else {
+      Log("LogEvent:: error:: {}", error.what());
+    }
+  }
+}
+
+void StoreFailedEvent(AnalycticEventData data) {
+  FailedEvents& failed = World::Local<FailedEvents>();
+  switch (data.type) {
+    case 4:
+      return failed.social.push_back(std::move(data));
+    case 3:
+      return failed.attribution.push_back(std::move(data));
+    case 2:
+      return failed.backend.push_back(std::move(data));
+    default:
+      return;
+  }
+}
+
+const FailedEvents& StoredFailedEvents() { return World::Local<FailedEvents>(); }
+
+void ResendBackendFailedEvents() {
+  auto& queue = World::Local<FailedEvents>().backend;
+  while (!queue.empty()) {
+    const AnalycticEventData& data = queue.front();
+    BackendSink(data.eventName, data.eventData);
+    queue.pop_front();
+  }
+}
+
+void ResendAttributionFailedEvents() {
+  auto& queue = World::Local<FailedEvents>().attribution;
+  while (!queue.empty()) {
+    const AnalycticEventData& data = queue.front();
+    AppsFlyerService::LogEvent(data.eventName, data.eventData);
+    queue.pop_front();
   }
 }
 
@@ -229,14 +236,31 @@ void Init(const std::string& devKey, const std::string& appId, bool isDebug, boo
 
 bool IsInit() { return World::Local<State>().started; }
 
+void LogEvent(const std::string& name, const std::optional<AnalyticParams>& eventData) {
+  nlohmann::ordered_json params = nlohmann::ordered_json::object();
+  if (!eventData) {
+    params["test"] = "test";
+    AnalyticService::Send("attribution", name, params.dump());
+    Log("{}", name);
+    return;
+  }
+  std::string text;
+  for (const auto& [key, value] : *eventData) {
+    params[key] = AnalyticService::ValueText(value);
+    text += fmt::format("-Param: {} -Value: {} |", key, AnalyticService::ValueText(value));
+  }
+  AnalyticService::Send("attribution", name, params.dump());
+  Log("{}{}", name, text);
+}
+
 void SendEventAppsflyerRevenue(const ImpressionData& data) {
-  AnalyticService::AttributionSink("af_ad_revenue", AnalyticParams{{"ad_unit", data.AdUnitIdentifier},
-                                                                   {"country", data.CountryCode},
-                                                                   {"placement", data.Placement},
-                                                                   {"ad_type", data.AdFormat},
-                                                                   {"revenue", data.Revenue},
-                                                                   {"currency", "USD"},
-                                                                   {"network", data.NetworkName}});
+  LogEvent("af_ad_revenue", AnalyticParams{{"ad_unit", data.AdUnitIdentifier},
+                                           {"country", data.CountryCode},
+                                           {"placement", data.Placement},
+                                           {"ad_type", data.AdFormat},
+                                           {"revenue", data.Revenue},
+                                           {"currency", "USD"},
+                                           {"network", data.NetworkName}});
 }
 
 }  // namespace AppsFlyerService

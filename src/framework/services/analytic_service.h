@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
@@ -50,6 +51,18 @@ struct ImpressionData {
 
 namespace AnalyticService {
 
+// An event kept for a sink that could not take it, with the module it was sent by.
+struct AnalycticEventData {
+  std::string eventName;
+  std::optional<AnalyticParams> eventData;
+  int type = 0;
+};
+
+// The events kept for each sink, oldest first.
+struct FailedEvents {
+  std::deque<AnalycticEventData> backend, social, attribution;
+};
+
 AnalyticSinks SinksOf(ANALYTIC_MODULE module);
 // The value as the console line and the attribution service write it.
 std::string ValueText(const AnalyticValue& value);
@@ -67,15 +80,28 @@ void SendEvent(const ImpressionData& data);
 std::string GetAppsFlyerId();
 // Straight to the back end's user properties, without the console line.
 void SetUserProperty(const std::string& name, const std::string& value);
+// Hands a sink's event to the port; a failure is logged and the event lost.
+void Send(const char* sink, const std::string& name, const std::string& params);
+
+// Keeps an event in the queue of its type (4 social, 3 attribution, 2 back end) and drops any other. No sink keeps its
+// failures yet, so the queues stay empty in play.
+void StoreFailedEvent(AnalycticEventData data);
+const FailedEvents& StoredFailedEvents();
+// Each sends its queue to its sink in order, emptying it. The social queue has no sink to go to.
+void ResendBackendFailedEvents();
+void ResendAttributionFailedEvents();
 
 }  // namespace AnalyticService
 
-// The attribution service. Its events go through AnalyticService; this keeps its start and reports advert revenue.
+// The attribution service. Its events go through AnalyticService, which hands them to LogEvent; this also keeps its
+// start and reports advert revenue.
 namespace AppsFlyerService {
 
 void Init(const std::string& devKey, const std::string& appId, bool isDebug, bool getConversionData);
 bool IsInit();
 // The attribution service's own record of a paid impression's revenue.
 void SendEventAppsflyerRevenue(const ImpressionData& data);
+// The attribution sink: every value goes as text; without a map the event carries "test" = "test".
+void LogEvent(const std::string& name, const std::optional<AnalyticParams>& eventData);
 
 }  // namespace AppsFlyerService

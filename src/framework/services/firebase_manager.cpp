@@ -21,6 +21,26 @@ ServiceKeys KeysOf(const ServiceSettings& settings) {
 
 }  // namespace
 
+void FirebaseManager::LogEvent(const std::string& name) {
+  AnalyticService::Send("backend", AnalyticService::CleanName(name), "{}");
+}
+
+void FirebaseManager::LogEvent(const std::string& name, const AnalyticParams& parameters) {
+  nlohmann::ordered_json params = nlohmann::ordered_json::object();
+  for (const auto& [key, value] : parameters) {
+    std::visit(
+        [&params, &key](const auto& v) {
+          if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) {
+            Log("LogEvent:: Parameter {} is null", key);
+          } else {
+            params[AnalyticService::CleanName(key)] = v;
+          }
+        },
+        value);
+  }
+  AnalyticService::Send("backend", AnalyticService::CleanName(name), params.dump());
+}
+
 void FirebaseManager::Init() {
   // The local back end has no dependencies to check: it is available at once.
   isInitialized = true;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ports/http.h"
+#include "framework/services/analytic_service.h"
 #include "framework/services/firebase_config.h"
 #include "framework/singleton.h"
 
@@ -22,6 +23,10 @@ class FirebaseManager : public SingletonMono<FirebaseManager> {
 
   // Code defaults for an empty or malformed text.
   FirebaseConfig ParseConfig() const;
+
+  // The analytics back end's sink. Names and keys are cleaned as it wants them; a missing value is left out.
+  static void LogEvent(const std::string& name);
+  static void LogEvent(const std::string& name, const AnalyticParams& parameters);
 
   // The remote values as one JSON object, as they are stored; "" for none. Keys keep the server's order.
   static std::string GetRemoteConfigJson(const std::string& answer);

@@ -5,6 +5,7 @@
 #include "engine/ports/platform.h"
 #include "engine/ports/store.h"
 #include "framework/services/analytic_service.h"
+#include "framework/services/firebase_manager.h"
 #include "framework/storage/player_prefs_helper.h"
 #include "game/config/game_config_manager.h"
 #include "game/player/user_data_service.h"
@@ -134,6 +135,34 @@ TEST_F(RouterTest, AnEventWithoutParametersPrintsTwoBlanksAndGivesAttributionIts
   AnalyticService::LogEvent("af_rewarded_completed", ANALYTIC_MODULE::ATTRIBUTION);
   EXPECT_THAT(analytics->Take(), ElementsAre(R"(attribution af_rewarded_completed {"test":"test"})"));
   EXPECT_THAT(log, testing::Contains("EventName: af_rewarded_completed |  | Count Char :21"));
+}
+
+TEST_F(RouterTest, FailedEventsWaitInTheirSinksQueueUntilItIsResentInOrder) {
+  using AnalyticService::AnalycticEventData;
+  AnalyticService::StoreFailedEvent({"first", AnalyticParams{{"a b", std::int64_t(1)}}, 2});
+  AnalyticService::StoreFailedEvent({"bought", AnalyticParams{{"price", 0.99}}, 3});
+  AnalyticService::StoreFailedEvent({"second", std::nullopt, 2});
+  AnalyticService::StoreFailedEvent({"shared", std::nullopt, 4});
+  AnalyticService::StoreFailedEvent({"nowhere", std::nullopt, 7});
+  const auto& failed = AnalyticService::StoredFailedEvents();
+  EXPECT_EQ(failed.backend.size(), 2u);
+  EXPECT_EQ(failed.attribution.size(), 1u);
+  EXPECT_EQ(failed.social.size(), 1u);
+  EXPECT_TRUE(analytics->Take().empty());
+
+  AnalyticService::ResendBackendFailedEvents();
+  EXPECT_THAT(analytics->Take(), ElementsAre(R"(backend first {"a_b":1})", "backend second"));
+  AnalyticService::ResendBackendFailedEvents();
+  AnalyticService::ResendAttributionFailedEvents();
+  EXPECT_THAT(analytics->Take(), ElementsAre(R"(attribution bought {"price":"0.99"})"));
+  EXPECT_TRUE(failed.backend.empty() && failed.attribution.empty());
+  EXPECT_EQ(failed.social.size(), 1u);
+}
+
+TEST_F(RouterTest, TheBackEndSinkTakesEventsWithOrWithoutParameters) {
+  FirebaseManager::LogEvent("level start");
+  FirebaseManager::LogEvent("level-end", AnalyticParams{{"the level", std::int64_t(4)}, {"gone", std::monostate{}}});
+  EXPECT_THAT(analytics->Take(), ElementsAre("backend level_start", R"(backend level_end {"the_level":4})"));
 }
 
 }  // namespace
