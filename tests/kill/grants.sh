@@ -99,14 +99,26 @@ play() {
 # The start of every trial: a player at level 20, with the school's battle pass full of claims and a calendar day to
 # claim. The kinds that need more (the wheel, the church, the trail) fill it in.
 make_base() {
-  local commands="wait 5"$'\n' played
-  for ((played = 0; played < 20; played++)); do
-    commands+="play planner"$'\n'"home"$'\n'"press Main_Screen.OnPlayClicked"$'\n'"wait 4"$'\n'
-  done
   mkdir -p "$work/base"
   options=(--seed 1 --debug --offline)
-  play "$work/base" "${commands}home" "$work/base.log"
-  (($(part level "$(fingerprint "$work/base")") >= 20)) || fail base "the planner did not reach level 20"
+  coproc GAME { exec "$drive" "${options[@]}" --data-dir "$work/base" 2>"$work/base.log"; }
+  local pid=$GAME_PID answer wins=0 plays=0 command
+  ask() {
+    echo "$1" >&"${GAME[1]}"
+    IFS= read -r answer <&"${GAME[0]}" || fail base "the game ended at '$1': $(tail -n 3 "$work/base.log")"
+  }
+  # Nineteen wins from level 1, however many plays the planner needs for them.
+  ask "wait 5"
+  while ((wins < 19 && plays < 40)); do
+    ask "play planner"
+    [[ $answer != *'"outcome":"won"'* ]] || ((++wins))
+    ((++plays))
+    for command in home "press Main_Screen.OnPlayClicked" "wait 4"; do ask "$command"; done
+  done
+  ask home
+  echo quit >&"${GAME[1]}"
+  wait "$pid" 2>/dev/null || true
+  [[ $(part level "$(fingerprint "$work/base")") == 20 ]] || fail base "the planner did not reach level 20"
 }
 
 # Fills a building's current order, so that its wheel or its reward is ready.
@@ -229,8 +241,8 @@ try_kind() {
   kind_steps
   kind_prizes
   # Adverts need the game online; everything else plays offline, where a run follows from its commands alone.
-  options=(--seed 3 --debug --offline)
-  [[ $kind != result-x2* ]] || options=(--seed 3 --debug)
+  options=(--seed 2 --debug --offline)
+  [[ $kind != result-x2* ]] || options=(--seed 2 --debug)
   local before reference
   before=$(fingerprint "$folder")
   cp -r "$folder" "$folder.start"
