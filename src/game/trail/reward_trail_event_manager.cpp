@@ -6,6 +6,7 @@
 #include "framework/utils/dates.h"
 #include "game/config/game_config_manager.h"
 #include "game/player/user_data_service.h"
+#include "game/rewards/grant_journal.h"
 
 void RewardTrailEventManager::Start() {
   ts = std::chrono::seconds(int(timerDelayUpdate));
@@ -17,6 +18,12 @@ void RewardTrailEventManager::Init() {
   GUIManagerBase::Instance()->HideGUI(GUIName::GUI_TutorialEventRewardTrailHandler);
   isUpdateFragment = false;
   CheckNewEvent();
+  // Pieces that a level stored and no claim showed, because the game ended in between, wait to be shown again.
+  if (const int pieces = PiecesToShow(); pieces > 0 && currentEvent && !IsClaimAllReward()) {
+    frangmentColleted = pieces;
+    UserDataService::Instance()->LastFragmentAdd = pieces;
+    isUpdateFragment = true;
+  }
   StartTimer();
   RewardTrailReloadEventSO::RaiseEvent();
 }
@@ -31,7 +38,10 @@ void RewardTrailEventManager::CheckNewEvent() {
   isInEvent = true;
   UserDataService& player = *UserDataService::Instance();
   if (currentEvent->Order != player.CurrentEventOrder()) {
+    PayEndedEvent(player.CurrentEventOrder());
     player.SetEventOrder(currentEvent->Order);
+    // What the ended event still paid is stored with the new one's start, before the dates are.
+    player.Save(/*force=*/true);
     SetDayStartEvent(currentEvent->Start());
     SetDayEndEvent(currentEvent->End());
   }
@@ -79,6 +89,51 @@ void RewardTrailEventManager::UpdateFragmentCurrentEvent(const FragmentCollectio
   UserDataService::Instance()->UpdateFragment(frangmentColleted);
   // A level that brought none of the trail's pieces has nothing to show on the widget.
   isUpdateFragment = frangmentColleted > 0;
+  if (isUpdateFragment) {
+    PlayerPrefsHelper::SetInt(PIECES_TO_SHOW_PREF, frangmentColleted);
+  } else {
+    PlayerPrefsHelper::DeleteKey(PIECES_TO_SHOW_PREF);
+  }
+  UserDataService::Instance()->Save(/*force=*/true);
+}
+
+int RewardTrailEventManager::FragmentsBeforeAdd(int fragment, int lastAdd, int require) {
+  const std::int64_t before = std::int64_t(fragment) - lastAdd;
+  return int(std::clamp<std::int64_t>(before, 0, std::max(require, 0)));
+}
+
+std::vector<int> RewardTrailEventManager::DecideSteps(const RewardTrailEventBase& event, int lastAdd) {
+  PlayerPrefsHelper::DeleteKey(PIECES_TO_SHOW_PREF);
+  UserDataService& player = *UserDataService::Instance();
+  const RewardTrailUnlockInOrder* step = event.GetRewardTrailUnlockInOrder(player.CurrentRewardOrder());
+  if (!step) return {};
+  GrantJournal& journal = *GrantJournal::Instance();
+  std::vector<int> entries;
+  // As the widget's bar counts: what the step held before the last level's pieces, then those pieces.
+  std::int64_t fragment =
+      FragmentsBeforeAdd(player.CurrentFragment(), lastAdd, step->FragmentRequire) + std::int64_t(lastAdd);
+  while (step && fragment >= step->FragmentRequire) {
+    entries.push_back(journal.Add(step->RewardType, step->RewardValue));
+    fragment -= step->FragmentRequire;
+    player.SetNextRewardOrder();
+    if (fragment > 0) player.UpdateFragment(int(fragment));
+    step = event.GetRewardTrailUnlockInOrder(player.CurrentRewardOrder());
+  }
+  if (!step) player.SetIsClaimAllReward(true);
+  return entries;
+}
+
+int RewardTrailEventManager::PiecesToShow() const {
+  const int stored = PlayerPrefsHelper::GetInt(PIECES_TO_SHOW_PREF);
+  return std::clamp(stored, 0, std::max(UserDataService::Instance()->CurrentFragment(), 0));
+}
+
+void RewardTrailEventManager::PayEndedEvent(int order) {
+  const RewardTrailEventBase* ended = order > 0 ? rewardTrailEventDatas->GetEventByOrder(order) : nullptr;
+  if (ended) {
+    for (const int entry : DecideSteps(*ended, PiecesToShow())) GrantJournal::Instance()->Release(entry);
+  }
+  PlayerPrefsHelper::DeleteKey(PIECES_TO_SHOW_PREF);
 }
 
 bool RewardTrailEventManager::IsClaimAllReward() const { return UserDataService::Instance()->IsClaimAllReward(); }

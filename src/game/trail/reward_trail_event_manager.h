@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "framework/events/event_asset.h"
 #include "framework/singleton.h"
@@ -18,6 +19,10 @@ struct RewardTrailReloadEventSO : EventAsset<RewardTrailReloadEventSO> {};
 
 class RewardTrailEventManager : public SingletonMono<RewardTrailEventManager> {
  public:
+  // The pieces of the last level that no claim has shown yet, beside the player's record; they are offered again at
+  // the next start when the game ended before the claim.
+  static constexpr const char* PIECES_TO_SHOW_PREF = "TRAIL_PIECES_TO_SHOW";
+
   void Start() override;
   void Update() override;
 
@@ -34,6 +39,13 @@ class RewardTrailEventManager : public SingletonMono<RewardTrailEventManager> {
   bool IsClaimAllReward() const;
   bool IsEventStart() const;
 
+  // The claim: the steps that the record's pieces fill, `lastAdd` of them new, move the record on, and their rewards go
+  // into the journal of grants not yet paid. Answers the journal's entries; the caller's save writes it all at once.
+  std::vector<int> DecideSteps(const RewardTrailEventBase& event, int lastAdd);
+  // The pieces a step held before the last level's were added. A damaged record may hold a count far past the step,
+  // which fills it and no more.
+  static int FragmentsBeforeAdd(int fragment, int lastAdd, int require);
+
   DateTime GetDayStartEvent() const;
   DateTime GetDayEndEvent() const;
   void SetDayStartEvent(DateTime date);
@@ -46,6 +58,10 @@ class RewardTrailEventManager : public SingletonMono<RewardTrailEventManager> {
   std::shared_ptr<const RewardTrailEventDatas> rewardTrailEventDatas;
 
  private:
+  int PiecesToShow() const;
+  // An event that has ended with steps filled and never claimed pays them at the next visit home, without the trail.
+  void PayEndedEvent(int order);
+
   const RewardTrailEventBase* currentEvent = nullptr;
   bool isUpdateFragment = false;
   bool startTimer = false;

@@ -27,13 +27,6 @@ constexpr int kBurstCoins = 7;
 RewardTrailEventManager& Trail() { return *RewardTrailEventManager::Instance(); }
 UserDataService& Player() { return *UserDataService::Instance(); }
 
-// The pieces the step held before the last level's were added. A damaged record may hold a count far past the step,
-// which fills it and no more.
-int FragmentsBeforeAdd(int fragment, int lastAdd, int require) {
-  const std::int64_t before = std::int64_t(fragment) - lastAdd;
-  return int(std::clamp<std::int64_t>(before, 0, std::max(require, 0)));
-}
-
 std::string EventSprite(const RewardTrailEventBase& event) {
   const EvntIconDefine* row =
       GameConfigManager::Instance()->EventIconConfig->GetIncondefine(event.EventType, event.EventColor);
@@ -301,9 +294,9 @@ void RewardTrailEventUI::Init() {
   FrangmentIcon->SetSprite(sprite);
   FrangmentIcon->SetColor(EventIcon->GetColor());
   if (Trail().IsUpdateFragment()) {
-    ShowProgress(
-        FragmentsBeforeAdd(Player().CurrentFragment(), Player().LastFragmentAdd, currentRewardData->FragmentRequire),
-        currentRewardData->FragmentRequire);
+    ShowProgress(RewardTrailEventManager::FragmentsBeforeAdd(Player().CurrentFragment(), Player().LastFragmentAdd,
+                                                             currentRewardData->FragmentRequire),
+                 currentRewardData->FragmentRequire);
     isPlayingAnim = true;
     ShowClaim();
     return;
@@ -367,20 +360,7 @@ void RewardTrailEventUI::DecideClaim() {
   decidedEntries.clear();
   Trail().SetUpdateFragment(false);
   if (!currentEventData) return;
-  GrantJournal& journal = *GrantJournal::Instance();
-  const RewardTrailUnlockInOrder* step = currentEventData->GetRewardTrailUnlockInOrder(player.CurrentRewardOrder());
-  if (!step) return;
-  // As the animation counts: what the step held before the last level's pieces, then those pieces.
-  std::int64_t fragment =
-      FragmentsBeforeAdd(shown.fragment, shown.lastAdd, step->FragmentRequire) + std::int64_t(shown.lastAdd);
-  while (step && fragment >= step->FragmentRequire) {
-    decidedEntries.push_back(journal.Add(step->RewardType, step->RewardValue));
-    fragment -= step->FragmentRequire;
-    player.SetNextRewardOrder();
-    if (fragment > 0) player.UpdateFragment(int(fragment));
-    step = currentEventData->GetRewardTrailUnlockInOrder(player.CurrentRewardOrder());
-  }
-  if (!step) player.SetIsClaimAllReward(true);
+  decidedEntries = Trail().DecideSteps(*currentEventData, shown.lastAdd);
   player.Save(/*force=*/true);
 }
 
@@ -394,7 +374,8 @@ int RewardTrailEventUI::NextDecidedEntry() {
 void RewardTrailEventUI::ProgressStep(Callback next) {
   currentFragment = shown.fragment;
   fragmentRequire = currentRewardData->FragmentRequire;
-  fragmentBeforeAdd = float(FragmentsBeforeAdd(shown.fragment, shown.lastAdd, fragmentRequire));
+  fragmentBeforeAdd =
+      float(RewardTrailEventManager::FragmentsBeforeAdd(shown.fragment, shown.lastAdd, fragmentRequire));
   fragmentNeed = fragmentRequire - int(fragmentBeforeAdd);
   isEnough = totalFragmentClaim >= fragmentNeed;
   fragmentAdd = std::min(totalFragmentClaim, fragmentNeed);
