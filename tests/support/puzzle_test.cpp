@@ -112,19 +112,14 @@ std::string MapText(const FixtureLevel& level) {
   return Json{{"mapData", map}}.dump();
 }
 
-// The level table counts bronze cats in its column "Brown".
-std::string ColumnOf(ItemColor color) { return color == ItemColor::Bronze ? "Brown" : std::string(EnumName(color)); }
-
 Json RowRecord(const GroupPassenger& row) {
   Json record{{"Difficulty", EnumName(row.Difficulty)}, {"LineID", row.LineID}};
   for (const auto& [color, count] : row.ColorCounts()) {
-    if (count > 0) record[ColumnOf(color)] = count;
+    if (count > 0) record[GroupPassenger::ColumnOf(color)] = count;
   }
-  static constexpr const char* kClumps[] = {"Solo_1",   "Duo_2",    "Trio_3",  "Quartet_4", "Quintet_5",
-                                            "Sextet_6", "Septet_7", "Octet_8", "Nonet_9",   "Dectet_10"};
   const auto weights = row.ClumpWeights();
   for (std::size_t size = 0; size < weights.size(); ++size) {
-    if (weights[size] > 0) record[kClumps[size]] = weights[size];
+    if (weights[size] > 0) record[GroupPassenger::ClumpColumns[size]] = weights[size];
   }
   return record;
 }
@@ -138,7 +133,7 @@ Json LineRecord(std::string_view letters, int lineID) {
     if (cats[i].IsSpecial()) {
       specials.push_back({{"vipCatType", EnumName(cats[i].CatType)}, {"order", i + 1}});
     } else {
-      rows.push_back({{ColumnOf(cats[i].ItemColor), 1}, {"Solo_1", 1}});
+      rows.push_back({{GroupPassenger::ColumnOf(cats[i].ItemColor), 1}, {"Solo_1", 1}});
     }
   }
   return {{"LineID", lineID}, {"ListGroupPassenger", rows}, {"ListVipCatData", specials}};

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "framework/utils/enum_names.h"
+#include "game/config/level_config.h"
 #include "game/constants/constants.h"
 #include "game/puzzle/board/board_layout.h"
 
@@ -15,9 +16,6 @@ namespace {
 constexpr ItemColor kPalette[] = {ItemColor::Red,    ItemColor::Blue,   ItemColor::Yellow,
                                   ItemColor::Green,  ItemColor::Purple, ItemColor::Pink,
                                   ItemColor::Orange, ItemColor::White,  ItemColor::Bronze};
-constexpr const char* kClumpNames[] = {"Solo_1", "Duo_2", "Trio_3", "Quartet_4"};
-
-std::string ColumnOf(ItemColor color) { return color == ItemColor::Bronze ? "Brown" : EnumName(color); }
 
 int Between(int level, int first, int last, int from, int to) {
   return from + (to - from) * (level - first) / std::max(1, last - first);
@@ -384,9 +382,10 @@ std::optional<LevelFiles> MakeLevel(const LevelPlan& plan, std::uint64_t seed) {
       const bool hardRow = plan.hardEvery > 0 && index % plan.hardEvery == 1;
       const bool stuckRow = !hardRow && plan.stuckEvery > 0 && index > 0 && index % plan.stuckEvery == 0;
       Json row{{"Difficulty", hardRow ? "Hard" : stuckRow ? "Stuck" : "Normal"}};
-      for (const auto& [color, count] : seats) row[ColumnOf(color)] = count, cats += count;
+      for (const auto& [color, count] : seats) row[GroupPassenger::ColumnOf(color)] = count, cats += count;
       for (int size = 0; size < 4; ++size) {
-        if (plan.clumps[std::size_t(size)] > 0) row[kClumpNames[size]] = plan.clumps[std::size_t(size)];
+        if (plan.clumps[std::size_t(size)] > 0)
+          row[GroupPassenger::ClumpColumns[std::size_t(size)]] = plan.clumps[std::size_t(size)];
       }
       rows.push_back(std::move(row));
     }

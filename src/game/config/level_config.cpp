@@ -20,6 +20,10 @@ void SortByOrder(std::vector<VIPCatData>& cats) { std::ranges::stable_sort(cats,
 
 }  // namespace
 
+std::string GroupPassenger::ColumnOf(ItemColor color) {
+  return color == ItemColor::Bronze ? "Brown" : std::string(EnumName(color));
+}
+
 std::array<std::pair<ItemColor, int>, 9> GroupPassenger::ColorCounts() const {
   return {{{ItemColor::Red, Red},
            {ItemColor::Blue, Blue},

@@ -26,6 +26,11 @@ struct GroupPassenger {
   // In the order of the fields.
   std::array<std::pair<ItemColor, int>, 9> ColorCounts() const;
   std::array<float, 10> ClumpWeights() const;
+  // The keys under which a row is stored, for whatever writes one: a colour's count (its name, but Brown for Bronze)
+  // and the clump weights, in the order of ClumpWeights.
+  static std::string ColumnOf(ItemColor color);
+  static constexpr std::array<const char*, 10> ClumpColumns{
+      "Solo_1", "Duo_2", "Trio_3", "Quartet_4", "Quintet_5", "Sextet_6", "Septet_7", "Octet_8", "Nonet_9", "Dectet_10"};
   // A negative count, or more cats of a colour than a lot can seat.
   std::optional<std::string> FindFault() const;
 
