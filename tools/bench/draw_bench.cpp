@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/art/models/car_models.h"
 #include "game/art/models/cat_models.h"
+#include "game/art/models/palette.h"
 #include "game/art/models/scenery.h"
 #include "game/puzzle/board/board_layout.h"
 #include "platform/sdl/screenshot.h"
@@ -15,11 +16,12 @@ namespace {
 using namespace engine;
 
 Object& Show(World& world, MeshPtr mesh, Vec3 position, float yaw, int color) {
-  constexpr std::uint32_t kColors[] = {0xEE2435, 0x1E8CFF, 0x2FC63F, 0xF0F2F7, 0xFFE226, 0x8A35E0, 0xFF80CB};
+  constexpr ItemColor kColors[] = {ItemColor::Red,    ItemColor::Blue,   ItemColor::Green, ItemColor::White,
+                                   ItemColor::Yellow, ItemColor::Purple, ItemColor::Pink};
   Object& object = world.Create("Model");
   object.SetPosition(position);
   object.SetEulerAngles({0, yaw, 0});
-  object.Add<MeshRenderer>(std::move(mesh), Rgb(kColors[color % std::size(kColors)]));
+  object.Add<MeshRenderer>(std::move(mesh), models::TintOf(kColors[color % std::size(kColors)]));
   return object;
 }
 

@@ -1,4 +1,5 @@
-// The tints of cars and cats.
+// The tints of cars and cats: the colour table of the config, `colors.json`, which alone says what each colour looks
+// like.
 #pragma once
 
 #include "engine/math.h"
@@ -6,6 +7,7 @@
 
 namespace models {
 
+// White without a config.
 engine::Color TintOf(ItemColor color);
 
 // A mystery car's body: a grey that no cat wears.

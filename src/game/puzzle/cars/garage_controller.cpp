@@ -1,6 +1,7 @@
 #include "game/puzzle/cars/garage_controller.h"
 
-#include "game/art/models/palette.h"
+#include "game/config/game_config_manager.h"
+#include "game/config/tuning_assets.h"
 #include "game/constants/constants.h"
 #include "game/puzzle/board/map_creator.h"
 #include "game/puzzle/level/level_manager.h"
@@ -130,10 +131,11 @@ void GarageController::PlayHitAnim() {
 }
 
 void GarageUI::Awake() {
+  colorConfig = GameConfigManager::Instance()->ColorConfig;
   if (garageController) garageController->OnSpawnCar.Add(this, &GarageUI::UpdateCarCount);
 }
 
 void GarageUI::UpdateCarCount(int carsLeft, ItemColor next) {
   if (countCar) countCar->SetText(std::to_string(carsLeft));
-  if (nextCarIcon) nextCarIcon->tint = models::TintOf(next);
+  if (nextCarIcon && colorConfig) nextCarIcon->tint = colorConfig->GetColorByEnum(next);
 }

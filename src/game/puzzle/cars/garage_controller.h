@@ -12,6 +12,8 @@
 #include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/level/level_state.h"
 
+struct ColorConfig;
+
 // How far a car of one type needs the way clear, in map units, and how far sideways it stops.
 struct CarSpawnData {
   CarType carType = CarType::Undefine;
@@ -90,4 +92,5 @@ class GarageUI : public Component {
   Ref<Label> countCar;
   Ref<MeshRenderer> nextCarIcon;
   Ref<GarageController> garageController;
+  std::shared_ptr<const ColorConfig> colorConfig;
 };

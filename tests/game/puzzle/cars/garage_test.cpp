@@ -1,3 +1,5 @@
+#include "game/config/game_config_manager.h"
+#include "game/config/tuning_assets.h"
 #include "game/puzzle/cars/car_fixture.h"
 #include "game/puzzle/cars/garage_controller.h"
 #include "game/puzzle/level/level_manager.h"
@@ -100,6 +102,28 @@ TEST_F(GarageTest, ACoachNeedsALongerStripAndStopsFartherOut) {
   // Its tail clears the door by the gap.
   const float door = garage.Position().x + board::kGarageLength / 2;
   EXPECT_NEAR(spawn.x - board::CarLength(10) / 2 - door, board::kGarageGap, 0.01f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GarageTest, ItsLabelAndItsCarsTakeTheirColoursFromTheConfigsTable) {
+  const Color plum = Rgb(0x5A2D6E);
+  auto colors = std::make_shared<ColorConfig>(*GameConfigManager::Instance()->ColorConfig);
+  for (ColorDefine& row : colors->listColorDefine) {
+    if (row.colorEnum == Red) row.ColorCode = plum;
+  }
+  GameConfigManager::Instance()->ColorConfig = colors;
+
+  NewGarage({{Car_4_seat, Red}});
+  const GarageUI& label = Only<GarageUI>();
+  ASSERT_TRUE(label.nextCarIcon);
+  EXPECT_EQ(label.nextCarIcon->tint, plum);
+  Pass(1.2f);
+  ASSERT_EQ(Out().size(), 1u);
+  EXPECT_EQ(Out()[0]->GetRenderer()->tint, plum);
+  EXPECT_EQ(label.nextCarIcon->tint, colors->GetColorByEnum(Black));
 }
 
 }  // namespace
