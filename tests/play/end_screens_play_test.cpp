@@ -1,5 +1,7 @@
 // What the revive and lose screens say to a player who has just lost, played through to them.
+#include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/label.h"
 #include "framework/screens/gui_manager.h"
 #include "game/player/user_data_service.h"
 #include "support/puzzle_test.h"
@@ -59,6 +61,37 @@ TEST_F(EndScreensPlayTest, TheLoseScreenSaysHowFarThePlayerGot) {
     ASSERT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_LoseScreenHandler); }));
     EXPECT_TRUE(Shows(c.said));
     EXPECT_FALSE(Shows("So close"));
+  }
+}
+
+// The card-pack goals of the result, from left to right.
+std::vector<std::string> GoalsShown() {
+  std::vector<std::pair<float, std::string>> goals;
+  const auto* result = GUIManagerBase::instance()->GetHandler(GUIName::GUI_ResultScreenHandler)->GetGUI();
+  result->GetObject().ForEachInChildren<Label>([&goals](const Label& label) {
+    if (label.IsActiveAndEnabled() && label.Text().starts_with("Reach Level")) {
+      goals.emplace_back(ScreenPointOf(label.GetObject()).x, label.Text());
+    }
+  });
+  std::ranges::sort(goals);
+  std::vector<std::string> texts;
+  for (const auto& [x, text] : goals) texts.push_back(text);
+  return texts;
+}
+
+TEST_F(EndScreensPlayTest, TheResultShowsTheNearerCardPackGoalFirstAndEachGoalOnce) {
+  struct Case {
+    int level;
+    std::vector<std::string> goals;
+  };
+  // Normal packs come at levels 12 and 20, special ones at 10 and 20.
+  for (const Case& c : {Case{9, {"Reach Level 10", "Reach Level 12"}}, Case{19, {"Reach Level 20: 2 packs"}}}) {
+    SCOPED_TRACE(c.level);
+    Start({.cars = "R4", .lines = {"RRRR"}, .level = c.level, .cardPacks = true});
+    SendCar(0);
+    ASSERT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_ResultScreenHandler); }));
+    Pass(0.5f);
+    EXPECT_EQ(GoalsShown(), c.goals);
   }
 }
 

@@ -211,10 +211,16 @@ void ResultScreen::ShowCardPackProgress() {
   if (const auto row = config.CardSpecialPackByLevelConfigs->GetCardSpecialByLevel(next)) {
     special = PackMilestone{row->Level, row->CardSpecialPack};
   }
+  // Both packs of one level are one goal, shown once.
+  const bool sameGoal = normal && special && normal->Level == special->Level;
   ShowPackProgress({CardPackNormalProgression, SliderNormal, IconPackNormal, ReachLevelNormal, ReachCountNormal},
-                   normal);
+                   sameGoal ? std::nullopt : normal);
   ShowPackProgress({CardPackSpecialProgression, SliderSpecial, IconPackSpecial, ReachLevelSpecial, ReachCountSpecial},
                    special);
+  if (sameGoal) ReachLevelSpecial->SetText(fmt::format("Reach Level {}: 2 packs", special->Level));
+  // The nearer goal reads first.
+  const bool specialFirst = special && (!normal || special->Level < normal->Level);
+  (specialFirst ? CardPackSpecialProgression : CardPackNormalProgression)->SetSiblingIndex(0);
   UIEndGame->SetActive(!normal && !special);
 }
 
