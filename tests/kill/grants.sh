@@ -261,6 +261,28 @@ try_kind() {
     atTap=$(fingerprint "$folder")
   fi
 
+  # A purchase granted and stored, whose run ended before the store heard that it was delivered: the store delivers it
+  # again at the next start, as itself, and the record that already holds it must not gain it twice.
+  if [[ $kind == shop-pack ]]; then
+    rm -rf "$folder" && cp -r "$folder.start" "$folder"
+    play "$folder" "$reach"$'\n'"$tap"$'\n'"wait $((span + 3))" "$folder.unconfirmed.log"
+    local product transaction
+    product=$(sql "$folder" "SELECT json_extract(value, '$.ListIAPPurchared[#-1]') FROM prefs WHERE key = 'USER_DATA_PREF'")
+    transaction=$(sql "$folder" "SELECT json_extract(value, '$.TransactionIds[#-1]') FROM prefs
+      WHERE key = 'GRANTED_PURCHASES'")
+    [[ -n $transaction ]] || fail "$kind" "the record keeps no id of the purchase that it granted"
+    sqlite3 :memory: "SELECT json_set(readfile('$folder/purchases.json'), '$.pending', json_array('$product'),
+      '$.transactions', json_object('$product', '$transaction'))" >"$folder/purchases.again"
+    mv "$folder/purchases.again" "$folder/purchases.json"
+    restart "$folder"
+    local delivered
+    delivered=$(fingerprint "$folder")
+    [[ $delivered == "$reference" ]] ||
+      fail "$kind" "delivered again after its grant was stored, the record holds $delivered where it should hold $reference"
+    [[ $(sqlite3 :memory: "SELECT json_array_length(readfile('$folder/purchases.json'), '$.pending')") == 0 ]] ||
+      fail "$kind" "the purchase delivered again was not confirmed"
+  fi
+
   # A doubling by advert holds the level's own coins until the advert has paid, and then the doubled ones: a kill
   # before it pays must leave the first, which a kill at the tap shows.
   local early=""

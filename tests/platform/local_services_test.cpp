@@ -45,11 +45,15 @@ namespace {
 struct DeliveryLog : engine::StoreListener {
   void OnInitialized() override {}
   void OnInitializeFailed(const std::string&) override {}
-  void ProcessPurchase(const std::string& id) override { delivered.push_back(id); }
+  void ProcessPurchase(const std::string& id, const std::string& transaction) override {
+    delivered.push_back(id);
+    transactions.push_back(transaction);
+  }
   void OnPurchaseFailed(const std::string& id, engine::PurchaseFailureReason reason) override {
     failed.push_back(id + " " + engine::ReasonName(reason));
   }
   std::vector<std::string> delivered;
+  std::vector<std::string> transactions;
   std::vector<std::string> failed;
 };
 
@@ -113,4 +117,38 @@ TEST(LocalStoreTest, APurchaseThatCannotBeWrittenDownIsRefused) {
   EXPECT_TRUE(listener.delivered.empty());
   EXPECT_EQ(listener.failed, std::vector<std::string>{"tobrelapp.coin1 PurchasingUnavailable"});
   EXPECT_TRUE(store.Pending().empty());
+}
+
+// A purchase delivered again must be known for the one delivered before: each start gives it the id it had, and two
+// purchases of one product never share one. A file written before purchases had ids gives each its own, for good.
+TEST(LocalStoreTest, APendingPurchaseKeepsItsTransactionIdAtEveryStart) {
+  const auto start = [](const std::string& folder, bool buy) {
+    platform::LocalStore store(folder);
+    DeliveryLog listener;
+    store.SetListener(&listener);
+    store.SetSheetPresenter([](const std::string& id, const engine::ProductMetadata&,
+                               engine::PurchaseSheetReport& report) { report.SheetAnswered(id, true); });
+    store.Initialize(
+        {{.id = "tobrelapp.coin1", .localPrice = "0.99"}, {.id = "tobrelapp.coin2", .localPrice = "2.99"}});
+    store.Poll();
+    if (buy) {
+      store.InitiatePurchase("tobrelapp.coin1");
+      store.Poll();
+    }
+    return listener;
+  };
+  TempFolder bought;
+  const DeliveryLog first = start(bought.Path(), true);
+  ASSERT_EQ(first.transactions.size(), 1u);
+  EXPECT_FALSE(first.transactions[0].empty());
+  EXPECT_EQ(start(bought.Path(), false).transactions, first.transactions);
+
+  TempFolder older;
+  std::ofstream(fs::path(older.Path()) / "purchases.json")
+      << R"({"owned":[],"pending":["tobrelapp.coin1","tobrelapp.coin2"]})";
+  const DeliveryLog given = start(older.Path(), false);
+  ASSERT_EQ(given.transactions.size(), 2u);
+  EXPECT_NE(given.transactions[0], given.transactions[1]);
+  EXPECT_NE(given.transactions[0], first.transactions[0]);
+  EXPECT_EQ(start(older.Path(), false).transactions, given.transactions);
 }

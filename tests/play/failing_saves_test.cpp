@@ -1,12 +1,14 @@
 // Saves that fail, in whole games: a store locked by another program, a full disk and a read-only folder. Nothing
 // paid for is lost, the last good save stays, and the player is told once. The disk cases need the right to mount
-// and are skipped without it.
+// and are skipped without it. A purchase that the store delivers again, because it never heard that the grant was
+// stored, is granted once.
 #include <gmock/gmock.h>
 #include <sys/mount.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
@@ -210,6 +212,61 @@ TEST_F(FailingSavesTest, InAReadOnlyFolderNoPurchaseIsLostTheLastGoodSaveStaysAn
   EXPECT_EQ(Level(), level);
   EXPECT_EQ(Coins(), coins);
   EXPECT_THAT(Pending(data.Path()), IsEmpty());
+}
+
+// The store delivers a purchase again until it hears that it is delivered: after a run that ended between the grant's
+// save and that word, and after a word that could not be written down before the game was left. The next start
+// confirms it and grants nothing more.
+TEST_F(FailingSavesTest, APurchaseDeliveredAgainAfterItsGrantWasStoredIsNotGrantedTwice) {
+  struct Window {
+    std::string name;
+    // When the store's file first holds the purchase, before the game has granted it.
+    std::function<void(const fs::path& file)> open;
+    // Once the game is left.
+    std::function<void(const fs::path& file)> close;
+  };
+  std::string heldBefore;
+  const std::vector<Window> windows = {
+      {"killed before the store hears of it",
+       [&](const fs::path& file) {
+         std::ifstream in(file, std::ios::binary);
+         heldBefore = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+       },
+       [&](const fs::path& file) { std::ofstream(file, std::ios::binary | std::ios::trunc) << heldBefore; }},
+      {"the store's file cannot be rewritten",
+       // A folder, not empty, in the way of the new file.
+       [](const fs::path& file) { fs::create_directories(file.string() + ".tmp/in the way"); },
+       [](const fs::path& file) { fs::remove_all(file.string() + ".tmp"); }},
+  };
+  for (const Window& window : windows) {
+    SCOPED_TRACE(window.name);
+    TempFolder data;
+    const fs::path file = fs::path(data.Path()) / "purchases.json";
+    FirstRun(data.Path());
+    Start(data.Path());
+    struct Hook : Tracked {
+    } hook;
+    bool opened = false;
+    game->OnFrame.Add(&hook, [&] {
+      if (opened || Pending(data.Path()).empty()) return;
+      window.open(file);
+      opened = true;
+    });
+    BuyStarterPack();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(Coins(), coins + kStarterPackCoins);
+    game.reset();
+    window.close(file);
+    ASSERT_THAT(Pending(data.Path()), ElementsAre("tobrelapp.starterpack"));
+
+    Start(data.Path());
+    EXPECT_EQ(Coins(), coins + kStarterPackCoins);
+    EXPECT_THAT(Pending(data.Path()), IsEmpty());
+    game.reset();
+    Start(data.Path());
+    EXPECT_EQ(Coins(), coins + kStarterPackCoins);
+    game.reset();
+  }
 }
 
 }  // namespace

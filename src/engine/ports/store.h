@@ -55,7 +55,9 @@ class StoreListener {
   virtual void OnInitialized() = 0;
   virtual void OnInitializeFailed(const std::string& error) = 0;
   // Also for a purchase that an earlier run left uncompleted. The listener answers with ConfirmPendingPurchase.
-  virtual void ProcessPurchase(const std::string& productId) = 0;
+  // `transactionId` is the store's own id of this purchase: the same at every delivery of it, and never another's,
+  // so that a purchase delivered again can be told from a new one of the same product.
+  virtual void ProcessPurchase(const std::string& productId, const std::string& transactionId) = 0;
   virtual void OnPurchaseFailed(const std::string& productId, PurchaseFailureReason reason) = 0;
 };
 

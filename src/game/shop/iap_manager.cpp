@@ -3,12 +3,21 @@
 #include "engine/ports/platform.h"
 #include "framework/events/message_bus.h"
 #include "framework/services/ads_manager.h"
+#include "framework/storage/record_json.h"
 #include "game/analytics/fire_event_manager.h"
 #include "game/config/game_config_manager.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
 #include "game/services/purchase_sheet.h"
 #include "game/shop/iap_package_config.h"
+
+// What is stored under GRANTED_PURCHASES_PREF.
+struct GrantedPurchases : GFramework::StorageDataBase<GrantedPurchases> {
+  std::vector<std::string> TransactionIds;
+  SAVED_FIELDS(TransactionIds)
+};
+
+template struct GFramework::StorageDataBase<GrantedPurchases>;
 
 namespace {
 
@@ -127,8 +136,13 @@ const engine::ProductMetadata* IAPManager::GetProductMetadata(const std::string&
   return store->Metadata(productId);
 }
 
-void IAPManager::ProcessPurchase(const std::string& productId) {
-  if (!ProductPurcharsed(productId)) {
+void IAPManager::ProcessPurchase(const std::string& productId, const std::string& transactionId) {
+  if (!transactionId.empty() && std::ranges::count(GrantedTransactions(), transactionId) > 0) {
+    Log("[IAP] ProcessPurchase:: Granted before: {} {}", productId, transactionId);
+    AwaitStore(productId);
+    return;
+  }
+  if (!Grant(productId, transactionId)) {
     // Left pending, so that a later configuration that knows the pack can still grant it.
     const auto failed = std::exchange(onPurchaseFailedResult, {});
     onProcessPurchaseResult = {};
@@ -141,10 +155,32 @@ void IAPManager::ProcessPurchase(const std::string& productId) {
   onPurchaseFailedResult = {};
   isBuyingProduct = false;
   Log("[IAP] ProcessPurchase:: Complete: {}", productId);
+  AwaitStore(productId);
+}
+
+void IAPManager::AwaitStore(const std::string& productId) {
   // Until the record that holds the contents is stored, the store keeps the purchase and delivers it again at the
   // next start.
   awaitingStore.push_back(productId);
   if (UserDataService::Instance()->IsStored()) ConfirmStoredPurchases();
+}
+
+std::vector<std::string>& IAPManager::GrantedTransactions() {
+  if (!grantedTransactions) {
+    grantedTransactions =
+        GrantedPurchases::LoadData(GRANTED_PURCHASES_PREF).value_or(GrantedPurchases{}).TransactionIds;
+  }
+  return *grantedTransactions;
+}
+
+void IAPManager::RememberGranted(const std::string& transactionId) {
+  if (transactionId.empty()) return;
+  std::vector<std::string>& granted = GrantedTransactions();
+  granted.push_back(transactionId);
+  if (granted.size() > kGrantedKept) granted.erase(granted.begin(), granted.end() - kGrantedKept);
+  GrantedPurchases stored;
+  stored.TransactionIds = granted;
+  PlayerPrefsHelper::SetString(GRANTED_PURCHASES_PREF, stored.ToJSonString());
 }
 
 void IAPManager::ConfirmStoredPurchases() {
@@ -164,7 +200,9 @@ void IAPManager::OnPurchaseFailed(const std::string& productId, engine::Purchase
   Log("[IAP] OnPurchaseFailed - Product: '{}', PurchaseFailureReason: {}", productId, engine::ReasonName(reason));
 }
 
-bool IAPManager::ProductPurcharsed(const std::string& productId) {
+bool IAPManager::ProductPurcharsed(const std::string& productId) { return Grant(productId, ""); }
+
+bool IAPManager::Grant(const std::string& productId, const std::string& transactionId) {
   const IAP_Package_Data_SO* pack = GameConfigManager::Instance()->IAPPackageConfig->GetPackageIAPByID(productId);
   if (!pack) {
     Log("Need to define product ID:: {}", productId);
@@ -192,6 +230,8 @@ bool IAPManager::ProductPurcharsed(const std::string& productId) {
   } else {
     Log("---> not find package id:{}", productId);
   }
+  // Only now, so that no other write can store the id without the contents.
+  RememberGranted(transactionId);
   player.Save(/*force=*/true);
   return true;
 }

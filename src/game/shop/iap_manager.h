@@ -2,6 +2,7 @@
 // contents when the store reports it bought: coins, boosters, no adverts or a VIP pass.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,13 @@ struct IAP_Package_Data_SO;
 
 class IAPManager : public SingletonMono<IAPManager>, private engine::StoreListener {
  public:
+  // The store delivers a purchase again until it hears that it is delivered; a run that ends between the grant's save
+  // and that word would grant it twice. The transaction ids of what was granted are kept under a key of their own, so
+  // that the player record keeps its fields, and a purchase whose id is among them is confirmed without a grant.
+  static constexpr const char* GRANTED_PURCHASES_PREF = "GRANTED_PURCHASES";
+  // The store delivers again only what it still holds pending, the latest purchases: older ids are let go.
+  static constexpr std::size_t kGrantedKept = 20;
+
   void Init(Action<bool> onInitResult);
   // Every purchase of the game. The contents are granted before `onProcessCompleted` runs.
   void BuyProduct(const std::string& productId, Action<std::string> onProcessCompleted,
@@ -31,9 +39,16 @@ class IAPManager : public SingletonMono<IAPManager>, private engine::StoreListen
  private:
   void OnInitialized() override;
   void OnInitializeFailed(const std::string& error) override;
-  void ProcessPurchase(const std::string& productId) override;
+  void ProcessPurchase(const std::string& productId, const std::string& transactionId) override;
   void OnPurchaseFailed(const std::string& productId, engine::PurchaseFailureReason reason) override;
+  // The grant of ProductPurcharsed, which keeps the purchase's transaction id, when there is one, in its save.
+  bool Grant(const std::string& productId, const std::string& transactionId);
+  // Confirmed to the store once the record is stored.
+  void AwaitStore(const std::string& productId);
   void ConfirmStoredPurchases();
+  std::vector<std::string>& GrantedTransactions();
+  // Written beside the record, to be stored by the grant's own save.
+  void RememberGranted(const std::string& transactionId);
 
   Action<bool> onInitializeResult;
   Action<std::string> onProcessPurchaseResult;
@@ -43,4 +58,6 @@ class IAPManager : public SingletonMono<IAPManager>, private engine::StoreListen
   bool isBuyingProduct = false;
   // Granted, and waiting for the record to be stored before the store hears that they are delivered.
   std::vector<std::string> awaitingStore;
+  // The store's ids of the latest purchases granted, oldest first, as stored under GRANTED_PURCHASES_PREF.
+  std::optional<std::vector<std::string>> grantedTransactions;
 };

@@ -1,7 +1,12 @@
 #include "platform/local_services/local_store.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 
 namespace platform {
 
@@ -15,11 +20,14 @@ LocalStore::LocalStore(const std::filesystem::path& dataDir) {
 
 namespace {
 
-// Gathers the ids of the file's "owned" and "pending" lists as far as the file reads: a cut or damaged file still
-// gives every id written before the damage, and an item that is no text is passed over.
+// Gathers the ids of the file's "owned" and "pending" lists and the "transactions" of the pending ones as far as the
+// file reads: a cut or damaged file still gives every id written before the damage, and an item that is no text is
+// passed over.
 class IdGatherer final : public nlohmann::json_sax<nlohmann::json> {
  public:
-  IdGatherer(std::set<std::string>& owned, std::set<std::string>& pending) : owned_(owned), pending_(pending) {}
+  IdGatherer(std::set<std::string>& owned, std::set<std::string>& pending,
+             std::map<std::string, std::string>& transactions)
+      : owned_(owned), pending_(pending), transactions_(transactions) {}
 
   bool null() override { return true; }
   bool boolean(bool) override { return true; }
@@ -29,9 +37,13 @@ class IdGatherer final : public nlohmann::json_sax<nlohmann::json> {
   bool binary(binary_t&) override { return true; }
   bool string(string_t& text) override {
     if (list_ && depth_ == 2) list_->insert(text);
+    if (inTransactions_ && depth_ == 2) transactions_[entry_] = text;
     return true;
   }
-  bool start_object(std::size_t) override { return Enter(); }
+  bool start_object(std::size_t) override {
+    if (depth_ == 1) inTransactions_ = key_ == "transactions";
+    return Enter();
+  }
   bool end_object() override { return Leave(); }
   bool start_array(std::size_t) override {
     if (depth_ == 1) list_ = key_ == "owned" ? &owned_ : key_ == "pending" ? &pending_ : nullptr;
@@ -40,6 +52,7 @@ class IdGatherer final : public nlohmann::json_sax<nlohmann::json> {
   bool end_array() override { return Leave(); }
   bool key(string_t& name) override {
     if (depth_ == 1) key_ = name;
+    if (depth_ == 2) entry_ = name;
     return true;
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
@@ -54,14 +67,20 @@ class IdGatherer final : public nlohmann::json_sax<nlohmann::json> {
     return true;
   }
   bool Leave() {
-    if (--depth_ <= 1) list_ = nullptr;
+    if (--depth_ <= 1) {
+      list_ = nullptr;
+      inTransactions_ = false;
+    }
     return true;
   }
 
   std::set<std::string>& owned_;
   std::set<std::string>& pending_;
+  std::map<std::string, std::string>& transactions_;
   std::set<std::string>* list_ = nullptr;
+  bool inTransactions_ = false;
   std::string key_;
+  std::string entry_;
   int depth_ = 0;
 };
 
@@ -77,7 +96,19 @@ bool IsWellFormed(const std::string& text) {
       if (!id.is_string()) return false;
     }
   }
-  return true;
+  const auto transactions = json.find("transactions");
+  if (transactions == json.end()) return true;
+  if (!transactions->is_object()) return false;
+  return std::ranges::all_of(*transactions, [](const auto& id) { return id.is_string(); });
+}
+
+// Unique across runs and installs, as a platform store's ids are: a clock that goes back, or a file that is lost,
+// must not hand out an id again.
+std::string NewTransactionId() {
+  std::random_device device;
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return fmt::format("local-{:x}-{:08x}{:08x}", std::chrono::duration_cast<std::chrono::microseconds>(now).count(),
+                     device(), device());
 }
 
 }  // namespace
@@ -87,9 +118,23 @@ void LocalStore::Load() {
   std::ifstream in(file_, std::ios::binary);
   if (!in) return;
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  IdGatherer gatherer(owned_, pending_);
+  std::set<std::string> pending;
+  std::map<std::string, std::string> transactions;
+  IdGatherer gatherer(owned_, pending, transactions);
   nlohmann::json::sax_parse(text, &gatherer, nlohmann::json::input_format_t::json, /*strict=*/true);
-  if (IsWellFormed(text)) return;
+  // A purchase that an older file left without a transaction id is given one, and written down before it is
+  // delivered, so that each later start delivers it under the same id.
+  bool given = false;
+  for (const std::string& productId : pending) {
+    const auto transaction = transactions.find(productId);
+    const bool known = transaction != transactions.end();
+    pending_[productId] = known ? transaction->second : NewTransactionId();
+    given |= !known;
+  }
+  if (IsWellFormed(text)) {
+    if (given) Save();
+    return;
+  }
 
   // What was read is written anew; the damaged file is set aside under a name that no later damage takes.
   std::error_code error;
@@ -102,7 +147,9 @@ void LocalStore::Load() {
 
 bool LocalStore::Save() const {
   if (file_.empty()) return true;
-  const nlohmann::json json{{"owned", owned_}, {"pending", pending_}};
+  std::vector<std::string> pending;
+  for (const auto& [productId, transactionId] : pending_) pending.push_back(productId);
+  const nlohmann::json json{{"owned", owned_}, {"pending", pending}, {"transactions", pending_}};
   const auto temporary = file_.string() + ".tmp";
   std::ofstream out(temporary, std::ios::trunc);
   out << json.dump(1);
@@ -126,7 +173,9 @@ void LocalStore::Initialize(std::vector<engine::ProductDefinition> products) {
   }
   ready_ = true;
   Later([](StoreListener& listener) { listener.OnInitialized(); });
-  for (const std::string& id : pending_) Later([id](StoreListener& listener) { listener.ProcessPurchase(id); });
+  for (const auto& [productId, transactionId] : pending_) {
+    Later([productId, transactionId](StoreListener& listener) { listener.ProcessPurchase(productId, transactionId); });
+  }
 }
 
 void LocalStore::InitiatePurchase(const std::string& productId) {
@@ -154,7 +203,8 @@ void LocalStore::SheetAnswered(const std::string& productId, bool confirmed) {
   }
   const bool owns = products_.at(productId).type != engine::ProductType::Consumable;
   const bool ownedBefore = owned_.contains(productId);
-  pending_.insert(productId);
+  const std::string transactionId = NewTransactionId();
+  pending_[productId] = transactionId;
   if (owns) owned_.insert(productId);
   if (!Save()) {
     // A purchase that cannot be written down would be lost to the next start: it is not taken.
@@ -165,7 +215,7 @@ void LocalStore::SheetAnswered(const std::string& productId, bool confirmed) {
     });
     return;
   }
-  Later([productId](StoreListener& listener) { listener.ProcessPurchase(productId); });
+  Later([productId, transactionId](StoreListener& listener) { listener.ProcessPurchase(productId, transactionId); });
 }
 
 void LocalStore::ConfirmPendingPurchase(const std::string& productId) {

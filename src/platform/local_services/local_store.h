@@ -1,7 +1,8 @@
 // A store for builds without a platform store: the game's sheet asks the player, nothing is charged, and the file
-// purchases.json in the data folder keeps what is owned and what was bought but not yet delivered, so that an
-// interrupted purchase is delivered again at the next start. A damaged file gives what can be read of it and is set
-// aside as purchases.json.damaged-N; a purchase that cannot be written down is refused.
+// purchases.json in the data folder keeps what is owned and what was bought but not yet delivered, each of the latter
+// with its transaction id, so that an interrupted purchase is delivered again, as itself, at the next start. A damaged
+// file gives what can be read of it and is set aside as purchases.json.damaged-N; a purchase that cannot be written
+// down is refused.
 #pragma once
 
 #include <filesystem>
@@ -27,7 +28,8 @@ class LocalStore final : public engine::Store, private engine::PurchaseSheetRepo
   void SetSheetPresenter(engine::PurchaseSheetPresenter presenter) override { presenter_ = std::move(presenter); }
   void Poll() override;
 
-  const std::set<std::string>& Pending() const { return pending_; }
+  // Product id to transaction id.
+  const std::map<std::string, std::string>& Pending() const { return pending_; }
 
  private:
   void SheetAnswered(const std::string& productId, bool confirmed) override;
@@ -44,7 +46,8 @@ class LocalStore final : public engine::Store, private engine::PurchaseSheetRepo
   std::map<std::string, engine::ProductDefinition> products_;
   std::map<std::string, engine::ProductMetadata> metadata_;
   std::set<std::string> owned_;
-  std::set<std::string> pending_;
+  // At most one purchase of a product waits at a time.
+  std::map<std::string, std::string> pending_;
   std::string asking_;
   bool ready_ = false;
   // A confirmation that the file does not hold yet; every poll tries again.

@@ -108,7 +108,7 @@ TEST_F(StoreTest, APurchaseNeverCompletedIsDeliveredAtTheNextStart) {
     struct Quiet : engine::StoreListener {
       void OnInitialized() override {}
       void OnInitializeFailed(const std::string&) override {}
-      void ProcessPurchase(const std::string&) override {}
+      void ProcessPurchase(const std::string&, const std::string&) override {}
       void OnPurchaseFailed(const std::string&, engine::PurchaseFailureReason) override {}
     } listener;
     interrupted.SetListener(&listener);
