@@ -64,6 +64,7 @@ class SceneSingleton : public SingletonAccess<T, kWhenMissing> {
   void OnEventLevelWasLoaded() { this->GetObject().DestroyImmediate(); }
 };
 
+namespace Utils {
 // Keeps one object of each name across scene loads.
 class GlobalData : public Component {
  public:
@@ -77,6 +78,7 @@ class GlobalData : public Component {
     std::set<std::string> cache;
   };
 };
+}  // namespace Utils
 
 // Found, never created.
 template <class T>
@@ -99,7 +101,7 @@ class PlainSingleton {
 namespace GUI {
 template <class T>
 using SingletonMono = FoundSingleton<T>;
-using DontDestroyOnLoad = GlobalData;
+using DontDestroyOnLoad = Utils::GlobalData;
 
 template <class T>
 class Singleton {

@@ -4,8 +4,8 @@
 #include "framework/events/message_bus.h"
 #include "support/world_test.h"
 
-using GFramework::Events::IntEventChannel;
-using GFramework::Events::IntEventListener;
+using GFramework::Event::IntEventChannel;
+using GFramework::Event::IntEventListener;
 using EventChannelTest = WorldTest;
 
 TEST_F(EventChannelTest, ReachesEachLiveListenerOnceAndForgetsADestroyedOne) {

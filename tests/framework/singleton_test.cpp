@@ -71,14 +71,14 @@ TEST_F(SingletonTest, TheAccessorMakesAMissingOneThatSurvivesButTheFoundKindNeve
 
 TEST_F(SingletonTest, AnObjectNamedLikeOneKeptBeforeIsDestroyedEvenAfterThatOneHasGone) {
   Object& first = world.Create("Settings");
-  first.Add<GFramework::GlobalData>();
+  first.Add<GFramework::Utils::GlobalData>();
   Object& second = world.Create("Settings");
-  second.Add<GFramework::GlobalData>();
+  second.Add<GFramework::Utils::GlobalData>();
   Frames(1);
   EXPECT_EQ(world.Roots().size(), 1u);
   first.Destroy();
   Frames(1);
-  world.Create("Settings").Add<GFramework::GlobalData>();
+  world.Create("Settings").Add<GFramework::Utils::GlobalData>();
   Frames(1);
   EXPECT_EQ(world.FindRoot("Settings"), nullptr);
 }

@@ -42,8 +42,8 @@ class InputManager : public Component {
   std::optional<Vec3> GetRayCastPosition() const;
   bool RayCastOnCollider(const BoxCollider& collider) const;
 
-  Event<const TouchInfo&> OnFingerDown, OnFingerUp, OnFingerTap;
-  Event<const TouchInfo&> OnFingerDragBegin, OnFingerDragMove, OnFingerDragStand, OnFingerDragEnd;
+  engine::Event<const TouchInfo&> OnFingerDown, OnFingerUp, OnFingerTap;
+  engine::Event<const TouchInfo&> OnFingerDragBegin, OnFingerDragMove, OnFingerDragStand, OnFingerDragEnd;
 
  private:
   TouchInfo touch_;

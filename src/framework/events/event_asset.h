@@ -17,7 +17,7 @@ class EventAsset {
 
  private:
   struct Shared {
-    Event<Args...> event;
+    engine::Event<Args...> event;
   };
-  static Event<Args...>& Listeners() { return World::Local<Shared>().event; }
+  static engine::Event<Args...>& Listeners() { return World::Local<Shared>().event; }
 };

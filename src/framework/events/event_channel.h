@@ -5,7 +5,7 @@
 
 #include "framework/prelude.h"
 
-namespace GFramework::Events {
+namespace GFramework::Event {
 
 struct Empty {};
 
@@ -44,7 +44,7 @@ class EventListener : public Component {
   }
   void Raise(const T& value) const { responses(value); }
 
-  Event<const T&> responses;
+  engine::Event<const T&> responses;
 
  private:
   Ref<EventChannel<T>> eventChannel;
@@ -55,4 +55,4 @@ using FloatEventChannel = EventChannel<float>;
 using IntEventListener = EventListener<int>;
 using FloatEventListener = EventListener<float>;
 
-}  // namespace GFramework::Events
+}  // namespace GFramework::Event

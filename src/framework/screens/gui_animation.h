@@ -70,8 +70,8 @@ class GUIAnimation : public Component {
   // Steps every 0.02 s in place of every frame.
   bool isPlayCoroutine = false;
 
-  Event<> AnimationBeginEvent;
-  Event<> AnimationEndEvent;
+  engine::Event<> AnimationBeginEvent;
+  engine::Event<> AnimationEndEvent;
 
  private:
   float* AmountOf(GUIAnimType type);

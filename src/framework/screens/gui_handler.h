@@ -64,10 +64,10 @@ class GUIHandlerBase : public Component {
   const std::string guiName;
   const GUISettings settings;
 
-  Event<> onBeginShowing;
-  Event<> onEndShowing;
-  Event<> onBeginHidding;
-  Event<> onEndHidding;
+  engine::Event<> onBeginShowing;
+  engine::Event<> onEndShowing;
+  engine::Event<> onBeginHidding;
+  engine::Event<> onEndHidding;
 
  private:
   struct RestingElement {

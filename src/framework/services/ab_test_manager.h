@@ -11,6 +11,8 @@
 
 NAMED_ENUM(ABTestState, NONE, STOP, RUN, FOCUS)
 
+namespace GFramework::ABTest {
+
 struct ABTestModel {
   std::string abName;
   std::vector<std::string> listOptName;
@@ -45,7 +47,7 @@ class ABTestManagerBase : public SingletonMono<ABTestManagerBase> {
   const std::optional<ABTestModel>& Current() const { return curABTestModel; }
 
   // With the chosen test, or nothing for a player left out of tests.
-  Event<const ABTestModel*> OnABTestChosen;
+  engine::Event<const ABTestModel*> OnABTestChosen;
   bool showDebugLog = false;
   bool isEnabled = true;
 
@@ -58,3 +60,8 @@ class ABTestManagerBase : public SingletonMono<ABTestManagerBase> {
   std::vector<ABTestModel> lAllABTest;
   std::optional<ABTestModel> curABTestModel;
 };
+
+}  // namespace GFramework::ABTest
+
+using GFramework::ABTest::ABTestManagerBase;
+using GFramework::ABTest::ABTestModel;

@@ -26,6 +26,8 @@ inline constexpr const char* af_openad_available = "af_openad_available";
 inline constexpr const char* af_openad_displayed = "af_openad_displayed";
 }  // namespace AnalyticsEventConst
 
+namespace GFramework::Services {
+
 class AdsManager : public SingletonMono<AdsManager> {
  public:
   using RewardCallback = Action<bool, std::string>;
@@ -93,3 +95,7 @@ class AdsManager : public SingletonMono<AdsManager> {
   RewardCallback FinishVideoAdsRewardCallback;
   InterstitialCallback FinishIntertitialCallback;
 };
+
+}  // namespace GFramework::Services
+
+using GFramework::Services::AdsManager;

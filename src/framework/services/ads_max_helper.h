@@ -7,6 +7,8 @@
 #include "engine/ports/ads.h"
 #include "framework/singleton.h"
 
+namespace GFramework::Services {
+
 class AdsMAXHelper : public SingletonMono<AdsMAXHelper>, private engine::AdListener {
  public:
   struct MaxKeyInfo {
@@ -32,8 +34,8 @@ class AdsMAXHelper : public SingletonMono<AdsMAXHelper>, private engine::AdListe
   void Update() override;
   void OnDestroy() override;
 
-  Event<> OnCloseRewardAds, OnRewardAvailable, OnRewardDisplayed, OnRewardCompleted, OnRewardLoadFail;
-  Event<> OnCloseInterstitialAds, OnInterstitialAvailable, OnInterstitialDisplayed, OnInterstitialLoadFail;
+  engine::Event<> OnCloseRewardAds, OnRewardAvailable, OnRewardDisplayed, OnRewardCompleted, OnRewardLoadFail;
+  engine::Event<> OnCloseInterstitialAds, OnInterstitialAvailable, OnInterstitialDisplayed, OnInterstitialLoadFail;
 
   int interstitialRetryAttempt = 0;
   int rewardedRetryAttempt = 0;
@@ -68,3 +70,7 @@ class AdsMAXHelper : public SingletonMono<AdsMAXHelper>, private engine::AdListe
   Action<bool> OnFinishInterstitialAds;
   Action<bool, std::string> OnFinishRewardedAds;
 };
+
+}  // namespace GFramework::Services
+
+using GFramework::Services::AdsMAXHelper;

@@ -8,7 +8,7 @@
 #include "framework/storage/player_prefs_helper.h"
 #include "framework/utils/dates.h"
 
-namespace AnalyticService {
+namespace GFramework::Services::AnalyticService {
 namespace {
 
 AnalyticsLog* Port() {
@@ -217,9 +217,9 @@ void SendEvent(const ImpressionData& data) {
   PlayerPrefsHelper::Save();
 }
 
-}  // namespace AnalyticService
+}  // namespace GFramework::Services::AnalyticService
 
-namespace AppsFlyerService {
+namespace GFramework::Services::AppsFlyerService {
 namespace {
 
 struct State {
@@ -263,4 +263,4 @@ void SendEventAppsflyerRevenue(const ImpressionData& data) {
                                            {"network", data.NetworkName}});
 }
 
-}  // namespace AppsFlyerService
+}  // namespace GFramework::Services::AppsFlyerService

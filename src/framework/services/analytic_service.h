@@ -49,7 +49,7 @@ struct ImpressionData {
   std::string AdFormat;
 };
 
-namespace AnalyticService {
+namespace GFramework::Services::AnalyticService {
 
 // An event kept for a sink that could not take it, with the module it was sent by.
 struct AnalycticEventData {
@@ -91,11 +91,13 @@ const FailedEvents& StoredFailedEvents();
 void ResendBackendFailedEvents();
 void ResendAttributionFailedEvents();
 
-}  // namespace AnalyticService
+}  // namespace GFramework::Services::AnalyticService
+
+namespace AnalyticService = GFramework::Services::AnalyticService;
 
 // The attribution service. Its events go through AnalyticService, which hands them to LogEvent; this also keeps its
 // start and reports advert revenue.
-namespace AppsFlyerService {
+namespace GFramework::Services::AppsFlyerService {
 
 void Init(const std::string& devKey, const std::string& appId, bool isDebug, bool getConversionData);
 bool IsInit();
@@ -104,4 +106,6 @@ void SendEventAppsflyerRevenue(const ImpressionData& data);
 // The attribution sink: every value goes as text; without a map the event carries "test" = "test".
 void LogEvent(const std::string& name, const std::optional<AnalyticParams>& eventData);
 
-}  // namespace AppsFlyerService
+}  // namespace GFramework::Services::AppsFlyerService
+
+namespace AppsFlyerService = GFramework::Services::AppsFlyerService;

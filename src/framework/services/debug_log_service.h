@@ -9,6 +9,8 @@ namespace engine {
 class Label;
 }
 
+namespace GFramework::Services {
+
 class DebugLogService : public SingletonMono<DebugLogService> {
  public:
   static void Log(const std::string& text);
@@ -35,3 +37,7 @@ class DebugLogService : public SingletonMono<DebugLogService> {
   bool isEnable = false;
   std::string contentStr;
 };
+
+}  // namespace GFramework::Services
+
+using GFramework::Services::DebugLogService;

@@ -9,6 +9,8 @@
 #include "framework/services/firebase_config.h"
 #include "framework/singleton.h"
 
+namespace GFramework::Services {
+
 class FirebaseManager : public SingletonMono<FirebaseManager> {
  public:
   static constexpr const char* CONFIG_FIREBASE_LOCAL = "CONFIG_FIREBASE_LOCAL";
@@ -34,7 +36,7 @@ class FirebaseManager : public SingletonMono<FirebaseManager> {
   static std::string MaskedForLog(const std::string& json);
 
   static inline bool isFirebaseAnalyticInitSuccess = false;
-  Event<bool> onRemoteConfigFetchComplete;
+  engine::Event<bool> onRemoteConfigFetchComplete;
   bool enableFirebaseRemoteConfig = true;
   bool enableFirebaseAnalytic = true;
 
@@ -48,3 +50,7 @@ class FirebaseManager : public SingletonMono<FirebaseManager> {
   bool fetchSettled = false;
   std::string defaultsConfig;
 };
+
+}  // namespace GFramework::Services
+
+using GFramework::Services::FirebaseManager;

@@ -15,6 +15,8 @@ namespace ISystemLanguageExtensions {
 std::string ToCountryCode(const std::string& language);
 }  // namespace ISystemLanguageExtensions
 
+namespace GFramework::Services {
+
 class LocationService : public SingletonMono<LocationService> {
  public:
   static constexpr const char* COUNTRY_CODE_JAPAN = "JP";
@@ -58,3 +60,7 @@ class LocationService : public SingletonMono<LocationService> {
   std::string timezone;
   std::optional<DateTime> curWorldTime;
 };
+
+}  // namespace GFramework::Services
+
+using GFramework::Services::LocationService;

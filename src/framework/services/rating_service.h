@@ -25,4 +25,8 @@ class ATTService : public SingletonMono<ATTService> {
   void Init() {}
 };
 
+namespace GFramework::Services {
 class LocalPushService : public SingletonMono<LocalPushService> {};
+}  // namespace GFramework::Services
+
+using GFramework::Services::LocalPushService;

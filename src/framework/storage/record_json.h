@@ -82,14 +82,14 @@ inline std::string RepairedText(std::string_view text) {
 }  // namespace record_json
 
 template <class Record>
-std::string StorageDataBase<Record>::ToJSonString() const {
+std::string Utils::StorageDataBase<Record>::ToJSonString() const {
   // A stray byte in some text must not cost the player a save.
   return record_json::Write(static_cast<const Record&>(*this))
       .dump(-1, ' ', /*ensure_ascii=*/false, nlohmann::json::error_handler_t::replace);
 }
 
 template <class Record>
-std::optional<Record> StorageDataBase<Record>::FromJSonString(std::string_view json, bool* whole) {
+std::optional<Record> Utils::StorageDataBase<Record>::FromJSonString(std::string_view json, bool* whole) {
   bool read = true;
   std::optional<Record> record;
   try {
@@ -106,13 +106,13 @@ std::optional<Record> StorageDataBase<Record>::FromJSonString(std::string_view j
 }
 
 template <class Record>
-bool StorageDataBase<Record>::SaveData(std::string_view name) const {
+bool Utils::StorageDataBase<Record>::SaveData(std::string_view name) const {
   PlayerPrefsHelper::SetString(name, ToJSonString());
   return PlayerPrefsHelper::Save();
 }
 
 template <class Record>
-std::optional<Record> StorageDataBase<Record>::LoadData(std::string_view name, bool* whole) {
+std::optional<Record> Utils::StorageDataBase<Record>::LoadData(std::string_view name, bool* whole) {
   return FromJSonString(PlayerPrefsHelper::GetText(name), whole);
 }
 

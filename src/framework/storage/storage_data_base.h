@@ -10,7 +10,7 @@
   void VisitSavedFields(auto&& visit) { visit(std::string_view(#__VA_ARGS__), __VA_ARGS__); } \
   void VisitSavedFields(auto&& visit) const { visit(std::string_view(#__VA_ARGS__), __VA_ARGS__); }
 
-namespace GFramework {
+namespace GFramework::Utils {
 
 // The bodies are in record_json.h: one source file includes that, and instantiates this class for its record.
 template <class Record>
@@ -28,4 +28,4 @@ struct StorageDataBase {
   static std::optional<Record> LoadData(std::string_view name = saveName, bool* whole = nullptr);
 };
 
-}  // namespace GFramework
+}  // namespace GFramework::Utils

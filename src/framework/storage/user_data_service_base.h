@@ -8,7 +8,7 @@
 namespace GFramework::GameData {
 
 template <class Record>
-using UserDataBase = StorageDataBase<Record>;
+using UserDataBase = Utils::StorageDataBase<Record>;
 
 template <class Service, class Record>
 class UserDataServiceBase : public SingletonMono<Service> {
@@ -49,9 +49,9 @@ class UserDataServiceBase : public SingletonMono<Service> {
 
   // Raised after every write that the store kept: what waits for the record to be stored (a purchase to confirm,
   // say) may go on.
-  Event<> OnStored;
+  engine::Event<> OnStored;
   // Raised after every write that failed, with the number of failures since the last one that was kept.
-  Event<int> OnSaveFailed;
+  engine::Event<int> OnSaveFailed;
   // After the store has been wiped: nothing of this run's record is written again, not even on the way out.
   void StopSaving() { isLoaded_ = false; }
 

@@ -3,7 +3,7 @@
 #include "framework/prelude.h"
 #include "framework/storage/player_prefs_helper.h"
 
-namespace GFramework::SystemHelper {
+namespace GFramework::Helper::SystemHelper {
 namespace {
 
 constexpr const char* kDeviceIdKey = "DEVICE_ID_PREF";
@@ -31,4 +31,4 @@ void SetNewDeviceId(const std::string& id) {
 std::string deviceNetworkUniqueID() { return World::Local<NetworkId>().forTesting.value_or(deviceUniqueID()); }
 void ChangeNetworkIdForTesting(const std::string& id) { World::Local<NetworkId>().forTesting = id; }
 
-}  // namespace GFramework::SystemHelper
+}  // namespace GFramework::Helper::SystemHelper

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace GFramework::SystemHelper {
+namespace GFramework::Helper::SystemHelper {
 
 // Random, and made once per installation: it says nothing about the hardware.
 std::string deviceUniqueID();
@@ -13,6 +13,6 @@ void SetNewDeviceId(const std::string& id);
 std::string deviceNetworkUniqueID();
 void ChangeNetworkIdForTesting(const std::string& id);
 
-}  // namespace GFramework::SystemHelper
+}  // namespace GFramework::Helper::SystemHelper
 
-namespace SystemHelper = GFramework::SystemHelper;
+namespace SystemHelper = GFramework::Helper::SystemHelper;

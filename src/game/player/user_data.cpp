@@ -2,4 +2,4 @@
 
 #include "framework/storage/record_json.h"
 
-template struct GFramework::StorageDataBase<UserData>;
+template struct GFramework::Utils::StorageDataBase<UserData>;

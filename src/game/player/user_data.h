@@ -6,7 +6,7 @@
 #include "game/player/reward_tracks.h"
 #include "game/player/storage.h"
 
-struct UserData : GFramework::StorageDataBase<UserData> {
+struct UserData : GFramework::Utils::StorageDataBase<UserData> {
   // Stops at the last level of the table.
   int CurrentLevel = 1;
   int CurrentSubLevel = 0;
@@ -41,4 +41,4 @@ struct UserData : GFramework::StorageDataBase<UserData> {
                CountOpenPackTier4)
 };
 
-extern template struct GFramework::StorageDataBase<UserData>;
+extern template struct GFramework::Utils::StorageDataBase<UserData>;

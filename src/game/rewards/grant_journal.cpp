@@ -7,7 +7,7 @@
 #include "game/rewards/chest_reward_config.h"
 #include "game/rewards/collect_reward_manager.h"
 
-template struct GFramework::StorageDataBase<PendingGrants>;
+template struct GFramework::Utils::StorageDataBase<PendingGrants>;
 
 PendingGrants& GrantJournal::Journal() {
   if (!journal_) {

@@ -19,7 +19,7 @@ struct PendingGrant {
   SAVED_FIELDS(Id, RewardType, Amount, Paid)
 };
 
-struct PendingGrants : GFramework::StorageDataBase<PendingGrants> {
+struct PendingGrants : GFramework::Utils::StorageDataBase<PendingGrants> {
   int NextId = 1;
   std::vector<PendingGrant> Grants;
   SAVED_FIELDS(NextId, Grants)

@@ -12,12 +12,12 @@
 #include "game/shop/iap_package_config.h"
 
 // What is stored under GRANTED_PURCHASES_PREF.
-struct GrantedPurchases : GFramework::StorageDataBase<GrantedPurchases> {
+struct GrantedPurchases : GFramework::Utils::StorageDataBase<GrantedPurchases> {
   std::vector<std::string> TransactionIds;
   SAVED_FIELDS(TransactionIds)
 };
 
-template struct GFramework::StorageDataBase<GrantedPurchases>;
+template struct GFramework::Utils::StorageDataBase<GrantedPurchases>;
 
 namespace {
 

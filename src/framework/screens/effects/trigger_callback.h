@@ -10,9 +10,9 @@ class TriggerCallback : public Component {
  public:
   void Update() override;
 
-  Event<BoxCollider&> onEnter;
-  Event<BoxCollider&> onStay;
-  Event<BoxCollider&> onExit;
+  engine::Event<BoxCollider&> onEnter;
+  engine::Event<BoxCollider&> onStay;
+  engine::Event<BoxCollider&> onExit;
 
  private:
   std::vector<Ref<BoxCollider>> touching_;
