@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/driver.h"
+#include "engine/ui/label.h"
 #include "framework/screens/gui_manager.h"
 #include "framework/storage/config_reader.h"
 #include "framework/utils/dates.h"
@@ -11,6 +12,7 @@
 #include "game/trail/reward_trail_config.h"
 #include "game/trail/reward_trail_event_manager.h"
 #include "game/trail/reward_trail_event_ui.h"
+#include "game/trail/reward_trail_popup.h"
 #include "support/world_test.h"
 
 namespace {
@@ -128,6 +130,20 @@ TEST_F(TrailTest, TheLadderOpensByItselfOnceADayFromTheFirstLevelAndATapShowsIt)
   driver.Until("Main_Screen");
   driver.Wait(2);
   EXPECT_TRUE(driver.IsShown("RewardTrailEventPopup"));
+}
+
+// Later siblings are drawn on top: a claimed step's tick stands over its numeral, under the same dot.
+TEST_F(TrailTest, AClaimedStepShowsItsTickOverItsNumeral) {
+  GoHome();
+  ASSERT_TRUE(driver.IsShown("RewardTrailEventPopup"));
+  const auto& ladder =
+      *GUIManagerBase::Instance()->GetGUI<RewardTrailEventPopup>(GUIName::GUI_RewardTrailEventPopupHandler);
+  for (const auto& item : ladder.rewardTrailItemUIs) {
+    const Object& numeral = item->itemOrder->GetObject();
+    const Object& tick = *item->itemState->dotClaimed;
+    ASSERT_EQ(numeral.Parent(), tick.Parent());
+    EXPECT_GT(tick.SiblingIndex(), numeral.SiblingIndex()) << item->GetObject().name;
+  }
 }
 
 // A start with the clock a month ahead opens the ladder; once the clock is set back, the day after opens it again.

@@ -150,10 +150,11 @@ RewardTrailItemUI& StepRow(ui::Node list, int order) {
   const ui::Node dot = ui::Box(row, 110, 110).At(anchor::kLeft, 90, 0);
   ui::Image(dot, theme::Grey.Sprite("round"), 110, 110);
   state.dotActive = ui::Image(dot, theme::Orange.Sprite("round"), 110, 110);
+  item.itemOrder = ui::Text(dot, "", 50).Size(80, 60);
+  // A claimed step shows its tick over its numeral.
   const ui::Node claimed = ui::Image(dot, theme::Green.Sprite("round"), 110, 110);
   ui::Icon(claimed, "icons/tick", 70);
   state.dotClaimed = claimed;
-  item.itemOrder = ui::Text(dot, "", 50).Size(80, 60);
   const ui::Node cell = ui::Image(row, "kit/cell", 560, 130).At(60, 0);
   state.icon = ui::Box(cell, 10, 10);
   item.itemIcon = ui::Icon(cell, "icons/coin", 100).At(anchor::kLeft, 80, 4);
