@@ -8,7 +8,9 @@
 #include "game/city/building_ui.h"
 #include "game/city/city_building_manager.h"
 #include "game/flow/game_service.h"
+#include "game/flow/screens/main_screen.h"
 #include "game/player/user_data_service.h"
+#include "game/trail/reward_trail_event_ui.h"
 
 namespace {
 
@@ -25,6 +27,24 @@ testing::AssertionResult Uncovered(const Object& part, const BuildingUIBase& sit
     return testing::AssertionFailure() << part.name << " lies under " << hit.object->name;
   }
   return testing::AssertionSuccess();
+}
+
+// The pixels that an object's rectangle covers.
+std::pair<Vec2, Vec2> ScreenBox(const Object& object) {
+  const Rect rect = object.Get<RectTransform>()->LocalRect();
+  const Vec2 a = ScreenPointOf(object, {rect.min, 0});
+  const Vec2 b = ScreenPointOf(object, {rect.max, 0});
+  return {glm::min(a, b), glm::max(a, b)};
+}
+
+// Whether a part of a site lies clear of a widget drawn over the town, which takes no tap but hides what is under it.
+testing::AssertionResult Clear(const Object& part, const Object& widget) {
+  const auto [partMin, partMax] = ScreenBox(part);
+  const auto [widgetMin, widgetMax] = ScreenBox(widget);
+  if (glm::any(glm::lessThanEqual(partMax, widgetMin)) || glm::any(glm::lessThanEqual(widgetMax, partMin))) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure() << part.name << " lies under " << widget.name;
 }
 
 TEST(TownPlayTest, EverySignAndBarOfTheTownShowsAtEverySize) {
@@ -54,6 +74,13 @@ TEST(TownPlayTest, EverySignAndBarOfTheTownShowsAtEverySize) {
           quietFrames = 0;
         }
       }
+      // A step of the trail that waits to be claimed: its token and its claim button stand by the trail's banner.
+      RewardTrailEventUI& trail = *driver.GetWorld().FindFirst<Main_Screen>()->rewardTrailEventUI;
+      trail.rewardItemAnimUIController->AddRewardAnim(RewardType::Coin, "icons/coin", 40);
+      trail.ClaimRewardButton->SetActive(true);
+      driver.Wait(3);
+      std::vector<const Object*> waiting{trail.ClaimRewardButton.Get()};
+      for (const auto& token : trail.rewardItemAnimUIController->listItemUI) waiting.push_back(&token->GetObject());
       const Vec2 picture = Ports().device->ScreenSize();
       int parts = 0;
       std::vector<BuildingUIBase*> sites;
@@ -66,6 +93,7 @@ TEST(TownPlayTest, EverySignAndBarOfTheTownShowsAtEverySize) {
           if (!part || !part->ActiveInHierarchy()) continue;
           ++parts;
           EXPECT_TRUE(Uncovered(*part, site, picture));
+          for (const Object* widget : waiting) EXPECT_TRUE(Clear(*part, *widget));
         }
       }
       EXPECT_EQ(parts, 3);

@@ -159,6 +159,7 @@ class RewardTrailEventUI : public Component {
 // The white art of an event's kind, tinted in its colour.
 Color EventTint(ItemColor color);
 
-// The widget in the box that the home screen keeps for it; its claim covers the screen's layer. Boosters fly to the
-// play button and coins to the purse.
-void BuildRewardTrailEventUI(Object& box, Object& screenLayer, Object& playButton, Object& coinBar);
+// The widget in the box that the home screen keeps for it; its claim covers the screen's layer, and the rewards won
+// wait for their claim in the place kept for them. Boosters fly to the play button and coins to the purse.
+void BuildRewardTrailEventUI(Object& box, Object& screenLayer, Object& waitingPlace, Object& playButton,
+                             Object& coinBar);

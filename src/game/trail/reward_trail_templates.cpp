@@ -24,7 +24,8 @@ RewardItemAnimUI& Token(Object& parent) {
 
 }  // namespace
 
-void BuildRewardTrailEventUI(Object& box, Object& screenLayer, Object& playButton, Object& coinBar) {
+void BuildRewardTrailEventUI(Object& box, Object& screenLayer, Object& waitingPlace, Object& playButton,
+                             Object& coinBar) {
   const ui::Node root(box);
   auto& trail = box.Add<RewardTrailEventUI>();
 
@@ -61,9 +62,10 @@ void BuildRewardTrailEventUI(Object& box, Object& screenLayer, Object& playButto
                                                                   .size = {24, 44},
                                                                   .growth = 0.3f});
 
-  // Won tokens wait in a row under the widget until they are claimed.
+  // Won tokens wait in a row until they are claimed, away from the town's sites, whose signs they would hide.
   // Both stand clear of the side columns of the home screen.
-  const ui::Node row = ui::Row(root, 10).At(-130, -140);
+  const ui::Node waiting(waitingPlace);
+  const ui::Node row = ui::Row(waiting, 10).At(-130, 0);
   auto& tokens = box.AddChild("Tokens").Add<RewardItemAnimUIController>();
   tokens.rewardAlignmentl = row.Add<RewardAlignment>([](Object& slot) { RectTransform::Of(slot).SetSize({120, 120}); });
   tokens.RewardIconTrans = trail.RewardIcon->GetObject();
@@ -72,5 +74,5 @@ void BuildRewardTrailEventUI(Object& box, Object& screenLayer, Object& playButto
   tokens.tokenTemplate = Token;
   trail.rewardItemAnimUIController = tokens;
   trail.ClaimRewardButton =
-      ui::Button(root, "Claim", theme::Green, ON_CLICK(trail, OnClaimRewardClicked), {260, 110}).At(180, -140).Hidden();
+      ui::Button(waiting, "Claim", theme::Green, ON_CLICK(trail, OnClaimRewardClicked), {260, 110}).At(180, 0).Hidden();
 }

@@ -99,7 +99,9 @@ void BuildMainScreen(Main_Screen& screen) {
       .At(anchor::kBottom, 400, 170);
   BuildPlayButton(screen, area);
   BuildDailyButton(screen, events);
-  // The trail's claim covers everything else.
-  BuildRewardTrailEventUI(trail.GetObject(), ui::Layer(screen).GetObject(), *screen.LeveNormal, *screen.CoinTrans);
+  // The trail's claim covers everything else; what it won waits above the play button, where no site stands.
+  const ui::Node waiting = ui::Box(area, 760, 140).Named("TrailRewards").At(anchor::kBottom, 0, 420);
+  BuildRewardTrailEventUI(trail.GetObject(), ui::Layer(screen).GetObject(), waiting.GetObject(), *screen.LeveNormal,
+                          *screen.CoinTrans);
   screen.rewardTrailEventUI = trail;
 }
