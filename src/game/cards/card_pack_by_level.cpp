@@ -38,6 +38,12 @@ void CheckRows(const ConfigReader& in, const std::vector<Row>& rows, RewardType 
   }
 }
 
+// The pack's cards are drawn and stored at once, in the same save that takes it out of the journal.
+void GrantFromJournal(int entry, RewardType pack, Callback done) {
+  GrantJournal::Instance()->Remove(entry);
+  CollectRewardManager::Instance()->CollectReward(pack, 1, std::move(done));
+}
+
 }  // namespace
 
 void CardNormalByLevel::Read(const ConfigReader& in) { READ_FIELDS(in, Level, CardNormalPack); }
@@ -126,9 +132,7 @@ Routine OpenPackEndGameByLevel::DelayHIde() {
   const RewardType pack = data.IsPackSpecial && data.cardSpecialByLevel ? data.cardSpecialByLevel->CardSpecialPack
                           : data.cardNormalByLevel                      ? data.cardNormalByLevel->CardNormalPack
                                                                         : RewardType::None;
-  // Its cards are drawn and stored at once, in the same save that takes it out of the journal.
-  GrantJournal::Instance()->Remove(std::exchange(data.journalEntry, 0));
-  CollectRewardManager::Instance()->CollectReward(pack, 1, data.CompleteCallBack);
+  GrantFromJournal(std::exchange(data.journalEntry, 0), pack, data.CompleteCallBack);
   Hide();
 }
 
@@ -156,6 +160,15 @@ void CardPackByLevelManager::ReleaseUnshownPacks() {
   GrantJournal& journal = *GrantJournal::Instance();
   journal.Release(std::exchange(normalEntry, 0));
   journal.Release(std::exchange(specialEntry, 0));
+}
+
+void CardPackByLevelManager::GrantPacksWon() {
+  GrantJournal& journal = *GrantJournal::Instance();
+  for (int* entry : {&normalEntry, &specialEntry}) {
+    const int id = std::exchange(*entry, 0);
+    const auto grant = std::ranges::find(journal.Entries(), id, &PendingGrant::Id);
+    if (id != 0 && grant != journal.Entries().end()) GrantFromJournal(id, grant->RewardType, nullptr);
+  }
 }
 
 Routine CardPackByLevelManager::CheckIsReachLevel() {

@@ -107,6 +107,9 @@ class CardPackByLevelManager : public SingletonMono<CardPackByLevelManager> {
   void JournalPacksWon();
   // At home: the packs of a won level that was left before their popup are paid there.
   void ReleaseUnshownPacks();
+  // The level is left before the popups of its milestones: their packs are granted without them, and the packs'
+  // own screens open after the change of scene.
+  void GrantPacksWon();
   // After a win has moved the level on: shows the popup of each track whose milestone was the level just won,
   // normal first, and ends once every pack is granted.
   Routine CheckIsReachLevel();

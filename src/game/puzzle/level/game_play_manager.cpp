@@ -195,6 +195,7 @@ void GamePlayManager::Leave() {
   StopAllRoutines();
   // A level that has ended is won whatever the player does next, even before its result is shown.
   AdvanceWonLevel();
+  CardPackByLevelManager::Instance()->GrantPacksWon();
   PayTally();
   if (levelManager) levelManager->Stop();
 }
