@@ -94,11 +94,19 @@ void UserDataService::AddTicket(int count, const std::string& placement) {
 }
 
 void UserDataService::UseTicket(int count, const std::string& placement) {
+  HoldTicket(count);
+  KeepTicket(count, placement);
+}
+
+void UserDataService::HoldTicket(int count) {
   if (count <= 0) return;
   Increase(userData.TotalTicketSpent, count);
   UseItem(ItemID::TICKET, count);
   AnnounceTicketChange(-count);
-  FireEventManager::SpendCoin(count, placement);
+}
+
+void UserDataService::KeepTicket(int count, const std::string& placement) {
+  if (count > 0) FireEventManager::SpendCoin(count, placement);
 }
 
 void UserDataService::RefundTicket(int count) {

@@ -24,7 +24,10 @@ class UserDataService : public GFramework::GameData::UserDataServiceBase<UserDat
   int Ticket_count() const { return GetItemCount(ItemID::TICKET); }
   void AddTicket(int count, const std::string& placement);
   void UseTicket(int count, const std::string& placement);
-  // Gives back coins taken for something that did not happen: neither earned nor spent.
+  // Coins taken for something that may yet not happen: the spend is reported only once it is kept, and coins given
+  // back were neither earned nor spent.
+  void HoldTicket(int count);
+  void KeepTicket(int count, const std::string& placement);
   void RefundTicket(int count);
   int TotalTicketSpent() const { return userData.TotalTicketSpent; }
   int TotalTicketEarn() const { return userData.TotalTicketEarn; }

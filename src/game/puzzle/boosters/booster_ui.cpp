@@ -150,13 +150,15 @@ void BoosterUI::UseByCoin() {
     return;
   }
   FireEventManager::UseBooster(booster, HowUseBooster::coin);
-  player.UseTicket(boosterPrice, fmt::format("booster_{}", EnumName(booster)));
+  player.HoldTicket(boosterPrice);
   Request({this, &BoosterUI::UseByCoinCallBack});
 }
 
 void BoosterUI::UseByCoinCallBack(bool success) {
   UserDataService& player = *UserDataService::Instance();
-  if (!success) {
+  if (success) {
+    player.KeepTicket(boosterPrice, fmt::format("booster_{}", EnumName(booster)));
+  } else {
     player.RefundTicket(boosterPrice);
     if (booster == ItemID::JETPACK) player.AddBooster(booster, 1);
   }

@@ -1,6 +1,10 @@
 // The booster bar and the jetpack, played by touches in the whole game.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/object_pool.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
@@ -67,6 +71,19 @@ class BoosterTest : public PuzzleTest {
     UserDataService& player = Player();
     if (coins > player.Ticket_count()) player.AddTicket(coins - player.Ticket_count(), "test");
     if (coins < player.Ticket_count()) player.UseTicket(player.Ticket_count() - coins, "test");
+  }
+  // The coins that the analytics were told the jetpack cost, one number per spend.
+  std::vector<int> JetpackSpends() const {
+    std::ifstream file(std::filesystem::path(data.Path()) / "analytics.jsonl");
+    std::vector<int> spends;
+    for (std::string line; std::getline(file, line);) {
+      const auto event = nlohmann::json::parse(line);
+      const auto params = event.value("params", nlohmann::json::object());
+      if (event.value("sink", "") == "backend" && event.value("name", "") == "spend" &&
+          params.value("position", "") == "booster_JETPACK")
+        spends.push_back(params.value("volume", 0));
+    }
+    return spends;
   }
   // Picks the car for a jetpack that waits for one.
   void ChooseCar(int id) {
@@ -179,9 +196,11 @@ TEST_F(BoosterTest, ACoinJetpackCostsItsPriceAndNoSlotSellsDuringTheFlight) {
   ASSERT_TRUE(RunUntil([this] { return !Button(ItemID::JETPACK).IsPlaying(); }));
   EXPECT_EQ(Player().Ticket_count(), 100);
   EXPECT_EQ(Player().GetBoosterCount(ItemID::JETPACK), 0);
+  EXPECT_EQ(JetpackSpends(), std::vector<int>{kJetpackPrice});
 }
 
-// Kept as it stands: a jetpack bought with coins and then cancelled costs nothing and is stored.
+// Kept as it stands: a jetpack bought with coins and then cancelled costs nothing and is stored, and the analytics
+// hear of no spend.
 TEST_F(BoosterTest, ACoinJetpackThatIsCancelledCostsNothingAndIsStored) {
   Start({.cars = "R4 B4", .lines = {"RRRRBBBB"}, .level = kAllUnlocked});
   SetStock(ItemID::JETPACK, 0);
@@ -192,6 +211,8 @@ TEST_F(BoosterTest, ACoinJetpackThatIsCancelledCostsNothingAndIsStored) {
   ASSERT_TRUE(RunUntil([this] { return !Button(ItemID::JETPACK).IsPlaying(); }));
   EXPECT_EQ(Player().Ticket_count(), kJetpackPrice);
   EXPECT_EQ(Player().GetBoosterCount(ItemID::JETPACK), 1);
+  EXPECT_EQ(Player().TotalTicketSpent(), 0);
+  EXPECT_THAT(JetpackSpends(), testing::IsEmpty()) << "coins given back were never spent";
 }
 
 TEST_F(BoosterTest, AStoredSortIsUsedOnceAndTheVipSlotAsksForAJetpack) {
