@@ -23,37 +23,43 @@ void AddDial(MeshBuilder& m, Vec3 label, float radius) {
   m.Cylinder(At(label.x, label.y - 0.16f, label.z), radius, 0.13f, kWhite, 20);
 }
 
+// The shell stands inside the garage's footprint, short of its back and sides, and low: seen from the board's camera
+// the roof's far edge then stays in front of a car parked right behind or beside it.
+constexpr float kShellBack = -1.4f, kShellFront = board::kGarageLength / 2, kShellWidth = 2.4f;
+constexpr float kShellMiddle = (kShellBack + kShellFront) / 2, kShellLength = kShellFront - kShellBack;
+constexpr float kEaves = 0.8f;
+
 void BuildGarage(MeshBuilder& m) {
-  const Vec3 walls{board::kGarageLength - 0.24f, 1.75f, board::kGarageWidth - 0.24f};
-  AddDial(m, kGarageLabel, 0.95f);
+  const Vec3 walls{kShellLength - 0.24f, kEaves + 0.09f, kShellWidth - 0.24f};
+  AddDial(m, kGarageLabel, 0.85f);
   m.Outlined(kOutline, [&] {
-    m.Box(At(0, 1.66f, 0), {board::kGarageLength, board::kGarageHeight - 1.66f, board::kGarageWidth}, 0.45f, 0.24f,
-          kTeal, 4);
-    m.Box(At(), walls, 0.24f, 0.05f, Paint::Solid(0xFFF1D8), 2, 1);
+    m.Box(At(kShellMiddle, kEaves, 0), {kShellLength, kGarageRoof - kEaves, kShellWidth}, 0.4f, 0.2f, kTeal, 4);
+    m.Box(At(kShellMiddle, 0, 0), walls, 0.24f, 0.05f, Paint::Solid(0xFFF1D8), 2, 1);
   });
-  const Pose front = At(walls.x / 2, 0.8f, 0).Rolled(-90);
-  m.Flat(front.Moved(0, 0.02f, 0), {1.56f, 1.9f}, 0.1f, kGloom, 1);
-  m.Flat(front.Moved(0, 0.01f, 0), {1.7f, 2.24f}, 0.1f, kHazard, 1);
+  const Pose front = At(kShellMiddle + walls.x / 2, kGarageDoorTop.y / 2, 0).Rolled(-90);
+  m.Flat(front.Moved(0, 0.02f, 0), {kGarageDoorTop.y - 0.02f, 1.7f}, 0.1f, kGloom, 1);
+  m.Flat(front.Moved(0, 0.01f, 0), {kGarageDoorTop.y + 0.1f, 1.9f}, 0.1f, kHazard, 1);
   for (float side : {-1.f, 1.f}) {
-    for (float x : {-0.65f, 0.65f}) {
-      m.Flat(At(x, 0.85f, side * (walls.z / 2 + 0.01f)).Pitched(90 * side), {0.8f, 0.6f}, 0.12f, Paint::Solid(0x5F97D8),
+    for (float x : {-0.5f, 0.8f}) {
+      m.Flat(At(x, 0.42f, side * (walls.z / 2 + 0.01f)).Pitched(90 * side), {0.7f, 0.4f}, 0.1f, Paint::Solid(0x5F97D8),
              2);
     }
   }
-  m.Shadow(At(), {.size = {board::kGarageLength, board::kGarageWidth}, .height = 1.6f});
+  m.Shadow(At(kShellMiddle, 0, 0), {.size = {kShellLength, kShellWidth}, .height = 1.2f});
 }
 
 void BuildGarageDoor(MeshBuilder& m) {
-  for (int slat = 0; slat < 5; ++slat) {
-    m.Flat(At(0, -0.155f - 0.31f * float(slat), 0).Rolled(-90), {0.31f, 1.9f}, 0,
-           Paint::Solid(slat % 2 ? 0xC2CBE4 : 0xE8EDFA));
+  const float slat = kGarageDoorTop.y / 5;
+  for (int i = 0; i < 5; ++i) {
+    m.Flat(At(0, -slat / 2 - slat * float(i), 0).Rolled(-90), {slat, 1.7f}, 0,
+           Paint::Solid(i % 2 ? 0xC2CBE4 : 0xE8EDFA));
   }
 }
 
 void BuildGarageArrow(MeshBuilder& m) {
-  const MeshBuilder::Points head{{1.38f, 0}, {0.72f, 0.68f}, {0.72f, -0.68f}};
-  m.Blob(At(0, board::kGarageHeight + 0.04f, 0), head, 0.07f, Paint::Tinted().Unlit());
-  m.Blob(At(0, board::kGarageHeight + 0.02f, 0), head, 0.18f, Paint::Contrasting());
+  const MeshBuilder::Points head{{1.38f, 0}, {0.8f, 0.58f}, {0.8f, -0.58f}};
+  m.Blob(At(0, kGarageRoof + 0.04f, 0), head, 0.07f, Paint::Tinted().Unlit());
+  m.Blob(At(0, kGarageRoof + 0.02f, 0), head, 0.18f, Paint::Contrasting());
 }
 
 void BuildConveyorFrame(MeshBuilder& m, const Paint& hood) {

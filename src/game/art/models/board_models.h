@@ -11,8 +11,9 @@ engine::MeshPtr Garage();
 engine::MeshPtr GarageDoor();
 // The arrow on the roof, in the garage's own space. Tint it with the next car's colour.
 engine::MeshPtr GarageArrow();
-inline constexpr engine::Vec3 kGarageDoorTop{1.62f, 1.55f, 0};
-inline constexpr engine::Vec3 kGarageLabel{-0.55f, 2.2f, 0};
+inline constexpr engine::Vec3 kGarageDoorTop{1.62f, 0.78f, 0};
+inline constexpr float kGarageRoof = 1.1f;
+inline constexpr engine::Vec3 kGarageLabel{-0.2f, kGarageRoof + 0.1f, 0};
 
 // Rails and both hoods, along x. The special one is painted otherwise. Each hood has a white dial for a dark count.
 engine::MeshPtr ConveyorFrame(bool special);
