@@ -1,4 +1,5 @@
-// The garages of the shipped levels, as the camera sees them: none hides a car standing behind it.
+// The garages and belts of the shipped levels as a player sees them: no garage hides a car standing behind it, and
+// each belt marks the side across which its cars leave.
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
@@ -6,9 +7,11 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/player/user_data.h"
 #include "game/player/user_data_service.h"
+#include "game/puzzle/board/board_layout.h"
 #include "game/puzzle/board/camera_controller.h"
 #include "game/puzzle/board/map_creator.h"
 #include "game/puzzle/cars/car_controller.h"
+#include "game/puzzle/cars/conveyor_controller.h"
 #include "game/puzzle/cars/garage_controller.h"
 #include "game/puzzle/level/level_manager.h"
 #include "game/puzzle/level/level_view.h"
@@ -50,8 +53,8 @@ void StartLevel(Driver& driver) {
   ASSERT_TRUE(driver.WaitFor([] { return LevelView::Read() && LevelView::Read()->takesTaps; }));
 }
 
-TEST(GarageSightTest, NoGarageOfTheCampaignCoversACarBehindIt) {
-  int garageLevels = 0;
+// Runs `look` on the board of each of the first 30 levels, from a record at that level.
+void ForEachBoard(const std::function<void(MapCreator&)>& look) {
   for (int level = 1; level <= 30; ++level) {
     SCOPED_TRACE(fmt::format("level {}", level));
     Driver driver({.prepare = [level](Platform& platform) {
@@ -60,8 +63,14 @@ TEST(GarageSightTest, NoGarageOfTheCampaignCoversACarBehindIt) {
       platform.store->Set(UserDataService::USER_DATA_PREF, record.ToJSonString());
     }});
     StartLevel(driver);
-    MapCreator& map = *LevelManager::Instance()->mapCreator;
-    if (!map.IsHaveGarage()) continue;
+    look(*LevelManager::Instance()->mapCreator);
+  }
+}
+
+TEST(BoardFixturesTest, NoGarageOfTheCampaignCoversACarBehindIt) {
+  int garageLevels = 0;
+  ForEachBoard([&](MapCreator& map) {
+    if (!map.IsHaveGarage()) return;
     ++garageLevels;
     const Camera& camera = *CameraController::Instance()->GetGPCamera();
     map.GetObject().ForEachInChildren<GarageController>([&](GarageController& garage) {
@@ -75,8 +84,33 @@ TEST(GarageSightTest, NoGarageOfTheCampaignCoversACarBehindIt) {
             << " covers the car whose box starts at " << Drawn(car->GetObject(), camera).min.y;
       }
     });
-  }
+  });
   EXPECT_GE(garageLevels, 3);
+}
+
+TEST(BoardFixturesTest, EveryBeltMarksTheSideItsCarsDriveOffAcross) {
+  int belts = 0;
+  ForEachBoard([&](MapCreator& map) {
+    map.GetObject().ForEachInChildren<ConveryorController>([&](ConveryorController& conveyor) {
+      ++belts;
+      const Object* exit = conveyor.GetObject().Find("Exit");
+      ASSERT_TRUE(exit && exit->ActiveInHierarchy());
+      const Bounds mark = exit->Get<MeshRenderer>()->WorldBounds();
+      const Vec3 toMark = (mark.min + mark.max) / 2.f - conveyor.GetObject().Position();
+      int riding = 0;
+      for (const auto& car : map.GetListCar()) {
+        if (!car || !car->Carrier() || !car->GetObject().IsChildOf(conveyor.GetObject())) continue;
+        ++riding;
+        // A car's nose is along its own x.
+        EXPECT_GT(glm::dot(car->GetObject().Right(), toMark), 1);
+      }
+      EXPECT_GT(riding, 0);
+      // The mark runs along the open stretch between the hoods.
+      const Vec3 run = conveyor.RightTrans->Position() - conveyor.LeftTrans->Position();
+      EXPECT_GT(std::abs(glm::dot(mark.max - mark.min, glm::normalize(run))), board::kBeltLength / 2);
+    });
+  });
+  EXPECT_GE(belts, 2);
 }
 
 }  // namespace

@@ -64,13 +64,13 @@ void BuildGarageArrow(MeshBuilder& m) {
 
 void BuildConveyorFrame(MeshBuilder& m, const Paint& hood) {
   const float run = board::kBeltLength - 2 * board::kBeltHoodLength;
+  // The rail behind the cars is striped shut; the one before their noses is the belt's exit.
+  const float railZ = board::kBeltWidth / 2 - 0.14f;
+  for (float x = 0.5f - run / 2; x < run / 2; x += 0.8f) {
+    m.Polygon(At(x, 0.11f, -railZ), {{-0.26f, -0.11f}, {0.08f, -0.11f}, {0.26f, 0.11f}, {-0.08f, 0.11f}}, kGloom);
+  }
+  m.Box(At(0, 0, -railZ), {run, 0.1f, 0.3f}, 0.04f, 0.04f, kHazard, 1, 1);
   for (float side : {-1.f, 1.f}) {
-    const float railZ = side * (board::kBeltWidth / 2 - 0.14f);
-    for (float x = 0.5f - run / 2; x < run / 2; x += 0.8f) {
-      m.Polygon(At(x, 0.11f, railZ), {{-0.26f, -0.11f}, {0.08f, -0.11f}, {0.26f, 0.11f}, {-0.08f, 0.11f}}, kGloom);
-    }
-    m.Box(At(0, 0, railZ), {run, 0.1f, 0.3f}, 0.04f, 0.04f, kHazard, 1, 1);
-
     const Pose end = At(side * board::kBeltEndX, 0, 0);
     AddDial(m, {side * kConveyorLabel.x, kConveyorLabel.y, 0}, 0.85f);
     m.Outlined(kOutline, [&] {
@@ -82,6 +82,17 @@ void BuildConveyorFrame(MeshBuilder& m, const Paint& hood) {
       m.Flat(end.Moved(0, board::kBeltHoodHeight + 0.01f, z), {1.1f, 0.14f}, 0.07f, Paint::Solid(0xFFFFFF), 2);
     }
     m.Shadow(end, {.size = {board::kBeltHoodLength, board::kBeltWidth}, .height = 1.4f});
+  }
+}
+
+void BuildConveyorExit(MeshBuilder& m) {
+  const float run = board::kBeltLength - 2 * board::kBeltHoodLength;
+  const float exitZ = board::kBeltWidth / 2 - 0.27f;
+  m.Box(At(0, 0, exitZ), {run, 0.07f, 0.56f}, 0.06f, 0.03f, Paint::Solid(0x7DF0A6).Unlit(), 1, 1);
+  for (float x = 0.8f - run / 2; x < run / 2 - 0.4f; x += 1.3f) {
+    m.Polygon(At(x, 0.08f, exitZ),
+              {{-0.34f, -0.2f}, {0, 0.02f}, {0.34f, -0.2f}, {0.34f, 0.02f}, {0, 0.24f}, {-0.34f, 0.02f}},
+              Paint::Solid(0x13884C).Unlit());
   }
 }
 
@@ -140,6 +151,8 @@ MeshPtr ConveyorFrame(bool special) {
       MakeMesh([](MeshBuilder& m) { BuildConveyorFrame(m, Paint::Solid(0xF27868).Gloss(0.7f)); });
   return special ? coral : plain;
 }
+
+MeshPtr ConveyorExit() { return Shared<BuildConveyorExit>(); }
 
 MeshPtr ConveyorBelt() {
   static const MeshPtr mesh = MakeMesh([](MeshBuilder& m) {

@@ -17,6 +17,8 @@ inline constexpr engine::Vec3 kGarageLabel{-0.2f, kGarageRoof + 0.1f, 0};
 
 // Rails and both hoods, along x. The special one is painted otherwise. Each hood has a white dial for a dark count.
 engine::MeshPtr ConveyorFrame(bool special);
+// The lit, arrowed rail along the open stretch on the belt's +z side, across which a tapped car drives off.
+engine::MeshPtr ConveyorExit();
 // The running surface. Give it the texture `kBeltTexture` (chevrons toward +x), `kBeltRepeats` times along x.
 engine::MeshPtr ConveyorBelt();
 inline constexpr const char* kBeltTexture = "board/belt";

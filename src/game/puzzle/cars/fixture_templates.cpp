@@ -74,6 +74,7 @@ void BuildConveyor(Object& object, bool special) {
   auto& conveyor = object.Add<ConveryorController>();
   conveyor.ConveyorConfig = *GameConfigManager::Instance()->ConveyorDataConfig;
   object.AddChild("Frame").Add<MeshRenderer>(models::ConveyorFrame(special));
+  object.AddChild("Exit").Add<MeshRenderer>(models::ConveyorExit());
   // The belt's picture is turned as a flat sprite would be: upright by 90 and about by 180.1 or 0.1. The surface
   // beneath undoes the 90, and points its chevrons along the run.
   Object& picture = object.AddChild("Picture");
