@@ -1,5 +1,7 @@
 // The town on the home screen at the sizes that the game supports: what each site shows is in the picture and
 // uncovered by the home screen's widgets.
+#include <gmock/gmock.h>
+
 #include "drive/driver.h"
 #include "engine/ports/device.h"
 #include "engine/ui/canvas.h"
@@ -99,6 +101,43 @@ TEST(TownPlayTest, EverySignAndBarOfTheTownShowsAtEverySize) {
       EXPECT_EQ(parts, 3);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The school is being built at level 2, and the church and the market wait for their levels: a tap on the site that is
+// being built says what builds it, and a locked one says nothing more than its sign.
+TEST(TownPlayTest, ATapOnASiteBeingBuiltSaysWhichCarsBuildIt) {
+  Driver driver;
+  driver.WaitFor([&driver] { return driver.GetWorld().SceneName() == "GamePlay"; });
+  UserDataService::Instance()->SetCurrentLevel(2);
+  UserDataService::Instance()->SetCurrentFakeLevel(2);
+  CityBuildingManager::Instance()->CheckUnlockBuilding();
+  GameService::Instance()->ShowHome();
+  driver.Until("Main_Screen");
+  for (int quietFrames = 0; quietFrames < 150; ++quietFrames) {
+    driver.Frame();
+    for (const char* close : {"FirstTimeOfferPopup.OnCloseClicked", "RewardTrailEventPopup.OnCloseClicked"}) {
+      if (!driver.CanPress(close)) continue;
+      driver.Press(close);
+      quietFrames = 0;
+    }
+  }
+  std::vector<std::string> told;
+  for (int site = 0; site < 3; ++site) {
+    driver.Press("BuildingUIBase.ShowContent", site);
+    driver.Wait(1);
+    if (!driver.IsShown("MessagePopup")) continue;
+    for (const std::string& text : driver.Texts()) {
+      if (text.find("leave your levels") != std::string::npos) told.push_back(text);
+    }
+    driver.Press("MessagePopup.OnCloseClicked");
+    driver.Wait(1);
+  }
+  EXPECT_THAT(told,
+              testing::ElementsAre("The red cars that leave your levels build the School. Win levels to finish it!"));
 }
 
 }  // namespace

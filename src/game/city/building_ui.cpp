@@ -6,6 +6,9 @@
 #include "engine/ui/slider.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/screens/gui_manager.h"
+#include "game/city/building_config.h"
+#include "game/flow/screens/message_popup.h"
+#include "game/player/user_data_service.h"
 
 namespace {
 
@@ -14,7 +17,45 @@ constexpr float kContentDelay = 0.25f;
 // The player has set off for a level: the town's sheets wait for the next visit.
 bool IsLeavingTown() { return GUIManagerBase::Instance()->IsOpen(GUIName::GUI_Transition_ScreenHandler); }
 
+// What the levels give a site: "red cars", "blue 4-seat cars", "green cats".
+std::string FragmentsOf(ItemColor color, BuildingConfig::Type type) {
+  std::string colour = EnumName(color);
+  std::ranges::transform(colour, colour.begin(), [](unsigned char c) { return std::tolower(c); });
+  switch (type) {
+    case BuildingConfig::Type::Cat:
+      return colour + " cats";
+    case BuildingConfig::Type::Car4Seat:
+      return colour + " 4-seat cars";
+    case BuildingConfig::Type::Car6Seat:
+      return colour + " 6-seat cars";
+    case BuildingConfig::Type::Car10Seat:
+      return colour + " 10-seat cars";
+    case BuildingConfig::Type::AllCar:
+      break;
+  }
+  return colour + " cars";
+}
+
 }  // namespace
+
+// Nothing on the site says what builds it, so a tap on it while it is built says so.
+void BuildingUIBase::ExplainConstruction() {
+  const BuildingConfig& config = *buildingBase->buildingConfig;
+  std::string title = config.Name();
+  std::ranges::transform(title, title.begin(), [](unsigned char c) { return std::toupper(c); });
+  GUIManagerBase::Instance()->ShowGUI(
+      GUIName::GUI_MessagePopupHandler,
+      MessagePopup::Data{
+          .TitleId = title,
+          .MessageId = fmt::format("The {} that leave your levels build the {}. Win levels to finish it!",
+                                   FragmentsOf(config.unlockColor, config.unlockType), config.Name())});
+}
+
+bool BuildingUIBase::IsUnderConstruction() const {
+  const BuildDingData* record = buildingBase ? buildingBase->Data() : nullptr;
+  return record && UserDataService::Instance()->IsBuildingUnlocked(buildingBase->buildingConfig->Name()) &&
+         record->buildingState != BuildingState::State_Complete;
+}
 
 void CityElementClicked::OnEnable() {
   currentScale = GetObject().LocalScale();
@@ -165,6 +206,7 @@ void BuildingUIBase::OnMyPress() {
 
 void BuildingUIBase::ShowContent() {
   OnMyPress();
+  if (IsUnderConstruction() && !IsLeavingTown()) return ExplainConstruction();
   if (!buildingBase || !buildingBase->CanShowContent() || isContentShowing) {
     if (contentScreen == GUIName::GUI_LuckyWheelPopupHandler) Log("MarketBuildingUI ShowContent break");
     return;

@@ -104,6 +104,8 @@ class BuildingUIBase : public Component {
   int contentScreen = -1;
 
  private:
+  bool IsUnderConstruction() const;
+  void ExplainConstruction();
   void UpdateCurrentFragment();
   void OnUpdateState(const BuildingStateConfig& config, bool isNewState);
 
