@@ -13,6 +13,9 @@
 namespace {
 
 constexpr Vec2 kCard{300, 400};
+// The text box inside the name plate of a card's frame and of the stand-in, clear of the plate's border.
+constexpr Vec2 kNameBox{224, 44};
+constexpr float kNameY = -163;
 constexpr int kStars = 5;
 constexpr int kUnpackSlots = 6;
 
@@ -52,7 +55,7 @@ void CardLook(CardBase& card, ui::Node parent, float scale, bool stars) {
   card.cardAvatar_img = ui::Image(art, "cards/spring_1", 256, 300).At(0, 32);
   card.cardFrame_img = ui::Image(art, kFrames[0], kCard.x, kCard.y);
   card.cardFrames = kFrames;
-  card.cardName_txt = ui::Text(art, "", 34).Size(208, 44).At(0, -163);
+  card.cardName_txt = ui::Text(art, "", 34).Size(kNameBox.x, kNameBox.y).At(0, kNameY);
   card.showCardStars = stars;
   if (stars) StarRow(card, ui::Box(art, 250, 44).At(0, -116), 40);
 }
@@ -72,7 +75,8 @@ namespace {
 CardBase& AlbumCell(ui::Node parent) {
   const ui::Node cell = ui::Box(parent, kCard.x * 0.92f, kCard.y * 0.92f);
   const ui::Node none = ui::Image(cell, "cards/locked", kCard.x * 0.92f, kCard.y * 0.92f);
-  const ui::Node name = ui::CreamText(cell, "", 30).Size(240, 80).Wrap().At(0, -140).Hidden();
+  const ui::Node name =
+      ui::CreamText(cell, "", 30).Size(kNameBox.x * 0.92f, kNameBox.y * 0.92f).At(0, kNameY * 0.92f).Hidden();
   CardBase& card = CardView(cell, 0.92f, /*stars=*/true);
   card.cardBaseNone_img = none;
   card.cardBaseName_txt = name;

@@ -266,6 +266,47 @@ TEST_F(CardScreensTest, PagingStopsAtTheFirstAndLastAlbum) {
   EXPECT_THAT(chests, IsEmpty());
 }
 
+// The name plate of a card's frame and of its stand-in: 240 x 56 on a 300 x 400 card, its centre 162 below the card's,
+// inside a border 4 thick; `scale` is the card's in the space of the label's parent.
+void ExpectOnItsPlate(const Label& label, float scale, const std::string& name) {
+  const RectTransform& box = label.GetRectTransform();
+  const Vec2 half = box.Size() / 2.f;
+  const Vec2 centre = box.AnchoredPosition();
+  EXPECT_LE(std::abs(centre.x) + half.x, (120 - 4) * scale) << name;
+  EXPECT_LE(std::abs(centre.y + 162 * scale) + half.y, (28 - 4) * scale) << name;
+  // Shrunk to its box, and still large enough to read.
+  const float shrink = std::min({1.f, box.Size().x / label.PreferredWidth(), box.Size().y / label.PreferredHeight()});
+  EXPECT_GE(shrink * label.Style().size, 18) << name;
+}
+
+// Every card's name sits on its plate, on an album's page before the card is owned and on the card once it is.
+TEST_F(CardScreensTest, EveryCardsNameFitsItsPlate) {
+  for (int index = 0; index < CardCollectionSO::kConcepts; ++index) {
+    Screens().ShowGUI(GUIName::GUI_CardConceptScreenHandler, CardConceptScreen::Data{index});
+    Run(0.5f);
+    auto& album = *Screens().GetGUI<CardConceptScreen>(GUIName::GUI_CardConceptScreenHandler);
+    const CardPage& page = *album.cardPages[index];
+    ASSERT_EQ(page.cards.size(), Album(index).listCardDataSO.size());
+    for (std::size_t c = 0; c < page.cards.size(); ++c) {
+      const Label& name = *page.cards[c]->cardBaseName_txt;
+      ASSERT_TRUE(name.GetObject().ActiveSelf());
+      ExpectOnItsPlate(name, 0.92f, name.Text());
+    }
+    album.Hide();
+    Run(0.5f);
+    for (const CardDataSO& card : Album(index).listCardDataSO) {
+      Own(card);
+      Screens().ShowGUI(GUIName::GUI_CardDetailScreenHandler, CardDetailScreen::Data{.cardDataSO = &card});
+      Run(0.5f);
+      const auto& detail = *Screens().GetGUI<CardDetailScreen>(GUIName::GUI_CardDetailScreenHandler);
+      ASSERT_EQ(detail.card->cardName_txt->Text(), card.cardName);
+      ExpectOnItsPlate(*detail.card->cardName_txt, 1, card.cardName);
+      Screens().GetGUI<CardDetailScreen>(GUIName::GUI_CardDetailScreenHandler)->Hide();
+      Run(0.5f);
+    }
+  }
+}
+
 class UpgradeTest : public CardScreensTest {
  protected:
   CardDetailScreen& Show(const CardDataSO& card, int stars, int proxyCards) {
