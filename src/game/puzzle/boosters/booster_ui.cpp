@@ -10,6 +10,7 @@
 #include "game/player/user_data_service.h"
 #include "game/puzzle/board/booster_need_play_data.h"
 #include "game/puzzle/hud/gameplay_announcement.h"
+#include "game/rewards/grant_journal.h"
 
 namespace {
 
@@ -40,6 +41,9 @@ void BoosterUI::Start() {
 
 void BoosterUI::OnDestroy() {
   MessageBus::Unsubscribe(MessageBusType::BOOSTER_NEEDPLAY, {this, &BoosterUI::OnBoosterNeedPlay});
+  // The level went before it answered: the price that it held is the player's again at the next visit home.
+  if (heldPriceEntry && GrantJournal::IsInstanceValid())
+    GrantJournal::Instance()->Release(std::exchange(heldPriceEntry, 0));
 }
 
 void BoosterUI::AddListener(BoosterController::BoosterClickedEvent request) {
@@ -151,11 +155,14 @@ void BoosterUI::UseByCoin() {
   }
   FireEventManager::UseBooster(booster, HowUseBooster::coin);
   player.HoldTicket(boosterPrice);
+  // Should the answer never come (the level left or the game ended meanwhile), the journal gives the price back.
+  heldPriceEntry = GrantJournal::Instance()->Add(RewardType::Coin, boosterPrice);
   Request({this, &BoosterUI::UseByCoinCallBack});
 }
 
 void BoosterUI::UseByCoinCallBack(bool success) {
   UserDataService& player = *UserDataService::Instance();
+  GrantJournal::Instance()->Remove(std::exchange(heldPriceEntry, 0));
   if (success) {
     player.KeepTicket(boosterPrice, fmt::format("booster_{}", EnumName(booster)));
   } else {

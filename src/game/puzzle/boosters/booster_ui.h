@@ -88,6 +88,8 @@ class BoosterUI : public Component, public IBooster {
 
   int boosterCount = 0;
   int boosterPrice = 50;
+  // The grant journal's entry for the coins held while a use paid with them waits for the level's answer.
+  int heldPriceEntry = 0;
   int unlockedLevel = 0;
   float timer = 0;
   bool isPlaying = false;

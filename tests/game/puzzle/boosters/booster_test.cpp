@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "framework/events/message_bus.h"
 #include "framework/screens/gui_manager.h"
+#include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
 #include "game/puzzle/board/booster_need_play_data.h"
 #include "game/puzzle/board/map_creator.h"
@@ -213,6 +214,19 @@ TEST_F(BoosterTest, ACoinJetpackThatIsCancelledCostsNothingAndIsStored) {
   EXPECT_EQ(Player().GetBoosterCount(ItemID::JETPACK), 1);
   EXPECT_EQ(Player().TotalTicketSpent(), 0);
   EXPECT_THAT(JetpackSpends(), testing::IsEmpty()) << "coins given back were never spent";
+}
+
+// The coins held for a jetpack that waits for its car come back when the level is left before it answers.
+TEST_F(BoosterTest, ACoinJetpackStillWaitingWhenTheLevelIsLeftGivesItsCoinsBack) {
+  Start({.cars = "R4 B4", .lines = {"RRRRBBBB"}, .level = kAllUnlocked});
+  SetStock(ItemID::JETPACK, 0);
+  SetCoins(kJetpackPrice);
+  TapBooster(ItemID::JETPACK);
+  Press("OfferBooster.OnUseByCoinClicked");
+  ASSERT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_GuideLineJetPackBoosterHandler); }));
+  ASSERT_EQ(Player().Ticket_count(), 0);
+  GameService::Instance()->ShowHome();
+  EXPECT_TRUE(RunUntil([this] { return Player().Ticket_count() == kJetpackPrice; }));
 }
 
 TEST_F(BoosterTest, AStoredSortIsUsedOnceAndTheVipSlotAsksForAJetpack) {
