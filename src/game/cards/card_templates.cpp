@@ -240,8 +240,9 @@ void BuildCardConceptGalleryScreen(CardConceptGalleryScreen& screen) {
   for (int i = 0; i < CardCollectionSO::kConcepts; ++i) {
     const ui::Node tile = ui::Image(grid, "kit/card", 430, 300);
     auto& base = tile.Add<CardConceptBase>();
-    base.conceptImg = ui::Image(tile, "cards/album_spring", 358, 174).At(0, 14);
-    base.conceptName = ui::Text(tile, "", 38).Size(370, 46).At(0, 122);
+    // The title keeps a margin of 26 inside the frame, above the picture.
+    base.conceptImg = ui::Image(tile, "cards/album_spring", 340, 160).At(0, -2);
+    base.conceptName = ui::Text(tile, "", 38).Size(350, 40).At(0, 104);
     const ui::Node progress = ui::Box(tile, 380, 60).At(0, -104);
     const ui::Node tileBar = ui::ProgressBar(progress, theme::Blue, 360, 52);
     base.conceptBar = tileBar.GetObject().Find("Fill")->Get<Image>();

@@ -307,6 +307,23 @@ TEST_F(CardScreensTest, EveryCardsNameFitsItsPlate) {
   }
 }
 
+// An album's title on the gallery stands inside its tile's frame with a margin, clear of the picture below it.
+TEST_F(CardScreensTest, TheGallerysTitlesStandInsideTheirFrames) {
+  Screens().ShowGUI(GUIName::GUI_CardConceptGalleryScreenHandler);
+  Run(0.5f);
+  const auto& gallery = *Screens().GetGUI<CardConceptGalleryScreen>(GUIName::GUI_CardConceptGalleryScreenHandler);
+  for (const auto& base : gallery.cardConceptBases) {
+    const RectTransform& title = base->conceptName->GetRectTransform();
+    const RectTransform& picture = base->conceptImg->GetRectTransform();
+    const Vec2 tile = base->GetObject().Get<RectTransform>()->Size();
+    const float top = title.AnchoredPosition().y + title.Size().y / 2;
+    const float bottom = title.AnchoredPosition().y - title.Size().y / 2;
+    EXPECT_GE(tile.y / 2 - top, 24) << base->conceptName->Text();
+    EXPECT_GE(tile.x / 2 - (std::abs(title.AnchoredPosition().x) + title.Size().x / 2), 24);
+    EXPECT_GE(bottom, picture.AnchoredPosition().y + picture.Size().y / 2);
+  }
+}
+
 class UpgradeTest : public CardScreensTest {
  protected:
   CardDetailScreen& Show(const CardDataSO& card, int stars, int proxyCards) {
