@@ -53,13 +53,8 @@ TEST_F(CardPackWinTest, AMilestoneWonJustBeforeThePlayerLeavesOpensItsPackOnce) 
   for (std::string_view way : {"Settings_Popup.OnClickHome", "Settings_Popup.OnReplayClicked", "quit"}) {
     SCOPED_TRACE(way);
     log.clear();
-    Start({.cars = "R4", .lines = {"RRRR"}, .level = 3, .cardPacks = true});
-    SendCar(0);
-    ASSERT_TRUE(RunUntil([this] { return View().catsLeft == 0; }));
-    Press("GamePlay_UI.OnSettingsClick");
-    ASSERT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_Settings_PopupHandler); }));
-    ASSERT_TRUE(RunUntilEnd());
-    Pass(0.1f);
+    WinWithTheSettingsOpen({.cars = "R4", .lines = {"RRRR"}, .level = 3, .cardPacks = true});
+    if (HasFatalFailure()) return;
     int opened = 0;
     if (way != "quit") {
       Press(way);

@@ -158,13 +158,8 @@ TEST_F(LevelEndTest, ALevelThatIsLeftNeitherWinsNorLoses) {
 TEST_F(LevelEndTest, AWonLevelIsKeptWhenThePlayerLeavesBeforeItsResult) {
   for (std::string_view button : {"Settings_Popup.OnClickHome", "Settings_Popup.OnReplayClicked"}) {
     SCOPED_TRACE(button);
-    Start({.cars = "R4", .lines = {"RRRR"}});
-    SendCar(0);
-    ASSERT_TRUE(RunUntil([this] { return View().catsLeft == 0; }));
-    Press("GamePlay_UI.OnSettingsClick");
-    ASSERT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_Settings_PopupHandler); }));
-    ASSERT_TRUE(RunUntilEnd());
-    Pass(0.1f);
+    WinWithTheSettingsOpen({.cars = "R4", .lines = {"RRRR"}});
+    if (HasFatalFailure()) return;
     Press(button);
     ASSERT_TRUE(RunUntil([] { return !GUIManagerBase::instance()->IsOpen(GUIName::GUI_Transition_ScreenHandler); }));
     Pass(1);

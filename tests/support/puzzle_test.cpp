@@ -230,6 +230,16 @@ void PuzzleTest::AwaitLevel() {
   })) << "the level did not start";
 }
 
+void PuzzleTest::WinWithTheSettingsOpen(const FixtureLevel& fixture) {
+  Start(fixture);
+  SendCar(0);
+  ASSERT_TRUE(RunUntil([this] { return View().catsLeft == 0; }));
+  Press("GamePlay_UI.OnSettingsClick");
+  ASSERT_TRUE(RunUntil([] { return GUIManagerBase::instance()->IsShowed(GUIName::GUI_Settings_PopupHandler); }));
+  ASSERT_TRUE(RunUntilEnd());
+  Pass(0.1f);
+}
+
 void PuzzleTest::Restart() {
   GameService::Instance()->PlayGame(/*isReplay=*/true);
   Pass(0.1f);

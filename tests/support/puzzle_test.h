@@ -50,6 +50,9 @@ class PuzzleTest : public testing::Test {
   void Start(const FixtureLevel& fixture);
   // Plays the same level again, as the lose screen does.
   void Restart();
+  // Wins the level by sending car 0 with the settings popup opened as its cats board, and stands 0.1 s into the end
+  // of the level, before its result.
+  void WinWithTheSettingsOpen(const FixtureLevel& fixture);
 
   void Frame();
   void Pass(float seconds);

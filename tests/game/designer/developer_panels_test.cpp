@@ -28,6 +28,15 @@ class DeveloperPanelsTest : public testing::Test {
     driver.Wait(2);
   }
   // In creative mode the map check of a level reports first.
+  // Past the first tutorials and before any offer, whose popups would cover the cheat overlay.
+  void PlayLevelThreeInCreativeMode() {
+    UIConfig::SetIsEnableCreativeMode(true);
+    UserDataService::Instance()->SetCurrentLevel(3);
+    UserDataService::Instance()->SetCurrentFakeLevel(3);
+    GameService::Instance()->UpdateCurrentLevelData();
+    GameService::Instance()->PlayGame(false);
+    PassTheMapCheck();
+  }
   void PassTheMapCheck() {
     ASSERT_TRUE(driver.WaitFor([] { return GamePlayManager::IsInstanceValid(); }));
     driver.Until("MessagePopup");
@@ -88,13 +97,7 @@ TEST_F(DeveloperPanelsTest, ClearingQuitsAndTheNextStartIsAFirstStart) {
 }
 
 TEST_F(DeveloperPanelsTest, TheCheatOverlayJumpsClampsAndPays) {
-  UIConfig::SetIsEnableCreativeMode(true);
-  // Past the first tutorials and before any offer, whose popups would cover the overlay.
-  UserDataService::Instance()->SetCurrentLevel(3);
-  UserDataService::Instance()->SetCurrentFakeLevel(3);
-  GameService::Instance()->UpdateCurrentLevelData();
-  GameService::Instance()->PlayGame(false);
-  PassTheMapCheck();
+  PlayLevelThreeInCreativeMode();
   UICheatGP* cheat = driver.GetWorld().FindFirst<UICheatGP>();
   ASSERT_TRUE(cheat);
   UserDataService& player = *UserDataService::Instance();
@@ -124,12 +127,7 @@ TEST_F(DeveloperPanelsTest, TheCheatOverlayJumpsClampsAndPays) {
 }
 
 TEST_F(DeveloperPanelsTest, AHudHiddenFromTheCheatOverlayStaysHiddenInTheNextLevel) {
-  UIConfig::SetIsEnableCreativeMode(true);
-  UserDataService::Instance()->SetCurrentLevel(3);
-  UserDataService::Instance()->SetCurrentFakeLevel(3);
-  GameService::Instance()->UpdateCurrentLevelData();
-  GameService::Instance()->PlayGame(false);
-  PassTheMapCheck();
+  PlayLevelThreeInCreativeMode();
   ASSERT_TRUE(GamePlay_UI::Instance()->IsShowed());
   driver.Press("UICheatGP.HideUIToggle");
   EXPECT_FALSE(GamePlay_UI::Instance()->IsShowed());

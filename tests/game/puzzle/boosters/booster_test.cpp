@@ -68,6 +68,14 @@ class BoosterTest : public PuzzleTest {
     MessageBus::Annouce(MessageBusType::UPDATE_BOOSTER);
     Pass(0.1f);
   }
+  // The player holds just the jetpack's price, has none stored, and buys one with coins; its guide then waits.
+  void BuyAJetpackWithAllTheCoins() {
+    Start({.cars = "R4 B4", .lines = {"RRRRBBBB"}, .level = kAllUnlocked});
+    SetStock(ItemID::JETPACK, 0);
+    SetCoins(kJetpackPrice);
+    TapBooster(ItemID::JETPACK);
+    Press("OfferBooster.OnUseByCoinClicked");
+  }
   void SetCoins(int coins) {
     UserDataService& player = Player();
     if (coins > player.Ticket_count()) player.AddTicket(coins - player.Ticket_count(), "test");
@@ -203,11 +211,7 @@ TEST_F(BoosterTest, ACoinJetpackCostsItsPriceAndNoSlotSellsDuringTheFlight) {
 // Kept as it stands: a jetpack bought with coins and then cancelled costs nothing and is stored, and the analytics
 // hear of no spend.
 TEST_F(BoosterTest, ACoinJetpackThatIsCancelledCostsNothingAndIsStored) {
-  Start({.cars = "R4 B4", .lines = {"RRRRBBBB"}, .level = kAllUnlocked});
-  SetStock(ItemID::JETPACK, 0);
-  SetCoins(kJetpackPrice);
-  TapBooster(ItemID::JETPACK);
-  Press("OfferBooster.OnUseByCoinClicked");
+  BuyAJetpackWithAllTheCoins();
   Press("GuideLineJetPackBooster.OnCloseClicked");
   ASSERT_TRUE(RunUntil([this] { return !Button(ItemID::JETPACK).IsPlaying(); }));
   EXPECT_EQ(Player().Ticket_count(), kJetpackPrice);
@@ -218,11 +222,7 @@ TEST_F(BoosterTest, ACoinJetpackThatIsCancelledCostsNothingAndIsStored) {
 
 // The coins held for a jetpack that waits for its car come back when the level is left before it answers.
 TEST_F(BoosterTest, ACoinJetpackStillWaitingWhenTheLevelIsLeftGivesItsCoinsBack) {
-  Start({.cars = "R4 B4", .lines = {"RRRRBBBB"}, .level = kAllUnlocked});
-  SetStock(ItemID::JETPACK, 0);
-  SetCoins(kJetpackPrice);
-  TapBooster(ItemID::JETPACK);
-  Press("OfferBooster.OnUseByCoinClicked");
+  BuyAJetpackWithAllTheCoins();
   ASSERT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_GuideLineJetPackBoosterHandler); }));
   ASSERT_EQ(Player().Ticket_count(), 0);
   GameService::Instance()->ShowHome();
