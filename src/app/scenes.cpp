@@ -12,10 +12,7 @@
 #include "game/config/tuning_assets.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
-#include "game/puzzle/cars/car_templates.h"
-#include "game/puzzle/hud/game_play_ui_template.h"
 #include "game/puzzle/level/game_play_scene.h"
-#include "game/puzzle/lines/passenger_template.h"
 #include "game/rewards/collect_reward_manager.h"
 #include "game/rewards/daily/daily_login_manager.h"
 #include "game/rewards/item_collect_ui_anim.h"
@@ -27,14 +24,6 @@ namespace {
 template <class Manager>
 Manager& AddManager(World& world) {
   return world.Create(std::string(TypeName<Manager>())).Add<Manager>();
-}
-
-std::vector<PoolDefinition> LevelPools() {
-  // Cats, the jetpack, the effects and the emoji, in this order.
-  auto pools = PassengerPools();
-  std::ranges::move(OverlayPools(), std::back_inserter(pools));
-  std::ranges::move(EffectPools(), std::back_inserter(pools));
-  return pools;
 }
 
 void BuildInitialScene(World& world, const Options& options) {
@@ -61,7 +50,6 @@ void BuildInitialScene(World& world, const Options& options) {
 
   auto& game = AddManager<GameService>(world);
   game.IsDebug = options.debug;
-  game.levelPools = LevelPools;
 }
 
 }  // namespace

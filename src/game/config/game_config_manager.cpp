@@ -13,8 +13,12 @@
 #include "game/config/passenger_config.h"
 #include "game/config/tuning_assets.h"
 #include "game/designer/designer_sheets.h"
+#include "game/puzzle/board/board_scene.h"
+#include "game/puzzle/boosters/jet_pack_controller.h"
 #include "game/puzzle/cars/car_controller.h"
+#include "game/puzzle/cars/car_templates.h"
 #include "game/puzzle/cars/conveyor_controller.h"
+#include "game/puzzle/lines/passenger_template.h"
 #include "game/rewards/chest_reward_config.h"
 #include "game/rewards/daily/daily_login_manager.h"
 #include "game/rewards/reward_icon_config.h"
@@ -53,6 +57,12 @@ void GameConfigManager::Awake() {
   Load(RandomSoudConfig, "songs");
   Load(CarMovementDataConfig, "cars");
   Load(ConveyorDataConfig, "conveyors");
+  ItemConfig = std::make_shared<const ::ItemConfig>(
+      ::ItemConfig{MakeCarAssets(), MakePassengerAsset(), BuildGarage, BuildJetPack});
+  EffectAssetConfig = std::make_shared<const ::EffectAssetConfig>(MakeEffectAssetConfig());
+  EmojiConfig = std::make_shared<const ::EmojiConfig>(MakeEmojiConfig());
+  RoadMapConfig = std::make_shared<const ::RoadMapConfig>(MakeRoadMapConfig());
+  ConveyorPrefabConfig = std::make_shared<const ::ConveyorPrefabConfig>(MakeConveyorPrefabConfig());
   Load(IAPPackageConfig, "shop");
   Load(CardCollectionSO, "cards");
   Load(CardNormalPackByLevelConfigs, "card_packs_normal");

@@ -31,6 +31,11 @@ struct BGMPlayListConfig;
 struct RandomSoudConfig;
 struct CarMovementDataConfig;
 struct ConveyorDataConfig;
+struct ItemConfig;
+struct EffectAssetConfig;
+struct EmojiConfig;
+struct RoadMapConfig;
+struct ConveyorPrefabConfig;
 
 class GameConfigManager : public SingletonMono<GameConfigManager> {
  public:
@@ -71,6 +76,12 @@ class GameConfigManager : public SingletonMono<GameConfigManager> {
   bool EnableLoadDailyRewardConfig = true;
   std::shared_ptr<const ::CarMovementDataConfig> CarMovementDataConfig;
   std::shared_ptr<const ::ConveyorDataConfig> ConveyorDataConfig;
+  // The templates of the board and its pooled objects, which the game's own art builds.
+  std::shared_ptr<const ::ItemConfig> ItemConfig;
+  std::shared_ptr<const ::EffectAssetConfig> EffectAssetConfig;
+  std::shared_ptr<const ::EmojiConfig> EmojiConfig;
+  std::shared_ptr<const ::RoadMapConfig> RoadMapConfig;
+  std::shared_ptr<const ::ConveyorPrefabConfig> ConveyorPrefabConfig;
   std::shared_ptr<const IAP_Package_Config> IAPPackageConfig;
   std::shared_ptr<const ::DEV_Data_Config> DEV_Data_Config;
   // Tab 1 of the card-pack sheet, and the designers' other sheets.

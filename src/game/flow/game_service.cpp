@@ -15,9 +15,12 @@
 #include "game/cards/card_pack_by_level.h"
 #include "game/city/city_building_manager.h"
 #include "game/config/game_config_manager.h"
+#include "game/constants/constants.h"
 #include "game/designer/ui_config.h"
 #include "game/player/user_data_service.h"
+#include "game/puzzle/cars/item_asset_config.h"
 #include "game/puzzle/level/game_play_manager.h"
+#include "game/puzzle/lines/passenger_template.h"
 
 namespace {
 
@@ -30,6 +33,21 @@ Routine LoadScene(std::string name) {
 }
 
 }  // namespace
+
+std::vector<PoolDefinition> LevelPools() {
+  const GameConfigManager& config = *GameConfigManager::Instance();
+  std::vector<PoolDefinition> pools;
+  for (const auto& cat : config.ItemConfig->GetPassengerAsset().ListPassengerDefine())
+    pools.push_back({PassengerPoolName(cat.ItemColor(), cat.PassengerType()), cat.ItemTransform()});
+  if (config.ItemConfig->JetPackPrefab)
+    pools.push_back({Contanst::PoolObjectName::JetPack, config.ItemConfig->JetPackPrefab, 2});
+  for (const auto& effect : config.EffectAssetConfig->EffectAssets()) {
+    if (effect.EffectAssetTrans) pools.push_back({effect.EffectName, effect.EffectAssetTrans, 5});
+  }
+  if (config.EmojiConfig->EmojiPrefab())
+    pools.push_back({Contanst::PoolObjectName::Emoji, config.EmojiConfig->EmojiPrefab(), 5});
+  return pools;
+}
 
 void GameService::ShowSettings() { GUIManagerBase::instance()->ShowGUI(GUIName::GUI_Settings_PopupHandler); }
 void GameService::ShowMainScreen() { GUIManagerBase::instance()->ShowGUI(GUIName::GUI_Main_ScreenHandler); }
@@ -120,7 +138,7 @@ Routine GameService::IStartLoadGamePlay() {
 }
 
 void GameService::CreatePool() {
-  auto pools = levelPools();
+  auto pools = LevelPools();
   std::erase_if(pools, [](const PoolDefinition& pool) {
     if (pool.build) return false;
     Log("---> something null, recheck here");

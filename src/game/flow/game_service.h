@@ -15,6 +15,11 @@ enum class UpdateNotice { None, Suggested, Forced };
 // What start-up tells the player of this version, by the remote switches. Nothing while the store reviews the app.
 UpdateNotice CheckUpdateNotice(const FirebaseConfig* remote, const std::string& appVersion);
 
+// The pools that a level takes its objects from, in the order they are made, from the config's templates: a cat of
+// every colour and kind (an entry without its template has no build), then the jetpack, every effect and the emoji
+// that have one.
+std::vector<PoolDefinition> LevelPools();
+
 class GameService : public SingletonMono<GameService> {
  public:
   // How long the transition screen shows before a scene switch goes on.
@@ -64,8 +69,6 @@ class GameService : public SingletonMono<GameService> {
   bool IsStartLoadGamePlay = false;
   // Never null once start-up has passed the remote values.
   std::shared_ptr<const FirebaseConfig> FirebaseRemoteConfig;
-  // The pools that a level takes its cats, effects and emoji from. The scene sets this.
-  std::function<std::vector<PoolDefinition>()> levelPools;
   std::vector<std::string> CurPoolList;
 
  private:

@@ -93,7 +93,6 @@ void BuildCamera(World& world) {
 MapBackGround& BuildBackGround(Object& board) {
   Object& object = board.AddChild("MapBackGround");
   auto& ground = object.Add<MapBackGround>();
-  ground.roadMapConfig = RoadMaps();
   ground.offset = -2 * kLotMargin;
   // Two corners mark the lot; they draw nothing.
   for (float side : {-1.f, 1.f}) {
@@ -147,15 +146,12 @@ PickupSlotManager& BuildSlotRow(Object& board) {
 
 }  // namespace
 
-const RoadMapConfig& RoadMaps() {
-  static const RoadMapConfig config = [] {
-    RoadMapConfig maps;
-    for (int layout = 0; layout < models::kSceneryCount; ++layout) {
-      maps.roadMap_SOs.push_back({RoadMapDefine(layout), RoadLayout(layout)});
-    }
-    return maps;
-  }();
-  return config;
+RoadMapConfig MakeRoadMapConfig() {
+  RoadMapConfig maps;
+  for (int layout = 0; layout < models::kSceneryCount; ++layout) {
+    maps.roadMap_SOs.push_back({RoadMapDefine(layout), RoadLayout(layout)});
+  }
+  return maps;
 }
 
 BoardParts BuildBoard(World& world, Object& board) {

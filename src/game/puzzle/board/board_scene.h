@@ -1,4 +1,4 @@
-// The board's side of the play scene: the camera rig, the tap input, the ground with its five road layouts, the row
+// The board's side of the play scene: the camera rig, the tap input, the ground that takes its road layout, the row
 // of pickup slots and the map builder that fills the lot.
 #pragma once
 
@@ -12,7 +12,7 @@ struct BoardParts {
 };
 
 // Park, seaside, autumn, snow and desert: one for every RoadMapDefine, in its order.
-const RoadMapConfig& RoadMaps();
+RoadMapConfig MakeRoadMapConfig();
 
 // `board` stands at board::kOrigin. The map builder stands at the world's origin, where a special cat's car waits.
 BoardParts BuildBoard(World& world, Object& board);

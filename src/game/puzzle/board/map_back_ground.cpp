@@ -1,5 +1,7 @@
 #include "game/puzzle/board/map_back_ground.h"
 
+#include "game/config/game_config_manager.h"
+
 const RoadMap_SO* RoadMapConfig::GetRoadMap_SO(::RoadMapDefine define) const {
   for (const auto& row : roadMap_SOs) {
     if (row.RoadMapDefine() == define) return &row;
@@ -9,10 +11,11 @@ const RoadMap_SO* RoadMapConfig::GetRoadMap_SO(::RoadMapDefine define) const {
 
 void MapBackGround::Init(const SubLevelConfig& subLevel) {
   subLevelConfig = subLevel;
-  const RoadMap_SO* row = roadMapConfig.GetRoadMap_SO(subLevel.RoadMapID);
-  if (!row && !roadMapConfig.roadMap_SOs.empty()) {
+  const RoadMapConfig& roadMaps = *GameConfigManager::Instance()->RoadMapConfig;
+  const RoadMap_SO* row = roadMaps.GetRoadMap_SO(subLevel.RoadMapID);
+  if (!row && !roadMaps.roadMap_SOs.empty()) {
     Log("[Error] No road map {}: the first is used", EnumName(subLevel.RoadMapID));
-    row = &roadMapConfig.roadMap_SOs.front();
+    row = &roadMaps.roadMap_SOs.front();
   }
   // A board built again, as a designer's reload does, replaces its layout.
   if (roadMap) roadMap->GetObject().DestroyImmediate();

@@ -50,7 +50,6 @@ class MapBackGround : public Component {
   // Set in the scene.
   float offset = 0;
   std::vector<Ref<MeshRenderer>> listBorderRender;
-  RoadMapConfig roadMapConfig;
 
  private:
   SubLevelConfig subLevelConfig;

@@ -11,8 +11,9 @@
 #include "game/puzzle/board/camera_controller.h"
 #include "game/puzzle/board/map_back_ground.h"
 #include "game/puzzle/board/pickup_slot_manager.h"
-#include "game/puzzle/cars/car_templates.h"
+#include "game/puzzle/cars/conveyor_controller.h"
 #include "game/puzzle/cars/garage_controller.h"
+#include "game/puzzle/cars/item_asset_config.h"
 
 namespace {
 
@@ -20,14 +21,6 @@ namespace {
 void PlacePiece(Object& piece, const ItemData& record) {
   piece.SetPosition({record.Position().x * Contanst::ScaleRatio, 0, record.Position().z * Contanst::ScaleRatio});
   piece.SetRotation(Utils::ConvertFloatToQuaternion_yAxis(record.Rotation()));
-}
-
-const Template* GetCarAssetData(CarType type, ItemColor color) {
-  for (const CarAsset& asset : CarAssets()) {
-    if (asset.CarType() == type) return asset.GetCarAssetByColor(color);
-  }
-  Log("Can not find car for this type: {}", EnumName(type));
-  return nullptr;
 }
 
 float Left(const Bounds& box) { return box.min.x; }
@@ -79,7 +72,8 @@ CarController* MapCreator::CreateCar(const CarData& carData) {
     Log("[Error] Can not create car with color [{}]", EnumName(carData.CarColor()));
     return nullptr;
   }
-  const Template* look = GetCarAssetData(carData.CarType(), carData.CarColor());
+  const Template* look =
+      GameConfigManager::Instance()->ItemConfig->GetCarAssetData(carData.CarType(), carData.CarColor());
   if (!look) return nullptr;
   Object& object = GetObject().AddChild(fmt::format("Car_{}", listCarController.size()), *look);
   PlacePiece(object, carData);
@@ -92,7 +86,8 @@ CarController* MapCreator::CreateCar(const CarData& carData) {
 }
 
 void MapCreator::CreateGarage(const GarageData& garageData) {
-  Object& object = GetObject().AddChild(fmt::format("Garage_{}", garageData.GarageID()), GarageTemplate());
+  Object& object = GetObject().AddChild(fmt::format("Garage_{}", garageData.GarageID()),
+                                        GameConfigManager::Instance()->ItemConfig->GaragePrefab);
   PlacePiece(object, garageData);
   auto* garage = object.Get<GarageController>();
   if (!garage) return;
@@ -104,7 +99,7 @@ void MapCreator::CreateGarage(const GarageData& garageData) {
 void MapCreator::CreateConveyor(const ConveyorData& conveyorData) {
   const ConveyorDefine kind =
       subLevelConfig.RoadMapID == RoadMapDefine::Road_Default ? ConveyorDefine::Default : ConveyorDefine::Specical;
-  const ConveyorPrefabData* row = ConveyorPrefabs().GetConveyorPrefabData(kind);
+  const ConveyorPrefabData* row = GameConfigManager::Instance()->ConveyorPrefabConfig->GetConveyorPrefabData(kind);
   if (!row) return;
   Object& object = GetObject().AddChild(fmt::format("Conveyor_{}", conveyorData.ConveyorID()), row->ConveyorPrefab);
   PlacePiece(object, conveyorData);

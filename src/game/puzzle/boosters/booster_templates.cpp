@@ -82,5 +82,3 @@ BoosterController& BuildBoosterBar(ui::Node parent) {
   }
   return bar;
 }
-
-PoolDefinition JetPackPool() { return {.name = JetPackController::kPoolName, .build = BuildJetPack, .initialSize = 2}; }

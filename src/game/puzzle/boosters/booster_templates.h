@@ -1,12 +1,9 @@
-// The looks of the booster bar and of the jetpack, and the pool that keeps jetpacks.
+// The looks of the booster bar.
 #pragma once
 
-#include "engine/scene/object_pool.h"
 #include "game/art/kit/node.h"
 
 class BoosterController;
 
 // The three buttons, Jetpack, Sort and Shuffle, on a cream tray.
 BoosterController& BuildBoosterBar(ui::Node parent);
-
-PoolDefinition JetPackPool();

@@ -130,20 +130,6 @@ void BuildCar(Object& object, CarType type, ItemColor color) {
   object.Add<CarAudioPlayer>().carController = car;
 }
 
-std::vector<CarAsset> MakeCarAssets() {
-  std::vector<CarAsset> assets;
-  for (CarType type : {CarType::Car_4_seat, CarType::Car_6_seat, CarType::Car_10_seat}) {
-    CarAsset& asset = assets.emplace_back(CarAsset{type, {}});
-    for (int color = int(ItemColor::Red); color <= int(ItemColor::Black); ++color) {
-      CarAssetDefineByCorlor define;
-      define.itemColor = ItemColor(color);
-      define.itemTransform = [type, color = ItemColor(color)](Object& object) { BuildCar(object, type, color); };
-      asset.lisCarDefine.push_back(std::move(define));
-    }
-  }
-  return assets;
-}
-
 // Effects.
 
 void BuildBurst(Object& object, ParticleStyle style, float seconds) {
@@ -221,19 +207,35 @@ void BuildEmojiBubble(Object& object) {
   animator.OnClipEvent.Add(&bubble, [&bubble](const std::string&) { bubble.AnimCallBack(); });
 }
 
-EffectAssetConfig MakeEffects() {
-  return {{{EffectName::Effect_Hit_Smoke, BuildHitSmoke},
-           {EffectName::Effect_Coin, BuildCoinBurst},
-           {EffectName::Effect_Start, BuildStartSpark}}};
-}
-
 std::string EmojiSprite(EmojiName name) {
   std::string sprite = fmt::format("board/emoji_{}", EnumName(name));
   for (char& letter : sprite) letter = char(std::tolower(static_cast<unsigned char>(letter)));
   return sprite;
 }
 
-EmojiConfig MakeEmojis() {
+}  // namespace
+
+std::vector<CarAsset> MakeCarAssets() {
+  std::vector<CarAsset> assets;
+  for (CarType type : {CarType::Car_4_seat, CarType::Car_6_seat, CarType::Car_10_seat}) {
+    CarAsset& asset = assets.emplace_back(CarAsset{type, {}});
+    for (int color = int(ItemColor::Red); color <= int(ItemColor::Black); ++color) {
+      CarAssetDefineByCorlor define;
+      define.itemColor = ItemColor(color);
+      define.itemTransform = [type, color = ItemColor(color)](Object& object) { BuildCar(object, type, color); };
+      asset.lisCarDefine.push_back(std::move(define));
+    }
+  }
+  return assets;
+}
+
+EffectAssetConfig MakeEffectAssetConfig() {
+  return {{{EffectName::Effect_Hit_Smoke, BuildHitSmoke},
+           {EffectName::Effect_Coin, BuildCoinBurst},
+           {EffectName::Effect_Start, BuildStartSpark}}};
+}
+
+EmojiConfig MakeEmojiConfig() {
   using enum EmojiName;
   const auto group = [](EmojiType type, std::initializer_list<EmojiName> names) {
     GroupEmoji row{type, {}};
@@ -243,30 +245,4 @@ EmojiConfig MakeEmojis() {
   return {{group(EmojiType::NegativeExpression, {Angry, Cry, Hate, Sad}),
            group(EmojiType::HappyExpression, {Happy, Laugh, Love, Smile})},
           BuildEmojiBubble};
-}
-
-}  // namespace
-
-const std::vector<CarAsset>& CarAssets() {
-  static const std::vector<CarAsset> assets = MakeCarAssets();
-  return assets;
-}
-
-const EffectAssetConfig& Effects() {
-  static const EffectAssetConfig config = MakeEffects();
-  return config;
-}
-
-const EmojiConfig& Emojis() {
-  static const EmojiConfig config = MakeEmojis();
-  return config;
-}
-
-std::vector<PoolDefinition> EffectPools() {
-  std::vector<PoolDefinition> pools;
-  for (const auto& effect : Effects().EffectAssets()) {
-    if (effect.EffectAssetTrans) pools.push_back({effect.EffectName, effect.EffectAssetTrans, 5});
-  }
-  if (Emojis().EmojiPrefab()) pools.push_back({Contanst::PoolObjectName::Emoji, Emojis().EmojiPrefab(), 5});
-  return pools;
 }

@@ -28,46 +28,6 @@ ClipPtr DoorClip(std::string name, float from, float to, float seconds) {
                    .tracks = {{kDoor, Channel::Scale, {{0, {1, from, 1}}, {seconds, {1, to, 1}, Ease::OutQuad}}}}});
 }
 
-void BuildGarage(Object& object) {
-  auto& garage = object.Add<GarageController>();
-  Object& model = object.AddChild("Model");
-  model.SetLocalScale(kUnscale);
-  model.Add<MeshRenderer>(models::Garage());
-  model.AddChild("Door", models::kGarageDoorTop).Add<MeshRenderer>(models::GarageDoor());
-  auto& arrow = model.AddChild("Arrow").Add<MeshRenderer>(models::GarageArrow());
-
-  Object& solid = model.AddChild("Collider");
-  solid.layer = board::kObstacleLayer;
-  solid.Add<BoxCollider>(Vec3(board::kGarageLength, board::kGarageHeight, board::kGarageWidth),
-                         Vec3(0, board::kGarageHeight / 2, 0));
-
-  // Open shows the car coming out; a bump rattles the door.
-  const ClipPtr open = DoorClip("Open", 1, 0.12f, 0.2f), close = DoorClip("Close", 0.12f, 1, 0.25f);
-  const ClipPtr hit = MakeClip(
-      {.name = "Hit",
-       .length = 0.3f,
-       .tracks = {{"Model", Channel::Scale, {{0, Vec3(1)}, {0.08f, {0.94f, 1.06f, 1.04f}}, {0.3f, Vec3(1)}}}}});
-  garage.garageAnim = object.Add<Animator>().AddState(open).AddState(close).AddState(hit, close->name);
-  garage.openAnimClip = open->name;
-  garage.closeAnimClip = close->name;
-  garage.hitAnimClip = hit->name;
-
-  const float door = board::kGarageLength / 2;
-  garage.InitCarTrans = model.AddChild("InitCar");
-  garage.SpawnCarTrans = model.AddChild("SpawnCar", {door + board::kGarageGap, 0, 0});
-  for (float side : {-0.6f, 0.f, 0.6f})
-    garage.CheckCarRayCastTrans.emplace_back(model.AddChild("ExitRay", {door + 0.02f, 0.5f, side}));
-  for (CarType type : {CarType::Car_4_seat, CarType::Car_6_seat, CarType::Car_10_seat}) {
-    const float length = board::CarLength(SeatCount(type));
-    garage.ListSpawnCarData.push_back({type, (board::kGarageGap + length + 0.1f) * kUnscale, length / 2});
-  }
-
-  auto& label = model.Add<GarageUI>();
-  label.garageController = garage;
-  label.countCar = AddDial(model, models::kGarageLabel + Vec3(0, 0.05f, 0));
-  label.nextCarIcon = arrow;
-}
-
 void BuildCarrier(Object& object) { object.Add<ConveyorSlot>(); }
 
 void BuildConveyor(Object& object, bool special) {
@@ -116,15 +76,49 @@ void BuildConveyor(Object& object, bool special) {
 
 }  // namespace
 
-const Template& GarageTemplate() {
-  static const Template garage = BuildGarage;
-  return garage;
+void BuildGarage(Object& object) {
+  auto& garage = object.Add<GarageController>();
+  Object& model = object.AddChild("Model");
+  model.SetLocalScale(kUnscale);
+  model.Add<MeshRenderer>(models::Garage());
+  model.AddChild("Door", models::kGarageDoorTop).Add<MeshRenderer>(models::GarageDoor());
+  auto& arrow = model.AddChild("Arrow").Add<MeshRenderer>(models::GarageArrow());
+
+  Object& solid = model.AddChild("Collider");
+  solid.layer = board::kObstacleLayer;
+  solid.Add<BoxCollider>(Vec3(board::kGarageLength, board::kGarageHeight, board::kGarageWidth),
+                         Vec3(0, board::kGarageHeight / 2, 0));
+
+  // Open shows the car coming out; a bump rattles the door.
+  const ClipPtr open = DoorClip("Open", 1, 0.12f, 0.2f), close = DoorClip("Close", 0.12f, 1, 0.25f);
+  const ClipPtr hit = MakeClip(
+      {.name = "Hit",
+       .length = 0.3f,
+       .tracks = {{"Model", Channel::Scale, {{0, Vec3(1)}, {0.08f, {0.94f, 1.06f, 1.04f}}, {0.3f, Vec3(1)}}}}});
+  garage.garageAnim = object.Add<Animator>().AddState(open).AddState(close).AddState(hit, close->name);
+  garage.openAnimClip = open->name;
+  garage.closeAnimClip = close->name;
+  garage.hitAnimClip = hit->name;
+
+  const float door = board::kGarageLength / 2;
+  garage.InitCarTrans = model.AddChild("InitCar");
+  garage.SpawnCarTrans = model.AddChild("SpawnCar", {door + board::kGarageGap, 0, 0});
+  for (float side : {-0.6f, 0.f, 0.6f})
+    garage.CheckCarRayCastTrans.emplace_back(model.AddChild("ExitRay", {door + 0.02f, 0.5f, side}));
+  for (CarType type : {CarType::Car_4_seat, CarType::Car_6_seat, CarType::Car_10_seat}) {
+    const float length = board::CarLength(SeatCount(type));
+    garage.ListSpawnCarData.push_back({type, (board::kGarageGap + length + 0.1f) * kUnscale, length / 2});
+  }
+
+  auto& label = model.Add<GarageUI>();
+  label.garageController = garage;
+  label.countCar = AddDial(model, models::kGarageLabel + Vec3(0, 0.05f, 0));
+  label.nextCarIcon = arrow;
 }
 
-const ConveyorPrefabConfig& ConveyorPrefabs() {
-  static const ConveyorPrefabConfig config{{
+ConveyorPrefabConfig MakeConveyorPrefabConfig() {
+  return {{
       {ConveyorDefine::Default, [](Object& object) { BuildConveyor(object, false); }},
       {ConveyorDefine::Specical, [](Object& object) { BuildConveyor(object, true); }},
   }};
-  return config;
 }

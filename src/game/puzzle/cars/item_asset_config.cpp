@@ -1,5 +1,7 @@
 #include "game/puzzle/cars/item_asset_config.h"
 
+#include <algorithm>
+
 #include "engine/scene/object_pool.h"
 
 const Template* CarAsset::GetCarAssetByColor(ItemColor color) const {
@@ -8,6 +10,14 @@ const Template* CarAsset::GetCarAssetByColor(ItemColor color) const {
   }
   Log("Can not find car for this color: {}", EnumName(color));
   return nullptr;
+}
+
+const Template* ItemConfig::GetCarAssetData(CarType type, ItemColor color) const {
+  if (ListCarAsset.empty()) return nullptr;
+  const auto asset = std::ranges::find(ListCarAsset, type, &CarAsset::carType);
+  if (asset != ListCarAsset.end()) return asset->GetCarAssetByColor(color);
+  Log("---> can not find this car: {}", EnumName(type));
+  return ListCarAsset.front().GetCarAssetByColor(color);
 }
 
 void PropertyBlockDefine::Block::ApplyTo(MeshRenderer& renderer) const {

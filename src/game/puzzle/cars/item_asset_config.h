@@ -1,5 +1,6 @@
-// The look-ups that make the board's objects: car templates by type and colour, effect templates by name, the
-// emoji that cats show, and the two small components of pooled effects and emoji bubbles.
+// The look-ups that make the board's objects: car templates by type and colour, cat templates by colour and kind,
+// effect templates by name, the emoji that cats show, and the two small components of pooled effects and emoji
+// bubbles.
 #pragma once
 
 #include <string>
@@ -27,6 +28,32 @@ struct CarAsset {
   ::CarType CarType() const { return carType; }
   // Null, and logged, for a colour without a define.
   const Template* GetCarAssetByColor(ItemColor color) const;
+};
+
+// One cat template for one colour and kind.
+struct PassengerAssetDefineByColor : ItemDefineByColor {
+  CatType passengerType = CatType::Normal;
+
+  CatType PassengerType() const { return passengerType; }
+};
+
+struct PassengerAsset {
+  std::vector<PassengerAssetDefineByColor> listPassengerDefine;
+
+  const std::vector<PassengerAssetDefineByColor>& ListPassengerDefine() const { return listPassengerDefine; }
+};
+
+// The templates of the board's objects: the cars, the cats, the garage and the jetpack.
+struct ItemConfig {
+  std::vector<CarAsset> ListCarAsset;
+  ::PassengerAsset PassengerAsset;
+  Template GaragePrefab;
+  Template JetPackPrefab;
+
+  // The template of the first asset of that type; a type without an asset is logged and takes the first asset.
+  // Null when there is no asset, or the asset has no template of that colour.
+  const Template* GetCarAssetData(CarType type, ItemColor color) const;
+  const ::PassengerAsset& GetPassengerAsset() const { return PassengerAsset; }
 };
 
 struct ItemAssetData {

@@ -234,5 +234,3 @@ PlayOverlay BuildPlayOverlay(World& world) {
   canvas.Add<CanvasHelper>();
   return {BuildHud(canvas), BuildJetPackFlow(world), BuildTutorial(world)};
 }
-
-std::vector<PoolDefinition> OverlayPools() { return {JetPackPool()}; }

@@ -2,7 +2,6 @@
 // the level finds in the scene.
 #pragma once
 
-#include "engine/scene/object_pool.h"
 #include "framework/prelude.h"
 
 class BoosterJetPack;
@@ -16,6 +15,3 @@ struct PlayOverlay {
 };
 
 PlayOverlay BuildPlayOverlay(World& world);
-
-// The pooled objects of the overlay: the jetpacks.
-std::vector<PoolDefinition> OverlayPools();

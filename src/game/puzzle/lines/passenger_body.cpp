@@ -2,8 +2,9 @@
 
 #include "engine/scene/object_pool.h"
 #include "game/art/models/palette.h"
+#include "game/config/game_config_manager.h"
 #include "game/constants/constants.h"
-#include "game/puzzle/cars/car_templates.h"
+#include "game/puzzle/cars/item_asset_config.h"
 #include "game/puzzle/lines/passenger_controller.h"
 
 namespace {
@@ -32,7 +33,7 @@ void PassengerBody::ReturnToPool() {
 void PassengerBody::PlayRunAnim() { passengerAnim->Play(passengerAnimConfig.RunAnim); }
 
 void PassengerBody::PlayEmoji(EmojiType type) {
-  const EmojiAnimSO* emoji = Emojis().GetGetRandomEmojiAnimS0(type);
+  const EmojiAnimSO* emoji = GameConfigManager::Instance()->EmojiConfig->GetGetRandomEmojiAnimS0(type);
   Object* bubble = emoji ? ObjectPool::Instance().GetObjectFromPool(Contanst::PoolObjectName::Emoji) : nullptr;
   if (!bubble) return;
   auto* controller = bubble->Get<EmojiController>();

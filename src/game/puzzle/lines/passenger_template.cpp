@@ -91,16 +91,22 @@ void BuildPassenger(Object& object, CatType type) {
 
 }  // namespace
 
-std::string PassengerPoolName(PassengerData cat) {
-  return fmt::format("{}_{}_{}", Contanst::PoolObjectName::Passenger, EnumName(cat.ItemColor), EnumName(cat.CatType));
+std::string PassengerPoolName(ItemColor color, CatType type) {
+  return fmt::format("{}_{}_{}", Contanst::PoolObjectName::Passenger, EnumName(color), EnumName(type));
 }
 
-std::vector<PoolDefinition> PassengerPools() {
-  std::vector<PoolDefinition> pools;
-  const auto add = [&pools](PassengerData cat) {
-    pools.push_back({PassengerPoolName(cat), [type = cat.CatType](Object& object) { BuildPassenger(object, type); }});
+std::string PassengerPoolName(PassengerData cat) { return PassengerPoolName(cat.ItemColor, cat.CatType); }
+
+PassengerAsset MakePassengerAsset() {
+  PassengerAsset asset;
+  const auto add = [&asset](ItemColor color, CatType type) {
+    PassengerAssetDefineByColor define;
+    define.itemColor = color;
+    define.passengerType = type;
+    define.itemTransform = [type](Object& object) { BuildPassenger(object, type); };
+    asset.listPassengerDefine.push_back(std::move(define));
   };
-  for (int color = int(ItemColor::Red); color < int(ItemColor::Black); ++color) add({ItemColor(color)});
-  for (CatType type : {CatType::LuckyCat, CatType::MerchantCat, CatType::MuscleCat}) add({ItemColor::Black, type});
-  return pools;
+  for (int color = int(ItemColor::Red); color < int(ItemColor::Black); ++color) add(ItemColor(color), CatType::Normal);
+  for (CatType type : {CatType::LuckyCat, CatType::MerchantCat, CatType::MuscleCat}) add(ItemColor::Black, type);
+  return asset;
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "engine/physics/box_collider.h"
+#include "engine/scene/object_pool.h"
+#include "game/config/game_config_manager.h"
 #include "game/constants/constants.h"
 #include "game/puzzle/board/board_layout.h"
 #include "game/puzzle/board/map_creator.h"
@@ -9,21 +11,15 @@
 #include "game/puzzle/board/slot.h"
 #include "game/puzzle/cars/car_body.h"
 #include "game/puzzle/cars/car_controller.h"
-#include "game/puzzle/cars/car_templates.h"
+#include "game/puzzle/cars/item_asset_config.h"
 #include "support/world_test.h"
 
 class CarFixture : public WorldTest {
  protected:
-  static const CarAsset& AssetOf(CarType type) {
-    for (const auto& asset : CarAssets()) {
-      if (asset.CarType() == type) return asset;
-    }
-    throw std::logic_error("no car asset");
-  }
-
   // At a point, its nose toward +x rotated by `yaw`.
   CarController& NewCar(const CarData& record, Vec3 at = Vec3(0), float yaw = 0) {
-    Object& object = world.Instantiate("Car", *AssetOf(record.CarType()).GetCarAssetByColor(record.CarColor()));
+    Object& object = world.Instantiate(
+        "Car", *GameConfigManager::Instance()->ItemConfig->GetCarAssetData(record.CarType(), record.CarColor()));
     auto& car = *object.Get<CarController>();
     car.SetData(record);
     car.Init(map);

@@ -42,7 +42,8 @@ TEST_F(SlotInCarTest, ASeatIsTakenWhenACatIsSentAndTheCarIsFullWhenTheLastHasJum
 
 // The black car of a special cat is made during play and may be boarded before the next frame.
 TEST_F(SlotInCarTest, ACarMadeDuringPlayIsNotFullBeforeItsLastCat) {
-  Object& object = world.Instantiate("Car", *AssetOf(CarType::Car_10_seat).GetCarAssetByColor(ItemColor::Black));
+  Object& object = world.Instantiate(
+      "Car", *GameConfigManager::Instance()->ItemConfig->GetCarAssetData(CarType::Car_10_seat, ItemColor::Black));
   auto& seats = *object.Get<SlotInCarController>();
   EXPECT_EQ(seats.MaxPassenger(), 10);
   EXPECT_FALSE(seats.CheckIsFullPassenger(1));

@@ -6,6 +6,7 @@
 #include "game/config/game_config_manager.h"
 #include "game/config/game_play_config.h"
 #include "game/constants/constants.h"
+#include "game/flow/game_service.h"
 #include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/cars/car_templates.h"
 #include "game/puzzle/lines/line_records.h"
@@ -44,7 +45,7 @@ class LineTest : public WorldTest {
   LineTest() {
     world.Create("GameConfigManager").Add<GameConfigManager>();
     ObjectPool::Instance().Init();
-    for (const auto& pool : PassengerPools()) ObjectPool::Instance().InitializePool(pool);
+    for (const auto& pool : LevelPools()) ObjectPool::Instance().InitializePool(pool);
     manager = world.Create("PassengerManager").Add<PassengerManager>();
   }
 
@@ -274,9 +275,6 @@ namespace {
 
 class LineEmojiTest : public LineTest {
  protected:
-  LineEmojiTest() {
-    for (const auto& pool : EffectPools()) ObjectPool::Instance().InitializePool(pool);
-  }
   int Bubbles() const {
     int shown = 0;
     for (const auto& bubble : ObjectPool::Instance().Objects(Contanst::PoolObjectName::Emoji))
