@@ -2,19 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/log.h"
 #include "engine/random.h"
 #include "framework/storage/config_reader.h"
 
 namespace {
 
-std::string TextureOf(const std::vector<ColorTexture>& table, ItemColor color) {
-  const auto row = std::ranges::find(table, color, &ColorTexture::color);
-  return row == table.end() ? std::string() : row->texture;
-}
-
-template <class List>
-std::string RandomOf(const List& list) {
-  if (list.empty()) return {};
+// Any element of a list that is not empty.
+template <class T>
+const T& RandomOf(const std::vector<T>& list) {
   return list[std::size_t(engine::Random::Looks().Range(0, int(list.size())))];
 }
 
@@ -36,22 +32,34 @@ engine::Color ColorConfig::GetColorByEnum(ItemColor color) const {
   return row == listColorDefine.end() ? engine::Color(1) : row->ColorCode;
 }
 
-void ColorTexture::Read(const ConfigReader& in) { READ_FIELDS(in, color, texture); }
-void CarMaterials::Read(const ConfigReader& in) { READ_FIELDS(in, carType, textures); }
+void TextureMaterialByColor::Read(const ConfigReader& in) { READ_FIELDS(in, ItemColor, MaterialTexture2D); }
+void ItemMaterialTexture::Read(const ConfigReader& in) { READ_FIELDS(in, ListTextureMaterial); }
+void CarMaterials::Read(const ConfigReader& in) { READ_FIELDS(in, carType, ListTextureMaterial); }
 void MaterialTextureConfig::Read(const ConfigReader& in) { READ_FIELDS(in, ListCarTextureMaterial, CatMaterials); }
+
+std::string ItemMaterialTexture::GetTextureByColor(ItemColor color) const {
+  const auto row = std::ranges::find(ListTextureMaterial, color, &TextureMaterialByColor::ItemColor);
+  if (row != ListTextureMaterial.end()) return row->MaterialTexture2D;
+  engine::Log("[Error] Can not find material for color :{}", EnumName(color));
+  return ListTextureMaterial.empty() ? std::string() : ListTextureMaterial.front().MaterialTexture2D;
+}
+
+std::string ItemMaterialTexture::GetRandomTextureByColor() const {
+  if (ListTextureMaterial.empty()) return {};
+  return RandomOf(ListTextureMaterial).MaterialTexture2D;
+}
 
 std::string MaterialTextureConfig::GetCarTextureMaterial(CarType type, ItemColor color) const {
   const auto table = std::ranges::find(ListCarTextureMaterial, type, &CarMaterials::carType);
-  return table == ListCarTextureMaterial.end() ? std::string() : TextureOf(table->textures, color);
+  return table == ListCarTextureMaterial.end() ? std::string() : table->GetTextureByColor(color);
 }
 
 std::string MaterialTextureConfig::GetCatTextureMaterial(ItemColor color) const {
-  return TextureOf(CatMaterials, color);
+  return CatMaterials.GetTextureByColor(color);
 }
 
 std::string MaterialTextureConfig::GetRandomCatTextureMaterial() const {
-  if (CatMaterials.empty()) return {};
-  return CatMaterials[std::size_t(engine::Random::Looks().Range(0, int(CatMaterials.size())))].texture;
+  return CatMaterials.GetRandomTextureByColor();
 }
 
 void BGMPlayListConfig::Read(const ConfigReader& in) { READ_FIELDS(in, ListAudio); }
@@ -62,4 +70,6 @@ std::string BGMPlayListConfig::GetSongName(int index) const {
 
 void RandomSoudConfig::Read(const ConfigReader& in) { READ_FIELDS(in, listSongName); }
 
-std::string RandomSoudConfig::GetRandomSongName() const { return RandomOf(listSongName); }
+std::string RandomSoudConfig::GetRandomSongName() const {
+  return listSongName.empty() ? std::string() : RandomOf(listSongName);
+}

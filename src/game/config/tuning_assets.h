@@ -31,23 +31,39 @@ struct ColorConfig {
 };
 
 // One colour's art.
-struct ColorTexture {
-  ItemColor color = ItemColor::Undefine;
-  std::string texture;
+struct TextureMaterialByColor {
+  ::ItemColor ItemColor = ::ItemColor::Undefine;
+  std::string MaterialTexture2D;
   void Read(const GFramework::ConfigReader& in);
 };
 
-struct CarMaterials {
-  CarType carType = CarType::Undefine;
-  std::vector<ColorTexture> textures;
+// A table of art by colour.
+struct ItemMaterialTexture {
+  std::vector<TextureMaterialByColor> ListTextureMaterial;
+
+  // The art of the first row of that colour. A colour without a row is logged and takes the first row's art; an
+  // empty table answers nothing.
+  std::string GetTextureByColor(ItemColor color) const;
+  // The art of any row, whatever its colour.
+  std::string GetRandomTextureByColor() const;
   void Read(const GFramework::ConfigReader& in);
 };
+
+// The art of one car type.
+struct CarMaterials : ItemMaterialTexture {
+  ::CarType carType = ::CarType::Undefine;
+
+  ::CarType CarType() const { return carType; }
+  void Read(const GFramework::ConfigReader& in);
+};
+
+struct CatMaterials : ItemMaterialTexture {};
 
 struct MaterialTextureConfig {
   std::vector<CarMaterials> ListCarTextureMaterial;
-  std::vector<ColorTexture> CatMaterials;
+  ::CatMaterials CatMaterials;
 
-  // Empty when the tables have no such row.
+  // Empty when there is no table of that car type.
   std::string GetCarTextureMaterial(CarType type, ItemColor color) const;
   std::string GetCatTextureMaterial(ItemColor color) const;
   std::string GetRandomCatTextureMaterial() const;

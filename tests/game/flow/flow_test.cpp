@@ -11,11 +11,13 @@
 #include "framework/screens/gui_manager.h"
 #include "framework/services/debug_log_service.h"
 #include "framework/services/firebase_config.h"
+#include "game/config/game_config_manager.h"
 #include "game/constants/constants.h"
 #include "game/flow/game_service.h"
 #include "game/flow/screens/main_screen.h"
 #include "game/flow/screens/message_popup.h"
 #include "game/player/user_data_service.h"
+#include "game/puzzle/cars/item_asset_config.h"
 #include "game/puzzle/level/game_play_manager.h"
 #include "game/services/purchase_sheet.h"
 #include "game/trail/reward_trail_popup.h"
@@ -72,6 +74,23 @@ TEST_F(FlowTest, ALevelStartMakesThePoolsOfCatsJetpacksEffectsAndEmojiInThatOrde
   EXPECT_EQ(pools.back(), "Emoji");
   // Two jetpacks wait before the first flight.
   EXPECT_EQ(ObjectPool::Instance().Objects("JetPack").size(), 2u);
+}
+
+// A cat of the config without its template gets no pool, and the pool build says so; the other pools are made.
+TEST_F(FlowTest, ACatWithoutATemplateInTheConfigIsLoggedAndGetsNoPool) {
+  driver.emplace(DriveOptions{.game = {.dataDir = data.Path()}});
+  GameConfigManager& config = *GameConfigManager::Instance();
+  auto items = std::make_shared<ItemConfig>(*config.ItemConfig);
+  items->PassengerAsset.listPassengerDefine.back().itemTransform = nullptr;
+  config.ItemConfig = items;
+  std::vector<std::string> log;
+  driver->GetWorld().OnLog.Add(&driver->GetWorld(), [&log](const std::string& line) { log.push_back(line); });
+  ASSERT_TRUE(driver->WaitFor([&] { return driver->GetWorld().SceneName() == "GamePlay"; }, 15));
+  EXPECT_EQ(std::ranges::count(log, "---> something null, recheck here"), 1);
+  const std::vector<std::string>& pools = GameService::Instance()->CurPoolList;
+  EXPECT_EQ(std::ranges::count(pools, "Passenger_Black_MuscleCat"), 0);
+  EXPECT_EQ(std::ranges::count(pools, "Passenger_Black_MerchantCat"), 1);
+  EXPECT_FALSE(ObjectPool::Instance().GetObjectFromPool("Passenger_Black_MuscleCat"));
 }
 
 // A debug build shows its on-screen log from the start, with the lines of start-up; any other shows and keeps nothing.

@@ -30,7 +30,7 @@ void PassengerBody::ReturnToPool() {
   isInited = false;
 }
 
-void PassengerBody::PlayRunAnim() { passengerAnim->Play(passengerAnimConfig.RunAnim); }
+void PassengerBody::PlayRunAnim() { passengerAnim->Play(passengerAnimConfig.GetRunAim()); }
 
 void PassengerBody::PlayEmoji(EmojiType type) {
   const EmojiAnimSO* emoji = GameConfigManager::Instance()->EmojiConfig->GetGetRandomEmojiAnimS0(type);
@@ -54,7 +54,7 @@ void PassengerBody::OnPassengerStateChange(PassengerState state) {
   if (state == PassengerState::Idle) {
     timer = duration = 0;
   } else {
-    passengerAnim->CrossFade(passengerAnimConfig.RunAnim, transitionTime);
+    passengerAnim->CrossFade(passengerAnimConfig.GetRunAim(), transitionTime);
   }
 }
 

@@ -13,6 +13,7 @@ class PassengerController;
 
 // Clips, by state hash.
 struct PassengerAnimConfig {
+  int GetRunAim() const { return RunAnim; }
   int GetRandomAnim() const { return ListAnim[Random::Looks().Range(0, int(ListAnim.size()))]; }
 
   int RunAnim = 0;
