@@ -85,6 +85,14 @@ void Main_Screen::CheckShowDailyReward() {
 Routine Main_Screen::IDelayshowDailyReward() {
   while (canShowDailyReward) co_await Seconds(0);
   co_await Seconds(kDailyRewardDelay);
+  // Meanwhile the calendar may have been opened by its button, or the day's rewards found already taken (a day
+  // counted again for a record whose date was lost): it opens by itself only to give something.
+  DailyLoginManager& daily = *DailyLoginManager::Instance();
+  if (!daily.IsHaveReward()) co_return;
+  if (!DailyLoginManager::HasRewardToClaim()) {
+    daily.ResetCurrentDayStatus();
+    co_return;
+  }
   ShowDailyReward();
 }
 

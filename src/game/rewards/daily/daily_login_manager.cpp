@@ -85,6 +85,16 @@ void DailyLoginManager::CheckDailyReward() {
   Log("---> DailyLoginManager ShowReward,");
 }
 
+bool DailyLoginManager::HasRewardToClaim() {
+  const UserDataService& player = *UserDataService::Instance();
+  const int today = std::clamp(player.TotaldayLogin(), DefaultDayLogin, kDaysInCycle);
+  for (int day = DefaultDayLogin; day <= today; ++day) {
+    if (!player.IsDailyClaimNormalReward(day)) return true;
+    if (player.IsDailyRewardByVip() && !player.IsDailyCalimVipReward(day)) return true;
+  }
+  return false;
+}
+
 void DailyLoginManager::SaveProgress(DateTime today) {
   const std::string date = Utils::FormatDateTime(today);
   Log("---> DailyLoginManager SaveProgress, save date: {0}, total day: {1} ", date, currentDay);

@@ -65,6 +65,8 @@ class DailyLoginManager : public SingletonMono<DailyLoginManager> {
   // Counts the day, once, after the record has been loaded.
   void Init() { CheckDailyReward(); }
   bool IsHaveReward() const { return isHaveReward; }
+  // Whether a day reached in this cycle still holds a reward that the player can take now.
+  static bool HasRewardToClaim();
   void ResetCurrentDayStatus() { isHaveReward = false; }
 
  private:
