@@ -2,6 +2,7 @@
 
 #include "engine/scene/object_pool.h"
 #include "framework/screens/gui_manager.h"
+#include "game/constants/constants.h"
 #include "game/puzzle/board/input_manager.h"
 #include "game/puzzle/board/pickup_slot_manager.h"
 #include "game/puzzle/board/slot.h"
@@ -44,7 +45,7 @@ Routine BoosterJetPack::IStartStep_1() {
   cancelled = false;
   const LevelManager* level = LevelManager::Instance();
   VIPSlot = level && level->pickupSlotManager ? level->pickupSlotManager->GetVIPSlot() : nullptr;
-  if (Object* jetpack = ObjectPool::Instance().GetObjectFromPool(JetPackController::kPoolName)) {
+  if (Object* jetpack = ObjectPool::Instance().GetObjectFromPool(Contanst::PoolObjectName::JetPack)) {
     jetPackController = jetpack->Get<JetPackController>();
     if (SpawnJetTrans) jetpack->SetPosition(SpawnJetTrans->Position());
     jetpack->SetActive(true);

@@ -7,7 +7,6 @@
 #include "game/art/models/car_models.h"
 #include "game/puzzle/boosters/booster_controller.h"
 #include "game/puzzle/boosters/booster_ui.h"
-#include "game/puzzle/boosters/jet_pack_controller.h"
 
 namespace {
 

@@ -28,8 +28,6 @@ class ParticleController : public Component {
 
 class JetPackController : public Component {
  public:
-  static constexpr const char* kPoolName = "JetPack";
-
   void StartAnim(CarController& car, Slot& slot, Object& endTrans, Callback finish);
   void SetPosition(float x, float y, float z) { GetObject().SetPosition({x, y, z}); }
   void ReturnToPool();
