@@ -10,25 +10,41 @@ namespace {
 
 using namespace levels;
 
-TEST(LayoutTest, AFootprintIsMetByRaysAndOverlapsOnlyWhatItTouches) {
+TEST(LayoutTest, AFootprintOverlapsOnlyWhatItTouches) {
   const Footprint car{{0, 0}, 0, 2.6f, 1.5f};
-  struct Case {
-    Vec2 origin, direction;
-    std::optional<float> hit;
-  };
-  for (const Case& each : {Case{{-5, 0}, {1, 0}, 3.7f}, Case{{-5, 1}, {1, 0}, std::nullopt},
-                           Case{{0, 5}, {0, -1}, 4.25f}, Case{{5, 0}, {1, 0}, std::nullopt}}) {
-    const auto hit = car.Hit(each.origin, each.direction);
-    ASSERT_EQ(hit.has_value(), each.hit.has_value()) << each.origin.x << "," << each.origin.y;
-    if (hit) {
-      EXPECT_NEAR(*hit, *each.hit, 1e-4f);
-    }
-  }
   EXPECT_TRUE(car.Overlaps({{2.5f, 0}, 0, 2.6f, 1.5f}, 0));
   EXPECT_FALSE(car.Overlaps({{2.7f, 0}, 0, 2.6f, 1.5f}, 0));
   // Turned a quarter, the neighbour's length runs across the car's.
   EXPECT_FALSE(car.Overlaps({{2.2f, 0}, 90, 2.6f, 1.5f}, 0));
   EXPECT_TRUE(car.Overlaps({{2.2f, 0}, 90, 2.6f, 1.5f}, 0.2f));
+}
+
+// The lot judges a car by the game's rule: a piece in the way only counts before the road, and a car may turn about
+// within its own box.
+TEST(LayoutTest, ACarOnTheLotLeavesWhenItsRoadComesBeforeEveryPieceInItsWay) {
+  Lot lot;
+  const Footprint car{{0, 0}, 0, 2.6f, 1.5f};
+  lot.Stand(car);
+  EXPECT_TRUE(lot.CanLeave(car));
+  const int ahead = lot.Stand({{5, 0}, 90, 2.6f, 1.5f});
+  EXPECT_FALSE(lot.CanLeave(car));
+  EXPECT_FALSE(lot.NothingAhead(car));
+  EXPECT_TRUE(lot.CanLeave({{0, 0}, 180, 2.6f, 1.5f}));
+  // Off to one side, the piece still meets a side ray.
+  lot.TakeOff(ahead);
+  lot.Stand({{5, 1.3f}, 0, 2.6f, 1.5f});
+  EXPECT_FALSE(lot.CanLeave(car));
+  EXPECT_TRUE(lot.CanLeave({{0, -0.5f}, 0, 2.6f, 1.5f}));
+  // Past the road, a piece is in nobody's way.
+  const Footprint nearTheRoad{{8, -6}, 0, 2.6f, 1.5f};
+  lot.Stand({{16, -6}, 0, 2.6f, 1.5f});
+  EXPECT_TRUE(lot.CanLeave(nearTheRoad));
+  EXPECT_FALSE(lot.NothingAhead(nearTheRoad));
+  // Facing a corner of the ring from far inside, the rays run out before any road.
+  const Footprint corner{{-10.5f, -11}, 315, 2.6f, 1.5f};
+  EXPECT_FALSE(lot.FacesARoad(corner));
+  EXPECT_FALSE(lot.CanLeave(corner));
+  EXPECT_TRUE(lot.FacesARoad({{-10.5f, -11}, 135, 2.6f, 1.5f}));
 }
 
 TEST(LayoutTest, APeeledPileLeavesInItsOrderEachCarClearOfThoseAfterIt) {
@@ -44,10 +60,14 @@ TEST(LayoutTest, APeeledPileLeavesInItsOrderEachCarClearOfThoseAfterIt) {
     ASSERT_TRUE(order) << ShapeName(shape);
     ASSERT_EQ(order->size(), cars.size());
     for (std::size_t k = 0; k < order->size(); ++k) {
+      Lot lot;
       std::vector<const Footprint*> after;
-      for (std::size_t later = k + 1; later < order->size(); ++later) after.push_back(&cars[(*order)[later]].body);
+      for (std::size_t later = k + 1; later < order->size(); ++later) {
+        after.push_back(&cars[(*order)[later]].body);
+        lot.Stand(*after.back());
+      }
       const Footprint& car = cars[(*order)[k]].body;
-      EXPECT_TRUE(IsClear(car, after) && RayMeetsRoad(car)) << ShapeName(shape) << " step " << k;
+      EXPECT_TRUE(lot.CanLeave(car)) << ShapeName(shape) << " step " << k;
       for (const Footprint* other : after) EXPECT_FALSE(car.Overlaps(*other, 0)) << ShapeName(shape);
     }
   }

@@ -156,6 +156,9 @@ std::optional<Footprint> PlaceGarage(const std::vector<ParkedCar>& cars, const s
   float bestScore = 0;
   Vec2 middle{0};
   for (const ParkedCar& car : cars) middle += car.body.center / float(cars.size());
+  Lot lot;
+  for (const ParkedCar& car : cars) lot.Stand(car.body);
+  for (const Footprint& other : others) lot.Stand(other);
   for (const float heading : {90.f, 180.f, 0.f}) {
     for (float x = -kRoomX; x <= kRoomX; x += 0.5f) {
       for (float z = -kRoomZ * 1.6f; z <= kRoomZ; z += 0.5f) {
@@ -166,10 +169,7 @@ std::optional<Footprint> PlaceGarage(const std::vector<ParkedCar>& cars, const s
                  std::ranges::any_of(others, [&](const Footprint& other) { return other.Overlaps(piece, 0.35f); });
         };
         if (clashes(garage) || clashes(waiting)) continue;
-        std::vector<const Footprint*> standing;
-        for (const ParkedCar& car : cars) standing.push_back(&car.body);
-        for (const Footprint& other : others) standing.push_back(&other);
-        if (!IsClear(waiting, standing)) continue;
+        if (!lot.NothingAhead(waiting)) continue;
         const float score = glm::length(garage.center - middle);
         if (best && score >= bestScore) continue;
         std::vector<Footprint> all = BodiesOf(cars);
@@ -300,7 +300,8 @@ std::optional<LevelFiles> MakeLevel(const LevelPlan& plan, std::uint64_t seed) {
     PlaceLikeTheBoard(pieces);
     if (belt) belt = fixtures.front().body;
     if (garage) garage = fixtures[belt ? 1 : 0].body;
-    if (garage && !RayMeetsRoad(WaitingPlace(*garage))) return MakeLevel(Without(plan, &LevelPlan::garageCars), seed);
+    if (garage && !Lot().FacesARoad(WaitingPlace(*garage)))
+      return MakeLevel(Without(plan, &LevelPlan::garageCars), seed);
     const auto peeled = Peel(cars, fixtures, random, plan.spread);
     if (!peeled) continue;
 

@@ -83,11 +83,12 @@ LevelFacts FactsOf(int level, const SubLevelConfig& subLevel, const std::string&
   std::vector<Footprint*> pieces;
   for (Footprint& car : parked) pieces.push_back(&car);
   if (facts.garages == 0 && facts.conveyors == 0) PlaceLikeTheBoard(pieces);
+  const Lot lot;
   for (std::size_t i = 0; i < parked.size(); ++i) {
     for (std::size_t j = i + 1; j < parked.size(); ++j) {
       if (parked[i].Overlaps(parked[j], 0)) facts.faults.push_back(fmt::format("cars {} and {} overlap", i, j));
     }
-    if (facts.garages == 0 && facts.conveyors == 0 && !RayMeetsRoad(parked[i])) {
+    if (facts.garages == 0 && facts.conveyors == 0 && !lot.FacesARoad(parked[i])) {
       facts.faults.push_back(fmt::format("car {} faces away from every road", i));
     }
   }

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/physics/box_collider.h"
 #include "game/puzzle/board/board_layout.h"
+#include "game/puzzle/board/board_scene.h"
+#include "game/puzzle/cars/way_out.h"
 
 namespace levels {
 
@@ -124,26 +127,6 @@ bool Footprint::Overlaps(const Footprint& other, float clearance) const {
   return true;
 }
 
-std::optional<float> Footprint::Hit(Vec2 origin, Vec2 direction) const {
-  // In the box's own frame the box is axis-aligned.
-  const Vec2 f = Forward(), side{-f.y, f.x};
-  const Vec2 o{glm::dot(origin - center, f), glm::dot(origin - center, side)};
-  const Vec2 d{glm::dot(direction, f), glm::dot(direction, side)};
-  const Vec2 half{length / 2, width / 2};
-  float near = -1e9f, far = 1e9f;
-  for (int k = 0; k < 2; ++k) {
-    if (std::abs(d[k]) < 1e-6f) {
-      if (std::abs(o[k]) > half[k]) return std::nullopt;
-      continue;
-    }
-    float t1 = (-half[k] - o[k]) / d[k], t2 = (half[k] - o[k]) / d[k];
-    if (t1 > t2) std::swap(t1, t2);
-    near = std::max(near, t1), far = std::min(far, t2);
-  }
-  if (near > far || far < 0) return std::nullopt;
-  return std::max(near, 0.f);
-}
-
 const char* ShapeName(Shape shape) {
   static constexpr const char* kNames[] = {"grid",  "rows", "blocks", "ring",     "spiral",
                                            "heart", "fish", "paw",    "diagonal", "diamond"};
@@ -217,29 +200,36 @@ void PlaceLikeTheBoard(const std::vector<Footprint*>& pieces) {
   for (Footprint* piece : pieces) piece->center += shift;
 }
 
-bool RayMeetsRoad(const Footprint& car) {
-  const Vec2 from = car.center, along = car.Forward();
-  // The lanes' middle lines; the ray must reach one of them with room to spare.
-  float distance = 1e9f;
-  for (int k = 0; k < 2; ++k) {
-    if (std::abs(along[k]) < 1e-6f) continue;
-    const float line = along[k] > 0 ? kLaneHalf[k] : -kLaneHalf[k];
-    distance = std::min(distance, (line - from[k]) / along[k]);
-  }
-  return distance < kRayDistance - 1;
+namespace {
+
+CarRays RaysOf(const Footprint& car) { return ::RaysOf({car.center.x, 0, car.center.y}, car.heading, car.length); }
+
+}  // namespace
+
+Lot::Lot() : world_(std::make_unique<engine::World>(engine::Platform{})) {
+  Object& roads = world_->Create("Roads");
+  BuildRoads(roads, roads.Add<RoadMap>());
 }
 
-bool IsClear(const Footprint& car, const std::vector<const Footprint*>& others) {
-  const Vec2 along = car.Forward(), side{-along.y, along.x};
-  for (const float offset : {0.f, kCarRaySide, -kCarRaySide}) {
-    const Vec2 origin = car.Nose() + side * offset;
-    for (const Footprint* other : others) {
-      if (other == &car) continue;
-      if (const auto hit = other->Hit(origin, along); hit && *hit < kRayDistance) return false;
-    }
-  }
-  return true;
+Lot::~Lot() = default;
+
+int Lot::Stand(const Footprint& piece) {
+  Object& box = world_->Create("Piece");
+  box.layer = kObstacleLayer;
+  box.SetPosition({piece.center.x, 0, piece.center.y});
+  box.SetEulerAngles({0, piece.heading, 0});
+  box.Add<BoxCollider>(Vec3(piece.length, kCarHeight, piece.width), Vec3(0, kCarHeight / 2, 0));
+  pieces_.push_back(&box);
+  return int(pieces_.size()) - 1;
 }
+
+void Lot::TakeOff(int piece) { pieces_.at(std::size_t(piece))->SetActive(false); }
+
+bool Lot::CanLeave(const Footprint& car) const { return WayIsOpen(RaysOf(car)); }
+
+bool Lot::FacesARoad(const Footprint& car) const { return FindRoad(RaysOf(car)).has_value(); }
+
+bool Lot::NothingAhead(const Footprint& car) const { return !FirstObstacle(RaysOf(car)); }
 
 std::optional<std::vector<int>> Peel(std::vector<ParkedCar>& cars, const std::vector<Fixture>& fixtures,
                                      engine::Random& random, float spread) {
@@ -248,10 +238,11 @@ std::optional<std::vector<int>> Peel(std::vector<ParkedCar>& cars, const std::ve
   // The step at which each car first had a clear way.
   std::vector<int> clearSince(cars.size(), -1);
   std::vector<int> order;
+  Lot lot;
+  std::vector<int> standing;
+  for (const ParkedCar& car : cars) standing.push_back(lot.Stand(car.body));
+  for (const Fixture& fixture : fixtures) lot.Stand(fixture.body);
   for (int step = 0; !pile.empty(); ++step) {
-    std::vector<const Footprint*> standing;
-    for (int i : pile) standing.push_back(&cars[std::size_t(i)].body);
-    for (const Fixture& fixture : fixtures) standing.push_back(&fixture.body);
     struct Choice {
       int car;
       float heading;
@@ -260,10 +251,9 @@ std::optional<std::vector<int>> Peel(std::vector<ParkedCar>& cars, const std::ve
     for (int i : pile) {
       Footprint body = cars[std::size_t(i)].body;
       for (const float turn : {0.f, 180.f}) {
+        // Turned about, the car keeps its box.
         body.heading = std::fmod(cars[std::size_t(i)].body.heading + turn, 360.f);
-        std::vector<const Footprint*> others = standing;
-        std::erase(others, &cars[std::size_t(i)].body);
-        if (RayMeetsRoad(body) && IsClear(body, others)) choices.push_back({i, body.heading});
+        if (lot.CanLeave(body)) choices.push_back({i, body.heading});
       }
     }
     if (choices.empty()) return std::nullopt;
@@ -281,6 +271,7 @@ std::optional<std::vector<int>> Peel(std::vector<ParkedCar>& cars, const std::ve
     }
     cars[std::size_t(chosen.car)].body.heading = chosen.heading;
     order.push_back(chosen.car);
+    lot.TakeOff(standing[std::size_t(chosen.car)]);
     std::erase(pile, chosen.car);
   }
   return order;

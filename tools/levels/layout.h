@@ -2,12 +2,14 @@
 // middle at zero, the cats toward +z), as the map builder will place them.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/math.h"
 #include "engine/random.h"
+#include "engine/scene/world.h"
 #include "game/constants/enums.h"
 
 namespace levels {
@@ -25,8 +27,6 @@ struct Footprint {
   // The point at which its nose stands.
   Vec2 Nose() const { return center + Forward() * (length / 2); }
   bool Overlaps(const Footprint& other, float clearance) const;
-  // How far along the ray its outline lies; nothing when the ray misses it.
-  std::optional<float> Hit(Vec2 origin, Vec2 direction) const;
 };
 
 // A place that a shape offers: where a car may stand and the axis along which it may face either way.
@@ -54,10 +54,31 @@ struct ParkedCar {
 // Moves every footprint as the map builder does: centred across the lot, hanging from its far edge.
 void PlaceLikeTheBoard(const std::vector<Footprint*>& pieces);
 
-// Whether a car facing this way there meets the road within its ray.
-bool RayMeetsRoad(const Footprint& car);
-// No outline meets one of the car's obstacle rays.
-bool IsClear(const Footprint& car, const std::vector<const Footprint*>& others);
+// The lot as the game's rays find it: the game's ring road and a solid box for each piece that stands, in a world of
+// their own, where the game's rule (game/puzzle/cars/way_out.h) judges a car. There is one world at a time, so a lot
+// cannot stand while the game runs.
+class Lot {
+ public:
+  Lot();
+  ~Lot();
+  Lot(const Lot&) = delete;
+  Lot& operator=(const Lot&) = delete;
+
+  // Stands a solid piece until it is taken off; answers its number.
+  int Stand(const Footprint& piece);
+  void TakeOff(int piece);
+
+  // A car that stands there, in its own box or none, would leave at a tap.
+  bool CanLeave(const Footprint& car) const;
+  // Its road ray meets a road.
+  bool FacesARoad(const Footprint& car) const;
+  // Its obstacle rays meet no piece, wherever the road may be.
+  bool NothingAhead(const Footprint& car) const;
+
+ private:
+  std::unique_ptr<engine::World> world_;
+  std::vector<engine::Object*> pieces_;
+};
 
 // Gives each car a heading along its place's axis by taking cars off the pile, each one clear of those still on it
 // and of the fixtures; answers that order, or nothing when the pile cannot be taken apart. With `spread` 0 the cars

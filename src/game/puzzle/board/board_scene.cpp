@@ -35,7 +35,9 @@ void AddWayPoint(Road& road, Vec3 boardPoint) {
   road.listNextWayPointTransform.emplace_back(object.AddChild("WayPoint", boardPoint - object.LocalPosition()));
 }
 
-// The ring road: a car joins the lane that its road ray meets and keeps to it up to the top lane.
+}  // namespace
+
+// A car joins the lane that its road ray meets and keeps to it up to the top lane.
 void BuildRoads(Object& layout, RoadMap& map) {
   const float sideLength = 2 * kLaneHalf.y;
   auto& top = AddRoad<RoadTop>(layout, "RoadTop", RoadType::RoadTop, {0, 0, kLaneHalf.y},
@@ -57,6 +59,8 @@ void BuildRoads(Object& layout, RoadMap& map) {
   bottom.listNextRoad = {left, right};
   map.topRoad = top;
 }
+
+namespace {
 
 Template RoadLayout(int layout) {
   return [layout](Object& object) {

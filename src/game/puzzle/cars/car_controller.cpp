@@ -122,76 +122,48 @@ void CarController::ReturnPassengerToPool() {
 
 // Rays and the tap test.
 
-std::optional<CarController::RoadHit> CarController::IsHitRoad() const {
-  if (!CheckRoadRayCastTrans) return std::nullopt;
-  const Ray ray{CheckRoadRayCastTrans->Position(), GetObject().Right()};
-  const auto hit = engine::Raycast(ray, rayDistance, movementData.roadlayerMask);
-  if (!hit || !hit->object || hit->object->tag != TagDefine::Road) return std::nullopt;
-  Road* road = hit->object->GetInParent<Road>();
-  if (!road) return std::nullopt;
-  return RoadHit{hit->point, road};
-}
-
-std::optional<CarController::Hit> CarController::IsHitObstacle() const {
-  std::optional<Hit> nearest;
-  float nearestDistance = 0;
+CarRays CarController::Rays() const {
+  CarRays rays{.position = Position(),
+               .forward = GetObject().Right(),
+               .roadMask = movementData.roadlayerMask,
+               .obstacleMask = movementData.obstacleLayerMask};
+  if (CheckRoadRayCastTrans) rays.road = CheckRoadRayCastTrans->Position();
   for (const auto& origin : CheckCarRayCastTrans) {
-    if (!origin) continue;
-    const Ray ray{origin->Position(), GetObject().Right()};
-    const auto hit = engine::Raycast(ray, rayDistance, movementData.obstacleLayerMask);
-    if (!hit) continue;
-    const float distance = Utils::CalculateABDistance(ray.origin, hit->point);
-    if (!nearest || distance < nearestDistance) {
-      nearest = Hit{hit->point, hit->object};
-      nearestDistance = distance;
-    }
+    if (origin) rays.obstacles.push_back(origin->Position());
   }
-  return nearest;
+  return rays;
 }
 
-bool CarController::IsCanNotMove() { return IsHitObstacle().has_value(); }
+bool CarController::IsCanNotMove() { return FirstObstacle(Rays()).has_value(); }
 
-bool CarController::RoadComesFirst(Vec3 road, const std::optional<Hit>& obstacle) const {
-  return !obstacle || Utils::IsPointBetweenFast(Position(), obstacle->point, road);
-}
-
-bool CarController::CanLeave() const {
-  if (!TakesTaps()) return false;
-  const auto road = IsHitRoad();
-  return road && RoadComesFirst(road->point, IsHitObstacle());
-}
+bool CarController::CanLeave() const { return TakesTaps() && WayIsOpen(Rays()); }
 
 std::vector<CarController*> CarController::CarsInTheWay() const {
-  const auto road = IsHitRoad();
   std::vector<CarController*> inTheWay;
-  for (const auto& origin : CheckCarRayCastTrans) {
-    if (!origin) continue;
-    const Ray ray{origin->Position(), GetObject().Right()};
-    for (const RayHit& hit : RaycastAll(ray, rayDistance, movementData.obstacleLayerMask)) {
-      if (road && RoadComesFirst(road->point, Hit{hit.point, hit.object})) break;
-      CarController* other = hit.object ? hit.object->GetInParent<CarController>() : nullptr;
-      if (other && other != this && std::ranges::count(inTheWay, other) == 0) inTheWay.push_back(other);
-    }
+  for (const Ref<Object>& object : InTheWay(Rays())) {
+    CarController* other = object ? object->GetInParent<CarController>() : nullptr;
+    if (other && other != this && std::ranges::count(inTheWay, other) == 0) inTheWay.push_back(other);
   }
   return inTheWay;
 }
 
 bool CarController::CheckIsCanMove() {
   if (!TakesTaps()) return false;
-  const auto road = IsHitRoad();
-  const auto obstacle = IsHitObstacle();
+  const CarRays rays = Rays();
+  const auto road = FindRoad(rays);
+  const auto obstacle = FirstObstacle(rays);
   // Without a road ahead there is no route: such a car stays where it is.
   if (road) {
     hitPoint = road->point;
     currentRoad = road->road;
-    if (RoadComesFirst(road->point, obstacle)) return true;
+    if (RoadComesFirst(rays, road->point, obstacle)) return true;
   }
   if (obstacle) AnimColliWithObstacle(*obstacle);
   return false;
 }
 
 // The bump runs in the body's own space, so that a car moved meanwhile takes its body along.
-void CarController::AnimColliWithObstacle(const Hit& obstacle) {
+void CarController::AnimColliWithObstacle(const Obstacle& obstacle) {
   if (!Root || !CheckRoadRayCastTrans) return;
   carHitPoint = obstacle.point;
   newPoint = Utils::ProjectPointOntoLine3D(Root->Position(), CheckRoadRayCastTrans->Position(), carHitPoint);

@@ -11,6 +11,7 @@
 #include "framework/prelude.h"
 #include "game/config/map_data.h"
 #include "game/puzzle/board/board_layout.h"
+#include "game/puzzle/cars/way_out.h"
 #include "game/puzzle/level/color_data_sort.h"
 
 namespace GFramework {
@@ -68,7 +69,7 @@ class Vehicle : public Component, public IInteractable, public IMoveable {
 
 class CarController : public Vehicle {
  public:
-  static constexpr float rayDistance = 30;
+  static constexpr float rayDistance = board::kRayDistance;
 
   void Update() override;
 
@@ -135,9 +136,9 @@ class CarController : public Vehicle {
   bool IsMoving() const { return isMoving_; }
   bool IsLeaving() const { return isLeaving_; }
 
-  // Whether a tap would let the car leave now: it takes taps, its road ray meets a road, and the road point comes
-  // before the nearest obstacle. Looking moves nothing: the level's strategies, the driver, the bots and the level
-  // tools ask this, the tap alone asks `CheckIsCanMove`.
+  // Whether a tap would let the car leave now: it takes taps, and its way out is open (way_out.h). Looking moves
+  // nothing: the level's strategies, the driver, the bots and the level tools ask this, the tap alone asks
+  // `CheckIsCanMove`.
   bool CanLeave() const;
   // The cars that its obstacle rays meet before its road point: those that must leave before it can. Fixtures such
   // as a garage may stand in the way too, unlisted.
@@ -160,22 +161,11 @@ class CarController : public Vehicle {
   CarMovementDataConfig movementData;
 
  protected:
-  struct Hit {
-    Vec3 point{0};
-    Ref<Object> object;
-  };
-  struct RoadHit {
-    Vec3 point{0};
-    Ref<Road> road;
-  };
-
   // A car that is still driving out of its garage is not yet on the lot, and a mystery or bumping car takes no tap.
   bool TakesTaps() const { return !isMystery && !blockControl && isInPackingLot; }
-  std::optional<RoadHit> IsHitRoad() const;
-  std::optional<Hit> IsHitObstacle() const;
-  // The road point lies between the car and the nearest obstacle, or no obstacle stands ahead.
-  bool RoadComesFirst(Vec3 road, const std::optional<Hit>& obstacle) const;
-  void AnimColliWithObstacle(const Hit& obstacle);
+  // From where its ray points stand now.
+  CarRays Rays() const;
+  void AnimColliWithObstacle(const Obstacle& obstacle);
   // Ends a bump at once, with the body back in its place.
   void StopBump();
   void DoMove(Vec3 target, float speed, bool turn, Callback next);

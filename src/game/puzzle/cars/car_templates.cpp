@@ -84,12 +84,9 @@ void BuildCar(Object& object, CarType type, ItemColor color) {
 
   Object& root = Unscaled(object, "Root");
   car.Root = root;
-  // The rays start just inside the nose, so that they pass over the car's own box.
-  const float nose = length / 2 - 0.05f;
-  car.CheckRoadRayCastTrans = root.AddChild("RoadRay", {nose, 0.4f, 0});
-  for (float side : {0.f, -board::kCarRaySide, board::kCarRaySide}) {
-    car.CheckCarRayCastTrans.emplace_back(root.AddChild("CarRay", {nose, 0.5f, side}));
-  }
+  const CarRayOrigins rays = RayOriginsOf(length);
+  car.CheckRoadRayCastTrans = root.AddChild("RoadRay", rays.road);
+  for (const Vec3& origin : rays.obstacles) car.CheckCarRayCastTrans.emplace_back(root.AddChild("CarRay", origin));
 
   Object& body = root.AddChild(kBody);
   auto& looks = root.Add<CarBody>();
