@@ -162,8 +162,10 @@ std::string Play(Driver& driver, Bot bot, std::string_view stopAt, Spending* spe
       // Once only, whether the game takes it or not.
       mayRescue = false;
       for (const RescueMove& move : moves) {
+        const int coins = UserDataService::Instance()->Ticket_count();
         if (UseRescue(driver, move)) {
           spending->spent = move.booster;
+          spending->coins = coins - UserDataService::Instance()->Ticket_count();
           break;
         }
       }

@@ -10,8 +10,9 @@
 struct Spending {
   // One booster, from the stock or for coins, once the board would otherwise be lost (ChooseRescue).
   bool oneBooster = false;
-  // The booster that it spent.
+  // The booster that it spent, and the coins it paid for it: none when it came from the stock.
   std::optional<Rescue> spent;
+  int coins = 0;
 };
 
 // "won", "lost" or "stuck" (nothing changed for a minute); or "shown" as soon as `stopAt` opens, when it is named.

@@ -72,6 +72,52 @@ bool IsPastTheLastOrder(const std::string& line) {
   return std::stoi(found[1].str()) > last;
 }
 
+// The economy is measured where its targets stand: the stock of boosters from level 10, once all three are open, to
+// the campaign's last level; the spending of coins from level 15.
+constexpr int kStockFrom = 10;
+constexpr int kStockTo = 100;
+constexpr int kSpendFrom = 15;
+
+int HeldOf(const Visit& visit, std::string_view what) {
+  const auto found = visit.holdings.find(what);
+  return found == visit.holdings.end() ? 0 : found->second;
+}
+
+// What the player names the booster that it spent.
+std::string SpendOf(Rescue booster) {
+  switch (booster) {
+    case Rescue::jetpack:
+      return "JETPACK";
+    case Rescue::sort:
+      return "SORT";
+    case Rescue::shuffle:
+      return "SHUFFLE";
+    case Rescue::extraBay:
+      return "extra bay";
+  }
+  return {};
+}
+
+// At the end of a lost level: takes the revive when it is free, or pays for it when the coins suffice; the coins it
+// cost, or nothing when the player gives up instead.
+std::optional<int> Revive(Driver& driver) {
+  const int price = GameConfigManager::Instance()->GamePlayConfig->RevivePrice;
+  for (float waited = 0; waited < 60; waited += 0.5f) {
+    if (driver.CanPress("ReviveScreen.OnReviveFreeClicked")) {
+      driver.Press("ReviveScreen.OnReviveFreeClicked");
+      return 0;
+    }
+    if (driver.CanPress("ReviveScreen.OnReviveByCoinClicked")) {
+      if (UserDataService::Instance()->Ticket_count() < price) return std::nullopt;
+      driver.Press("ReviveScreen.OnReviveByCoinClicked");
+      return price;
+    }
+    if (driver.CanPress("OutOfSpaceScreen.OnCloseClicked")) driver.Press("OutOfSpaceScreen.OnCloseClicked");
+    driver.Wait(0.5f);
+  }
+  return std::nullopt;
+}
+
 std::map<std::string, int, std::less<>> HoldingsOf(const UserDataService& player) {
   const UserData& record = player.UserData();
   std::map<std::string, int, std::less<>> held;
@@ -129,20 +175,17 @@ void VisitTheTown(Driver& driver) {
 
 std::vector<std::string> EarnedOn(const Visit& visit, const Visit* before) {
   std::vector<std::string> earned;
-  const auto held = [](const Visit* at, const std::string& what) {
-    if (!at) return 0;
-    const auto found = at->holdings.find(what);
-    return found == at->holdings.end() ? 0 : found->second;
-  };
+  const auto held = [](const Visit* at, std::string_view what) { return at ? HeldOf(*at, what) : 0; };
   const bool newTrail = held(&visit, "trail") != held(before, "trail");
   for (const auto& [what, count] : visit.holdings) {
     // Fragments are on their way to something, not yet earned.
     if (what == "trail" || what.ends_with("fragments")) continue;
     const int was = what == "trail step" && newTrail ? 1 : held(before, what);
-    if (count <= was) continue;
+    const int used = int(std::ranges::count(visit.spent, Spend{what, 0}));
+    if (count + used <= was) continue;
     earned.push_back(what.ends_with("stage") || what.ends_with("order") || what.ends_with("step")
                          ? fmt::format("{} {}", what, count)
-                         : fmt::format("{} +{}", what, count - was));
+                         : fmt::format("{} +{}", what, count + used - was));
   }
   return earned;
 }
@@ -155,28 +198,57 @@ std::vector<std::string> EconomyOf(const Playthrough& run) {
                            booster.unlockLevel, booster.price);
   }
   lines.push_back("boosters unlock: " + unlocks);
-  // A player who spends the coins on the cheapest booster that is open, as soon as they suffice.
-  std::vector<int> bought;
-  int purse = 0, lastCoins = 0;
+  const auto inStockWindow = [](const Visit& visit) { return visit.level >= kStockFrom && visit.level <= kStockTo; };
+  for (const BoosterPrice& booster : run.boosters) {
+    std::optional<int> least, most;
+    int earned = 0, fromStock = 0, forCoins = 0;
+    for (std::size_t k = 0; k < run.visits.size(); ++k) {
+      const Visit& visit = run.visits[k];
+      if (!inStockWindow(visit)) continue;
+      const int held = HeldOf(visit, booster.name);
+      least = std::min(least.value_or(held), held);
+      most = std::max(most.value_or(held), held);
+      const int used = int(std::ranges::count(visit.spent, Spend{booster.name, 0}));
+      fromStock += used;
+      forCoins += int(std::ranges::count_if(
+          visit.spent, [&](const Spend& spend) { return spend.on == booster.name && spend.coins > 0; }));
+      earned += std::max(0, held + used - (k == 0 ? 0 : HeldOf(run.visits[k - 1], booster.name)));
+    }
+    if (!least) continue;
+    lines.push_back(
+        fmt::format("{} after levels {} to {}: held {} to {}, earned {}, spent {} from the stock and {} "
+                    "bought with coins",
+                    booster.name, kStockFrom, kStockTo, *least, *most, earned, fromStock, forCoins));
+  }
+  // Where the coins went, and how long they went unspent.
+  std::map<std::string, std::pair<int, int>> uses;
+  std::string spentOn;
+  int dryOfSpending = 0, longestDry = 0, longestDryEnd = 0;
   for (const Visit& visit : run.visits) {
-    purse += visit.coinsEarned - lastCoins;
-    lastCoins = visit.coinsEarned;
-    std::optional<int> cheapest;
-    for (const BoosterPrice& booster : run.boosters) {
-      if (booster.unlockLevel <= visit.level) cheapest = std::min(cheapest.value_or(booster.price), booster.price);
+    int coins = 0;
+    for (const Spend& spend : visit.spent) {
+      if (spend.coins == 0) continue;
+      coins += spend.coins;
+      auto& [count, total] = uses[spend.on];
+      ++count, total += spend.coins;
     }
-    while (cheapest && purse >= *cheapest) {
-      purse -= *cheapest;
-      bought.push_back(visit.level);
-    }
+    if (coins > 0) spentOn += fmt::format(" {}", visit.level);
+    if (visit.level < kSpendFrom) continue;
+    dryOfSpending = coins > 0 ? 0 : dryOfSpending + 1;
+    if (dryOfSpending > longestDry) longestDry = dryOfSpending, longestDryEnd = visit.level;
   }
-  std::string gaps;
-  for (std::size_t k = 1; k < bought.size(); ++k) {
-    if (k < 12 || k + 1 == bought.size()) gaps += fmt::format(" {}", bought[k] - bought[k - 1]);
-    if (k == 12 && bought.size() > 13) gaps += " ...";
+  std::string paid;
+  for (const auto& [on, use] : uses) {
+    paid += fmt::format("{}{} x {} for {} coins", paid.empty() ? "" : ", ", use.first, on, use.second);
   }
-  lines.push_back(fmt::format("coins alone buy {} boosters, the first on level {}; levels between:{}", bought.size(),
-                              bought.empty() ? 0 : bought.front(), gaps));
+  lines.push_back(fmt::format("coins earned {}, held {} at the end; spent on {}",
+                              run.visits.empty() ? 0 : run.visits.back().coinsEarned,
+                              run.visits.empty() ? 0 : run.visits.back().coins, paid.empty() ? "nothing" : paid));
+  lines.push_back("coins spent on levels:" + (spentOn.empty() ? " none" : spentOn));
+  lines.push_back(longestDry == 0 ? fmt::format("from level {} coins are spent on every level", kSpendFrom)
+                                  : fmt::format("from level {} at most {} levels in a row spend no coins (up to level "
+                                                "{})",
+                                                kSpendFrom, longestDry, longestDryEnd));
   for (const char* building : {"School", "Market", "Church"}) {
     const auto level = CompletedOn(run, building);
     lines.push_back(level ? fmt::format("{} complete on level {}", building, *level)
@@ -190,35 +262,12 @@ std::vector<std::string> EconomyOf(const Playthrough& run) {
     const std::vector<std::string> earned = EarnedOn(visit, before);
     dry = earned.empty() ? dry + 1 : 0;
     if (dry > longest) longest = dry, longestEnd = visit.level;
-    const auto trail = visit.holdings.find("trail");
-    if (!trailOpened && trail != visit.holdings.end() && trail->second > 0) trailOpened = visit.level;
-    const auto step = visit.holdings.find("trail step");
-    if (trailOpened && !firstStep && step != visit.holdings.end() && step->second > 1) firstStep = visit.level;
+    if (!trailOpened && HeldOf(visit, "trail") > 0) trailOpened = visit.level;
+    if (trailOpened && !firstStep && HeldOf(visit, "trail step") > 1) firstStep = visit.level;
   }
   lines.push_back(longest == 0 ? "something besides coins is earned on every level"
                                : fmt::format("at most {} levels in a row earn nothing besides coins (up to level {})",
                                              longest, longestEnd));
-  // What a player holds and spends: the stock every five levels, the levels on which coins went, the boosters that
-  // rescued a lost level.
-  std::string stock, coinsSpent, rescues;
-  int spentBefore = 0;
-  for (const Visit& visit : run.visits) {
-    const auto held = [&visit](const char* item) {
-      const auto found = visit.holdings.find(item);
-      return found == visit.holdings.end() ? 0 : found->second;
-    };
-    if (visit.level % 5 == 0) {
-      stock += fmt::format("{}{}: {} coins, SORT {}, SHUFFLE {}, JETPACK {}", stock.empty() ? "" : "; ", visit.level,
-                           visit.coins, held("SORT"), held("SHUFFLE"), held("JETPACK"));
-    }
-    const int spent = visit.coinsEarned - visit.coins;
-    if (spent > spentBefore) coinsSpent += fmt::format(" {}", visit.level);
-    spentBefore = spent;
-    for (const std::string& booster : visit.spent) rescues += fmt::format(" {} {}", visit.level, booster);
-  }
-  lines.push_back("held after every fifth level: " + (stock.empty() ? "-" : stock));
-  lines.push_back("coins spent on levels:" + (coinsSpent.empty() ? " none" : coinsSpent));
-  lines.push_back("boosters spent on a level lost before:" + (rescues.empty() ? " none" : rescues));
   if (!trailOpened) {
     lines.push_back("no trail opened");
   } else {
@@ -266,10 +315,24 @@ Playthrough PlayCampaign(const std::string& assets, int lastLevel, Bot bot, int 
       }
       if (!driver.WaitFor(LevelTakesTaps, 60)) throw DriveError(fmt::format("level {} did not start", visit.level));
       ++visit.tries;
-      // A level lost once is tried again with one booster, as a careful player would.
+      // A careful player spends only on a level that it would otherwise lose, one that it has lost: the revive once
+      // the level ends lost, and from then on one booster a try once the board is lost without it.
       Spending spending{.oneBooster = visit.tries > 1};
-      const std::string outcome = Play(driver, bot, {}, &spending);
-      if (spending.spent) visit.spent.emplace_back(EnumName(*spending.spent));
+      std::string outcome = Play(driver, bot, {}, &spending);
+      const auto note = [&visit](const Spending& spent) {
+        if (spent.spent) visit.spent.push_back({SpendOf(*spent.spent), spent.coins});
+      };
+      note(spending);
+      if (outcome == "lost") {
+        if (const auto paid = Revive(driver)) {
+          visit.spent.push_back({"revive", *paid});
+          if (!driver.WaitFor(LevelTakesTaps, 60))
+            throw DriveError(fmt::format("level {} did not go on after its revive", visit.level));
+          Spending after{.oneBooster = !spending.spent};
+          outcome = Play(driver, bot, {}, &after);
+          note(after);
+        }
+      }
       if (outcome == "stuck") run.faults.push_back(fmt::format("level {} was stuck", visit.level));
       if (outcome == "won") {
         driver.WaitFor([&] { return player.CurrentFakeLevel() > visit.level; }, 10);
@@ -312,22 +375,31 @@ Playthrough PlayCampaign(const std::string& assets, int lastLevel, Bot bot, int 
 }
 
 std::string ReportOf(const Playthrough& run) {
-  std::string report;
+  std::string report =
+      fmt::format("{:>5} | {:>5} | {:>6} | {:>6} | {:>4} | {:>7} | {:>7} | {} | {} | {}\n", "level", "tries", "coins",
+                  "earned", "SORT", "SHUFFLE", "JETPACK", "spent", "earned besides coins", "buildings");
   for (std::size_t k = 0; k < run.visits.size(); ++k) {
     const Visit& visit = run.visits[k];
+    const Visit* before = k == 0 ? nullptr : &run.visits[k - 1];
     std::string earned;
-    for (const std::string& what : EarnedOn(visit, k == 0 ? nullptr : &run.visits[k - 1])) {
-      earned += (earned.empty() ? "" : ", ") + what;
+    for (const std::string& what : EarnedOn(visit, before)) earned += (earned.empty() ? "" : ", ") + what;
+    const auto stock = [&visit](const char* booster) {
+      return std::ranges::count(visit.unlockedBoosters, booster) ? fmt::format("{}", HeldOf(visit, booster))
+                                                                 : std::string("-");
+    };
+    std::string spent;
+    for (const Spend& spend : visit.spent) {
+      spent += fmt::format("{}{} ({})", spent.empty() ? "" : ", ", spend.on,
+                           spend.coins > 0        ? fmt::format("{} coins", spend.coins)
+                           : spend.on == "revive" ? "free"
+                                                  : "stock");
     }
-    std::string boosters;
-    for (const std::string& booster : visit.unlockedBoosters) boosters += " " + booster;
-    for (const std::string& spent : visit.spent) boosters += fmt::format(" (spent {})", spent);
     std::string buildings;
     for (const std::string& building : visit.buildings) buildings += (buildings.empty() ? "" : ", ") + building;
-    report += fmt::format("level {:3} won in {} {:5} coins, {:5} earned, boosters:{}; {}; earned: {}\n", visit.level,
-                          visit.tries == 1 ? "one try, " : fmt::format("{} tries,", visit.tries), visit.coins,
-                          visit.coinsEarned, boosters.empty() ? " none" : boosters, buildings,
-                          earned.empty() ? "coins only" : earned);
+    report += fmt::format("{:5} | {:5} | {:6} | {:+6} | {:>4} | {:>7} | {:>7} | {} | {} | {}\n", visit.level,
+                          visit.tries, visit.coins, visit.coinsEarned - (before ? before->coinsEarned : 0),
+                          stock("SORT"), stock("SHUFFLE"), stock("JETPACK"), spent.empty() ? "-" : spent,
+                          earned.empty() ? "-" : earned, buildings);
   }
   for (const std::string& line : EconomyOf(run)) report += line + '\n';
   for (const std::string& fault : run.faults) report += "broken: " + fault + '\n';

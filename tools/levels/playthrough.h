@@ -11,6 +11,14 @@
 
 namespace levels {
 
+// What the player paid for on a level that it would otherwise have lost: a booster ("SORT", "SHUFFLE", "JETPACK",
+// "extra bay") or a "revive", with its coins (none for a booster from the stock or a free revive).
+struct Spend {
+  std::string on;
+  int coins = 0;
+  bool operator==(const Spend&) const = default;
+};
+
 // What the record holds once a level has been won.
 struct Visit {
   int level = 0;
@@ -18,8 +26,9 @@ struct Visit {
   int coins = 0;
   int coinsEarned = 0;
   std::vector<std::string> unlockedBoosters;
-  // What the planner spent on the level, once it had lost it: a booster of its choice on each try after the first.
-  std::vector<std::string> spent;
+  // Once the level has ended lost, a revive when it is free or the coins suffice; and from then on, on each try, a
+  // booster of the planner's choice once the board is lost without one.
+  std::vector<Spend> spent;
   // "School 12 State_Complete", for each building begun.
   std::vector<std::string> buildings;
   // Counts of what a player keeps or reaches besides coins: "SORT", "cards", "School stage", "trail step"...
@@ -52,12 +61,13 @@ std::string ReportOf(const Playthrough& run);
 // are alike byte for byte.
 std::optional<std::string> FirstDifference(const Playthrough& one, const Playthrough& other);
 
-// What the visit has more of than the one before it: "cards +3", "trail step 2".
+// What the visit has more of than the one before it, the boosters that it took from the stock counted back in:
+// "cards +3", "trail step 2".
 std::vector<std::string> EarnedOn(const Visit& visit, const Visit* before);
 
-// The run's economy: when the boosters unlock and how often one could be bought with the coins earned, when each
-// building completes, how long the player goes without earning anything besides coins, and how soon a trail's first
-// step is reached.
+// The run's economy: when the boosters unlock, the stock of each and what was earned and spent of it, where the coins
+// went and how long they went unspent, when each building completes, how long the player goes without earning anything
+// besides coins, and how soon a trail's first step is reached.
 std::vector<std::string> EconomyOf(const Playthrough& run);
 
 }  // namespace levels
