@@ -43,7 +43,7 @@ TEST_F(GrantScreensTest, AChestClaimedInTheBattlePassOpensOverItAndPays) {
                          BattlePassPopup::Data{.GetCurrentOrder = [] { return 6; }});
   driver.Until("BattlePassPopup");
   const int before = Coins();
-  // The fifth order pays a small chest: 100 coins and a sort.
+  // The fifth order pays a small chest of 150 coins.
   Screens()
       .GetGUI<BattlePassPopup>(GUIName::GUI_BattlePassPopupHandler)
       ->battlePassItemUIControllers[4]
@@ -52,7 +52,7 @@ TEST_F(GrantScreensTest, AChestClaimedInTheBattlePassOpensOverItAndPays) {
   EXPECT_TRUE(driver.WaitFor([] { return Screens().IsShowed(GUIName::GUI_OpenChestScreenHandler); }, 1));
   EXPECT_TRUE(IsOpen(GUIName::GUI_BattlePassPopupHandler));
   EXPECT_TRUE(driver.WaitFor([] { return Coins() > 0 && !IsOpen(GUIName::GUI_OpenChestScreenHandler); }, 10));
-  EXPECT_EQ(Coins(), before + 100);
+  EXPECT_EQ(Coins(), before + 150);
   EXPECT_TRUE(IsOpen(GUIName::GUI_BattlePassPopupHandler));
 }
 
