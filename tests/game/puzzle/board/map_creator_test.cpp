@@ -10,6 +10,7 @@
 #include "game/puzzle/board/board_scene.h"
 #include "game/puzzle/cars/car_body.h"
 #include "game/puzzle/cars/car_controller.h"
+#include "game/puzzle/cars/conveyor_controller.h"
 #include "game/puzzle/lines/passenger_controller.h"
 #include "support/world_test.h"
 
@@ -79,6 +80,50 @@ TEST_F(MapCreatorTest, CarsWithoutATypeOrAColourAreLeftOut) {
   EXPECT_EQ(creator.GetTotalCar(), 1);
   ASSERT_EQ(creator.GetListCar().size(), 1u);
   EXPECT_EQ(creator.GetListCar()[0]->Data().CarColor(), ItemColor::Green);
+}
+
+// The ground takes the road layout that the sub-level names from the config, and the belts are the config's special
+// kind on any layout but the park. A layout that the config lacks is said, and the first one stands in.
+TEST_F(MapCreatorTest, TheRoadLayoutAndTheBeltsAreTheConfigsForTheSubLevelsRoadMap) {
+  const auto marked = [](Template build, std::string mark) -> Template {
+    return [build = std::move(build), mark = std::move(mark)](Object& object) {
+      build(object);
+      object.AddChild(mark);
+    };
+  };
+  GameConfigManager& config = *GameConfigManager::Instance();
+  auto roads = std::make_shared<RoadMapConfig>(*config.RoadMapConfig);
+  std::erase_if(roads->roadMap_SOs, [](const RoadMap_SO& row) { return row.RoadMapDefine() == RoadMapDefine::Road_3; });
+  for (auto& row : roads->roadMap_SOs) row.RoadMapTrans = marked(row.RoadMapTrans, EnumName(row.RoadMapDefine()));
+  auto belts = std::make_shared<ConveyorPrefabConfig>(*config.ConveyorPrefabConfig);
+  for (auto& row : belts->conveyorPrefabDatas)
+    row.ConveyorPrefab = marked(row.ConveyorPrefab, EnumName(row.ConveyorType));
+  config.RoadMapConfig = roads;
+  config.ConveyorPrefabConfig = belts;
+
+  struct Case {
+    RoadMapDefine road;
+    const char *layout, *belt;
+  };
+  for (const auto& [road, layout, belt] :
+       {Case{RoadMapDefine::Road_Default, "Road_Default", "Default"}, Case{RoadMapDefine::Road_2, "Road_2", "Specical"},
+        Case{RoadMapDefine::Road_3, "Road_Default", "Specical"}}) {
+    SubLevelConfig subLevel;
+    subLevel.RoadMapID = road;
+    MapCreator& creator = *parts.mapCreator;
+    const MapData map = MapData()
+                            .WithCarDatas({Car(CarType::Car_4_seat, ItemColor::Red, 0, 0)})
+                            .WithConveyorDatas({ConveyorData().SetGarageId("C1").WithMovingDirection(1)});
+    creator.StartRoutine(creator.Init(subLevel, map));
+    Frames(2);
+    Object* ground = creator.GetMapBackGround()->GetObject().Find("RoadMap");
+    Object* conveyor = creator.CarContainerTrans().Find("Conveyor_C1");
+    ASSERT_TRUE(ground && conveyor);
+    EXPECT_TRUE(ground->Find(layout)) << EnumName(road);
+    EXPECT_TRUE(conveyor->Find(belt)) << EnumName(road);
+    conveyor->DestroyImmediate();
+  }
+  EXPECT_THAT(log, testing::Contains("[Error] No road map Road_3: the first is used"));
 }
 
 TEST_F(MapCreatorTest, ABoardOfOneCarHasNothingToShuffle) {

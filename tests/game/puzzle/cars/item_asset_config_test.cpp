@@ -69,7 +69,9 @@ TEST_F(ItemAssetConfigTest, EmojiComeFromTheGroupOfTheirKind) {
     for (int i = 0; i < 200; ++i) seen.insert(config.EmojiConfig->GetGetRandomEmojiAnimS0(type)->emojiName);
     EXPECT_EQ(seen.size(), 4u);
   }
-  EXPECT_FALSE(config.EmojiConfig->GetGetRandomEmojiAnimS0(EmojiType(9)));
+  const EmojiConfig onlyCross{{config.EmojiConfig->ListGroupEmoji[0]}, {}};
+  EXPECT_FALSE(onlyCross.GetGetRandomEmojiAnimS0(EmojiType::HappyExpression));
+  EXPECT_EQ(log.back(), "---> can not find this group with type: HappyExpression");
 }
 
 TEST_F(ItemAssetConfigTest, ABubbleKeepsItsPictureWhenGivenNothingAndGoesBackToItsPoolWhenItsPopEnds) {
