@@ -1,6 +1,7 @@
 // The town built by playing: won levels of red cars raise the school, and then their red cats fill its battle pass.
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/label.h"
 #include "framework/screens/gui_manager.h"
 #include "game/city/building_config.h"
 #include "game/city/city_building_manager.h"
@@ -97,12 +98,15 @@ TEST_F(CityPlayTest, WonLevelsBuildTheSchoolAndThenFillItsBattlePass) {
   EXPECT_EQ(School().contentData.contentOrder, 4);
   ASSERT_TRUE(RunUntil([] { return GUIManagerBase::instance()->IsShowed(GUIName::GUI_BattlePassPopupHandler); }, 20));
   Pass(1);
+  const BattlePassPopup& pass =
+      *GUIManagerBase::instance()->GetGUI<BattlePassPopup>(GUIName::GUI_BattlePassPopupHandler);
+  // It stands at order 4, and says how it got there in one go.
+  EXPECT_EQ(pass.ProgressTargetTxt->Text(), "4");
+  EXPECT_TRUE(pass.CompletedTxt->IsActiveAndEnabled());
+  EXPECT_EQ(pass.CompletedTxt->Text(), "Your last win completed Lv 1 to 3 of the pass!");
   const int coins = UserDataService::Instance()->Ticket_count();
   // The list stands at the current order, past the first, whose claim a touch reaches once the list is scrolled back.
-  const auto& first = *GUIManagerBase::instance()
-                           ->GetGUI<BattlePassPopup>(GUIName::GUI_BattlePassPopupHandler)
-                           ->battlePassItemUIControllers[0]
-                           ->normalItem;
+  const auto& first = *pass.battlePassItemUIControllers[0]->normalItem;
   EXPECT_FALSE(IsReachable(*first.claimButton));
   ScrollIntoView(*first.claimButton);
   Press("BattlePassItemNormalUI.OnClaimClicked");

@@ -104,6 +104,7 @@ bool BattlePassPopup::Show(const GUIParameter& parameter) {
   isComplete = UserDataService::Instance()->IsBattlePassCompleteOrder(currentOrder);
   currentFragment = isComplete ? targetFragment : (data.GetCurrentFragment ? data.GetCurrentFragment() : 0);
   UpdateSlider();
+  ShowOrdersCompleted(data.GetOrdersCompletedByVisit ? data.GetOrdersCompletedByVisit() : std::vector<int>{});
   if (!battlePassConfig) battlePassConfig = GameConfigManager::Instance()->BattlePassConfig;
   Refresh();
   const bool shown = GUIBase::Show(parameter);
@@ -118,6 +119,14 @@ void BattlePassPopup::UpdateSlider() {
   ProgressSlider->SetValue(float(currentFragment) / float(targetFragment));
   ProgressTxt->SetText(fmt::format("{0}/{1}", currentFragment, targetFragment));
   ProgressTargetTxt->SetText(fmt::format("{0}", currentOrder));
+}
+
+void BattlePassPopup::ShowOrdersCompleted(const std::vector<int>& orders) {
+  CompletedTxt->GetObject().SetActive(!orders.empty());
+  if (orders.empty()) return;
+  CompletedTxt->SetText(orders.size() == 1 ? fmt::format("Your last win completed Lv {} of the pass!", orders.front())
+                                           : fmt::format("Your last win completed Lv {} to {} of the pass!",
+                                                         orders.front(), orders.back()));
 }
 
 void BattlePassPopup::Refresh() {
@@ -168,13 +177,14 @@ void BuildBattlePassPopup(BattlePassPopup& screen) {
   const ui::Node bar = ui::ProgressBar(head, theme::Green, 640, 70).At(60, 0);
   screen.ProgressSlider = bar;
   screen.ProgressTxt = bar;
+  screen.CompletedTxt = ui::CreamText(popup, "", 34).Size(860, 44).At(anchor::kTop, 0, -278);
   const ui::Node buy =
-      ui::TrackHeads(ui::Box(popup, 860, 124).At(anchor::kTop, 0, -322), ON_CLICK(screen, OnBuyBattlePassVipClicked));
+      ui::TrackHeads(ui::Box(popup, 860, 124).At(anchor::kTop, 0, -366), ON_CLICK(screen, OnBuyBattlePassVipClicked));
   screen.BuyBattlePassVipButton = buy;
   screen.BattlePassVipPrice = buy;
 
-  // 900 x 900 on a screen of the usual height, and taller on a tall one.
-  const ui::Node window = ui::Layer(popup, {70, 394, 70, 76});
+  // 900 x 856 on a screen of the usual height, and taller on a tall one.
+  const ui::Node window = ui::Layer(popup, {70, 438, 70, 76});
   const ui::Node list = ui::ScrollList(window, 14, 10);
   screen.scrollRect = window.GetObject().GetInChildren<ScrollView>();
   for (int order = 1; order <= 30; ++order) {

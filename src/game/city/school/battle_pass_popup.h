@@ -75,6 +75,8 @@ class BattlePassPopup : public GUIBase {
     std::function<int()> GetCurrentFragment;
     std::function<int()> GetTargetFragment;
     std::function<int()> GetMaxContentOrder;
+    // The orders that the fragments of the last visit completed, in order; empty when they completed none.
+    std::function<std::vector<int>()> GetOrdersCompletedByVisit;
   };
 
   bool Show(const GUIParameter& parameter) override;
@@ -90,6 +92,8 @@ class BattlePassPopup : public GUIBase {
   Ref<engine::Slider> ProgressSlider;
   Ref<engine::Label> ProgressTxt;
   Ref<engine::Label> ProgressTargetTxt;
+  // Says which orders the last win completed, so that a bar several orders on is explained.
+  Ref<engine::Label> CompletedTxt;
   Ref<engine::Label> BattlePassVipPrice;
   Ref<Object> BuyBattlePassVipButton;
   Ref<engine::ScrollView> scrollRect;
@@ -98,6 +102,7 @@ class BattlePassPopup : public GUIBase {
  private:
   void OnPurchasedSuccess(const std::string& productId);
   void OnPurchasedFail(const std::string& productId, const std::string& reason);
+  void ShowOrdersCompleted(const std::vector<int>& orders);
 
   Data data;
   int currentFragment = 0;

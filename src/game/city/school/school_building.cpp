@@ -16,6 +16,9 @@ std::any SchoolBuilding::GetContentDataShow() {
   data.GetCurrentFragment = [self = Ref(*this)] { return self ? self->GetCurrentFragment() : 0; };
   data.GetTargetFragment = [self = Ref(*this)] { return self ? self->GetTargetFragment() : 1; };
   data.GetMaxContentOrder = [self = Ref(*this)] { return self ? self->GetMaxContentOrder() : 1; };
+  data.GetOrdersCompletedByVisit = [self = Ref(*this)] {
+    return self ? self->ordersCompletedByVisit : std::vector<int>{};
+  };
   return data;
 }
 
@@ -58,6 +61,7 @@ void SchoolBuilding::CheckReward() {
   const BattlePassProgress progress =
       FillOrders(*battlePassConfig, currentContentOrder, currentFragment, frangmentColleted);
   listReward.clear();
+  ordersCompletedByVisit = progress.completed;
   for (int order : progress.completed) {
     listReward.push_back(GetBattlePassReward(order));
     player.CompleteBattlePassOrder(order);

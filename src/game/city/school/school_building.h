@@ -32,6 +32,8 @@ class SchoolBuilding : public BuildingBase {
   int maxOrder = 0;
   const BattlePassRewardData* currentBattlePassReward = nullptr;
   std::vector<BattlePassRewardData> listReward;
+  // Those of this visit, which the popup names.
+  std::vector<int> ordersCompletedByVisit;
   BattlePassPopup::Data data;
 };
 
