@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "framework/storage/config_reader.h"
 #include "game/config/map_data.h"
 #include "levels/checks.h"
@@ -48,16 +50,25 @@ TEST(LayoutTest, ACarOnTheLotLeavesWhenItsRoadComesBeforeEveryPieceInItsWay) {
 }
 
 TEST(LayoutTest, APeeledPileLeavesInItsOrderEachCarClearOfThoseAfterIt) {
-  for (const Shape shape : {Shape::Grid, Shape::Blocks, Shape::Spiral, Shape::Diagonal, Shape::Paw}) {
+  struct Case {
+    Shape shape;
+    Mix mix;
+  };
+  for (const auto& [shape, mix] :
+       {Case{Shape::Grid, Mix::Plain}, Case{Shape::Blocks, Mix::Plain}, Case{Shape::Spiral, Mix::Plain},
+        Case{Shape::Diagonal, Mix::Plain}, Case{Shape::Paw, Mix::Plain}, Case{Shape::Grid, Mix::Chevron},
+        Case{Shape::Diamond, Mix::Band}, Case{Shape::Heart, Mix::Corners}}) {
+    const std::string name = fmt::format("{} {}", ShapeName(shape), MixName(mix));
     std::vector<ParkedCar> cars;
-    for (const Place& place : ShapePlaces(shape, 24, 100)) cars.push_back({{place.center, place.axis, 2.6f, 1.5f}});
-    ASSERT_EQ(cars.size(), 24u) << ShapeName(shape);
+    for (const Place& place : ShapePlaces(shape, mix, 24, 100))
+      cars.push_back({{place.center, place.axis, 2.6f, 1.5f}});
+    ASSERT_EQ(cars.size(), 24u) << name;
     std::vector<Footprint*> pieces;
     for (ParkedCar& car : cars) pieces.push_back(&car.body);
     PlaceLikeTheBoard(pieces);
     engine::Random random(3);
     const auto order = Peel(cars, {}, random, 0.5f);
-    ASSERT_TRUE(order) << ShapeName(shape);
+    ASSERT_TRUE(order) << name;
     ASSERT_EQ(order->size(), cars.size());
     for (std::size_t k = 0; k < order->size(); ++k) {
       Lot lot;
@@ -67,10 +78,47 @@ TEST(LayoutTest, APeeledPileLeavesInItsOrderEachCarClearOfThoseAfterIt) {
         lot.Stand(*after.back());
       }
       const Footprint& car = cars[(*order)[k]].body;
-      EXPECT_TRUE(lot.CanLeave(car)) << ShapeName(shape) << " step " << k;
-      for (const Footprint* other : after) EXPECT_FALSE(car.Overlaps(*other, 0)) << ShapeName(shape);
+      EXPECT_TRUE(lot.CanLeave(car)) << name << " step " << k;
+      for (const Footprint* other : after) EXPECT_FALSE(car.Overlaps(*other, 0)) << name;
     }
   }
+}
+
+// Every mix lays diagonals beside straight rows, with room for coaches where it has rows of them, and no two places
+// touch even where the blocks meet; a large pile keeps its mix to the middle rather than dropping it.
+TEST(LayoutTest, AMixedBoardLaysDiagonalsAmongStraightRowsWithoutTouching) {
+  for (int mix = 1; mix < int(Mix::Count); ++mix) {
+    for (const int count : {12, 30, 46}) {
+      const std::string name = fmt::format("{} of {}", count, MixName(Mix(mix)));
+      const std::vector<Place> places = ShapePlaces(Shape::Grid, Mix(mix), count, 100);
+      ASSERT_EQ(int(places.size()), count) << name;
+      const auto diagonal = [](const Place& place) { return int(std::lround(place.axis)) % 90 != 0; };
+      EXPECT_TRUE(std::ranges::any_of(places, diagonal)) << name;
+      EXPECT_FALSE(std::ranges::all_of(places, diagonal)) << name;
+      for (std::size_t i = 0; i < places.size(); ++i) {
+        const auto bodyOf = [](const Place& place) {
+          return Footprint{place.center, place.axis, place.roomy ? 4.4f : 3.3f, 1.5f};
+        };
+        for (std::size_t j = i + 1; j < places.size(); ++j)
+          EXPECT_FALSE(bodyOf(places[i]).Overlaps(bodyOf(places[j]), 0.1f)) << name << ": " << i << ", " << j;
+      }
+    }
+  }
+}
+
+// Boards read as designed when neighbouring levels differ: no ten levels in a row share a shape and a mix, and most
+// boards mix.
+TEST(CampaignTest, NoTenLevelsInARowLookAlike) {
+  int mixed = 0;
+  for (int level = 2; level <= kLevelCount; ++level) {
+    const LevelPlan plan = PlanOf(level);
+    mixed += plan.mix != Mix::Plain;
+    if (level + 9 > kLevelCount) continue;
+    std::set<std::pair<Shape, Mix>> looks;
+    for (int next = level; next < level + 10; ++next) looks.insert({PlanOf(next).shape, PlanOf(next).mix});
+    EXPECT_GE(looks.size(), 8u) << "levels " << level << " to " << level + 9;
+  }
+  EXPECT_GE(mixed, 60);
 }
 
 TEST(CampaignTest, AMadeLevelSeatsEveryCatAndReadsAsAWellFormedMap) {

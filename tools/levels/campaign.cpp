@@ -45,12 +45,14 @@ struct Rung {
   // Colours fewer than the level's own.
   int fewerColors = 0;
 };
-constexpr std::array<int, 4> kLong{0, 0, 0, 100}, kMiddle{0, 30, 70, 0}, kShort{30, 70, 0, 0};
+constexpr std::array<int, 4> kLong{0, 0, 0, 100}, kLongish{0, 0, 50, 50}, kMiddle{0, 30, 70, 0},
+    kShortish{15, 60, 25, 0}, kShort{30, 70, 0, 0};
 constexpr Rung kLadder[] = {
-    {2, 6, kLong, 0, 2},  {2, 6, kLong, 0, 1},  {2, 6, kLong, 0},     {3, 6, kLong, 0},     {3, 6, kMiddle, 0},
-    {3, 5, kMiddle, 0},   {4, 6, kMiddle, 0},   {3, 5, kShort, 0.3f}, {4, 6, kShort, 0.3f}, {4, 5, kMiddle, 0.2f},
-    {4, 5, kShort, 0.5f}, {5, 6, kShort, 0.5f}, {5, 5, kShort, 0.6f}, {4, 4, kShort, 0.5f}, {5, 5, kShort, 1},
-    {6, 5, kShort, 1},    {5, 4, kShort, 1},    {6, 4, kShort, 1},
+    {2, 6, kLong, 0, 2},    {2, 6, kLong, 0, 1},      {2, 6, kLong, 0},       {3, 6, kLong, 0},
+    {3, 6, kLongish, 0},    {3, 6, kMiddle, 0},       {3, 6, kMiddle, 0.15f}, {3, 6, kShortish, 0.15f},
+    {4, 6, kMiddle, 0.15f}, {4, 6, kShortish, 0.25f}, {4, 6, kShort, 0.35f},  {4, 6, kShort, 0.5f},
+    {5, 6, kShort, 0.5f},   {5, 6, kShort, 0.7f},     {5, 6, kShort, 1},      {6, 6, kShort, 1},
+    {5, 5, kShort, 1},      {6, 5, kShort, 1},        {5, 4, kShort, 1},      {6, 4, kShort, 1},
 };
 constexpr int kTopRung = int(std::size(kLadder)) - 1;
 // The first rung with all the level's colours; a hard level never goes below it.
@@ -76,6 +78,12 @@ LevelPlan PlanOf(int level) {
   plan.hard = level >= 10 && level % 5 == 0;
   plan.road = RoadMapDefine((level + level / 5) % 5);
   plan.shape = Shape((level * 3 + level / 10) % int(Shape::Count));
+  // Most boards mix straight rows with diagonals and rows of coaches, each level its own way; a spiral, and a heart,
+  // fish or paw in every other ten levels, keep the tidy outline that is their point.
+  const bool tidy =
+      plan.shape == Shape::Spiral ||
+      ((plan.shape == Shape::Heart || plan.shape == Shape::Fish || plan.shape == Shape::Paw) && level / 10 % 2 == 0);
+  plan.mix = tidy ? Mix::Plain : Mix(1 + (level * 2 + level / 10) % (int(Mix::Count) - 1));
   int rung = 0;
   if (level <= 5) {
     plan.cars = 4 + 2 * (level - 2);
@@ -84,7 +92,7 @@ LevelPlan PlanOf(int level) {
   } else if (level <= 20) {
     plan.cars = Between(level, 6, 20, 12, 22);
     plan.levelColors = Between(level, 6, 20, 3, 5);
-    rung = kFullColors + 6;
+    rung = level <= 10 ? kFullColors + 3 : kFullColors + 8;
   } else if (level <= 50) {
     plan.cars = Between(level, 21, 50, 24, 36);
     plan.levelColors = Between(level, 21, 50, 5, 7);
@@ -92,7 +100,7 @@ LevelPlan PlanOf(int level) {
   } else {
     plan.cars = Between(level, 51, 100, 36, 52);
     plan.levelColors = Between(level, 51, 100, 7, 9);
-    rung = kFullColors + 9;
+    rung = kFullColors + 10;
   }
   // A hard level is as large as its neighbours: the greedy player loses it on rungs that the planner still wins.
   if (plan.hard) plan.cars = std::max(plan.cars, 22);
@@ -218,9 +226,9 @@ std::pair<Vec2, Vec2> ExtentOf(const std::vector<Footprint>& bodies) {
   return {low, high};
 }
 
-// A shape leaves room for trucks. A coach that would touch a neighbour, or reach past where the pile of trucks would
-// end, is parked as a truck instead.
-void FitCoaches(std::vector<ParkedCar>& cars) {
+// A shape leaves room for trucks, and its roomy places for coaches. A coach that would touch a neighbour, or reach past
+// where the pile of trucks would end from a place without room for it, is parked as a truck instead.
+void FitCoaches(std::vector<ParkedCar>& cars, const std::vector<Place>& places) {
   const auto asTruck = [](ParkedCar& car) {
     car.type = CarType::Car_6_seat;
     car.body.length = board::CarLength(6);
@@ -228,10 +236,12 @@ void FitCoaches(std::vector<ParkedCar>& cars) {
   std::vector<Footprint> trucks = BodiesOf(cars);
   for (Footprint& body : trucks) body.length = std::min(body.length, board::CarLength(6));
   const auto [low, high] = ExtentOf(trucks);
-  for (ParkedCar& car : cars) {
+  for (std::size_t i = 0; i < cars.size(); ++i) {
+    ParkedCar& car = cars[i];
     if (car.type != CarType::Car_10_seat) continue;
     const auto [carLow, carHigh] = ExtentOf({car.body});
-    const bool past = carLow.x < low.x || carLow.y < low.y || carHigh.x > high.x || carHigh.y > high.y;
+    const bool past =
+        !places[i].roomy && (carLow.x < low.x || carLow.y < low.y || carHigh.x > high.x || carHigh.y > high.y);
     const bool touches = std::ranges::any_of(
         cars, [&car](const ParkedCar& other) { return &other != &car && other.body.Overlaps(car.body, 0.2f); });
     if (past || touches) asTruck(car);
@@ -260,24 +270,27 @@ Json PositionOf(Vec2 boardPoint) {
 std::optional<LevelFiles> MakeLevel(const LevelPlan& plan, std::uint64_t seed) {
   engine::Random random(seed * 7919 + std::uint64_t(plan.level));
   // From level 6 one car in ten is a coach, which the trail's coach weeks collect.
-  const auto drawType = [&random, &plan] {
+  // A place with room for a coach gets one more often.
+  const auto drawType = [&random, &plan](bool roomy = false) {
     const float drawn = random.Value();
-    if (plan.level >= 6 && drawn < 0.1f) return CarType::Car_10_seat;
+    if (plan.level >= 6 && drawn < (roomy ? 0.4f : 0.1f)) return CarType::Car_10_seat;
     return drawn < (plan.level < 6 ? 0.2f : 0.3f) ? CarType::Car_6_seat : CarType::Car_4_seat;
   };
   for (int attempt = 0; attempt < 40; ++attempt) {
     const int parkedCount = plan.cars - plan.garageCars - plan.beltCars;
     // A belt takes the foot of the lot.
     const float height = 2 * kRoomZ - (plan.beltCars > 0 ? board::kBeltWidth + 0.5f : 0);
-    std::vector<Place> places = ShapePlaces(plan.shape, parkedCount, height);
-    if (int(places.size()) < parkedCount) places = ShapePlaces(Shape::Grid, parkedCount, height);
-    if (int(places.size()) < parkedCount) places = ShapePlaces(Shape::Rows, parkedCount, height);
+    // A board that does not come apart is laid out again with its diagonals turned or shifted.
+    std::vector<Place> places = ShapePlaces(plan.shape, plan.mix, parkedCount, height, attempt);
+    if (int(places.size()) < parkedCount) places = ShapePlaces(plan.shape, Mix::Plain, parkedCount, height);
+    if (int(places.size()) < parkedCount) places = ShapePlaces(Shape::Grid, Mix::Plain, parkedCount, height);
+    if (int(places.size()) < parkedCount) places = ShapePlaces(Shape::Rows, Mix::Plain, parkedCount, height);
     std::vector<ParkedCar> cars;
     for (const Place& place : places) {
-      const CarType type = drawType();
+      const CarType type = drawType(place.roomy);
       cars.push_back({{place.center, place.axis, board::CarLength(SeatCount(type)), board::kCarWidth}, type});
     }
-    FitCoaches(cars);
+    FitCoaches(cars, places);
     std::vector<Fixture> fixtures;
     std::optional<Footprint> belt, garage;
     if (plan.beltCars > 0) {

@@ -35,6 +35,7 @@ struct LevelPlan {
   bool hard = false;
   RoadMapDefine road = RoadMapDefine::Road_Default;
   Shape shape = Shape::Grid;
+  Mix mix = Mix::Plain;
   int mystery = 0;
   // Cars queued in a garage and on a belt, out of `cars`.
   int garageCars = 0;

@@ -23,18 +23,32 @@ constexpr Vec2 kRoom{kLotHalf.x - kLotMargin, kLotHalf.y - kLotMargin};
 
 float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
 
+// Room along a coach.
+constexpr float kCoachAlong = 4.75f;
+
 struct Lattice {
   Vec2 pitch;
   float axis;
   // Turned by this much, for diagonal rows.
   float turn = 0;
+  // Shifted by this much along its own rows, before the turn.
+  Vec2 phase{0};
+  bool roomy = false;
 };
 
 struct Cell {
   Vec2 center;
   float axis;
   float rank;
+  // On the shape's own lattice, whose shape may set the axis.
+  bool own = true;
+  bool roomy = false;
 };
+
+// The outline that a car on the lattice needs clear of its neighbours.
+Footprint BodyOf(const Lattice& lattice, Vec2 at) {
+  return {at, lattice.axis, (lattice.roomy ? kCoachAlong : kAlong) - 0.3f, kAcross - 0.3f};
+}
 
 std::vector<Cell> CellsOf(const Lattice& lattice, float halfHeight) {
   std::vector<Cell> cells;
@@ -43,13 +57,13 @@ std::vector<Cell> CellsOf(const Lattice& lattice, float halfHeight) {
   for (int i = -nx; i <= nx; ++i) {
     for (int j = -nz; j <= nz; ++j) {
       // Odd counts of cells keep a cell on the middle line, so that shapes stay symmetric.
-      const Vec2 flat{i * lattice.pitch.x, j * lattice.pitch.y};
+      const Vec2 flat = Vec2{i * lattice.pitch.x, j * lattice.pitch.y} + lattice.phase;
       const Vec2 at{flat.x * c - flat.y * s, flat.x * s + flat.y * c};
-      const Footprint body{at, lattice.axis, kAlong - 0.3f, kAcross - 0.3f};
+      const Footprint body = BodyOf(lattice, at);
       const Vec2 reach = glm::abs(body.Forward()) * (body.length / 2) +
                          glm::abs(Vec2(-body.Forward().y, body.Forward().x)) * (body.width / 2);
       if (std::abs(at.x) + reach.x > kRoom.x || std::abs(at.y) + reach.y > halfHeight) continue;
-      cells.push_back({at, lattice.axis, 0});
+      cells.push_back({at, lattice.axis, 0, true, lattice.roomy});
     }
   }
   return cells;
@@ -58,7 +72,66 @@ std::vector<Cell> CellsOf(const Lattice& lattice, float halfHeight) {
 constexpr Lattice kUpright{{kAcross, kAlong}, 90};
 constexpr Lattice kLying{{kAlong, kAcross}, 0};
 constexpr Lattice kSquare{{kAlong, kAlong}, 90};
-constexpr Lattice kSlanted{{kAcross * 1.05f, kAlong}, 45, 45};
+constexpr Lattice kSlanted{{kAcross, kAlong}, 45, 45};
+constexpr Lattice kCounterSlanted{{kAcross, kAlong}, 135, -45};
+constexpr Lattice kCoachRows{{kCoachAlong, kAcross}, 0, 0, {0, 0}, true};
+constexpr Lattice kCoachColumns{{kAcross, kCoachAlong}, 90, 0, {0, 0}, true};
+
+Lattice OwnLattice(Shape shape) {
+  return shape == Shape::Rows || shape == Shape::Fish                               ? kLying
+         : shape == Shape::Blocks || shape == Shape::Ring || shape == Shape::Spiral ? kSquare
+         : shape == Shape::Diagonal                                                 ? kSlanted
+                                                                                    : kUpright;
+}
+
+// The blocks of a mixed board: the shape's own lattice, one of the two diagonals, or rows or columns of coaches.
+enum class Patch { Own, Slant, Counter, CoachRows, CoachColumns };
+
+// Which block a point belongs to, in the board's own measure: the pile's reach is 1 on each axis.
+Patch PatchOf(Mix mix, Vec2 q) {
+  const float ring = std::max(std::abs(q.x), std::abs(q.y));
+  switch (mix) {
+    case Mix::Plain:
+    case Mix::Count:
+      return Patch::Own;
+    case Mix::Chevron:
+      return std::abs(q.x) < 0.22f ? Patch::CoachColumns : q.x < 0 ? Patch::Slant : Patch::Counter;
+    case Mix::Band:
+      return q.y > 0.55f ? Patch::CoachRows : std::abs(q.y) < 0.35f ? Patch::Slant : Patch::Own;
+    case Mix::Sides:
+      return std::abs(q.x) > 0.55f ? Patch::Own : Patch::Slant;
+    case Mix::Corners:
+      return q.x * q.y >= 0 ? Patch::Slant : q.y > 0.5f ? Patch::CoachRows : Patch::Own;
+    case Mix::Frame:
+      return ring > 0.62f ? Patch::Own : Patch::Slant;
+    case Mix::Stripes:
+      return std::abs(q.x) < 0.3f ? Patch::Counter : q.y < -0.4f ? Patch::CoachRows : Patch::Own;
+  }
+  return Patch::Own;
+}
+
+// A diagonal among a diagonal board's own cells is a row; the variants turn the diagonals the other way and shift
+// them across their rows.
+Lattice LatticeOf(Patch patch, Shape shape, int variant) {
+  const bool turned = variant % 2 == 1, diagonal = shape == Shape::Diagonal;
+  Lattice lattice = OwnLattice(shape);
+  switch (patch) {
+    case Patch::Own:
+      return lattice;
+    case Patch::Slant:
+      lattice = diagonal ? kLying : turned ? kCounterSlanted : kSlanted;
+      break;
+    case Patch::Counter:
+      lattice = diagonal ? kUpright : turned ? kSlanted : kCounterSlanted;
+      break;
+    case Patch::CoachRows:
+      return kCoachRows;
+    case Patch::CoachColumns:
+      return kCoachColumns;
+  }
+  lattice.phase = {float(variant / 2 % 3) * lattice.pitch.x / 3, float(variant / 6 % 2) * lattice.pitch.y / 2};
+  return lattice;
+}
 
 float Heart(Vec2 p) {
   const float x = p.x * 1.3f, y = p.y * 1.3f + 0.25f;
@@ -133,12 +206,14 @@ const char* ShapeName(Shape shape) {
   return kNames[int(shape)];
 }
 
-std::vector<Place> ShapePlaces(Shape shape, int count, float height) {
-  const Lattice lattice = shape == Shape::Rows || shape == Shape::Fish                               ? kLying
-                          : shape == Shape::Blocks || shape == Shape::Ring || shape == Shape::Spiral ? kSquare
-                          : shape == Shape::Diagonal                                                 ? kSlanted
-                                                                                                     : kUpright;
-  std::vector<Cell> cells = CellsOf(lattice, std::min(kRoom.y, height / 2));
+const char* MixName(Mix mix) {
+  static constexpr const char* kNames[] = {"plain", "chevron", "band", "sides", "corners", "frame", "stripes"};
+  return kNames[int(mix)];
+}
+
+namespace {
+
+void RankCells(Shape shape, std::vector<Cell>& cells) {
   for (Cell& cell : cells) {
     const Vec2 p = cell.center / kRoom;
     switch (shape) {
@@ -152,17 +227,20 @@ std::vector<Place> ShapePlaces(Shape shape, int count, float height) {
       case Shape::Blocks: {
         cell.rank = std::max(std::abs(p.x), std::abs(p.y));
         const int i = int(std::lround(cell.center.x / kAlong)), j = int(std::lround(cell.center.y / kAlong));
-        cell.axis = (i + j) % 2 == 0 ? 90 : 0;
+        if (cell.own) cell.axis = (i + j) % 2 == 0 ? 90 : 0;
         break;
       }
       case Shape::Ring:
         cell.rank = std::max(std::abs(p.x), std::abs(p.y));
         cell.rank = cell.rank < 0.2f ? 2 : cell.rank;
-        cell.axis = std::abs(p.x) >= std::abs(p.y) ? 90 : 0;
+        if (cell.own) cell.axis = std::abs(p.x) >= std::abs(p.y) ? 90 : 0;
         break;
-      case Shape::Spiral:
-        cell.rank = SpiralRank(cell.center, cell.axis);
+      case Shape::Spiral: {
+        float axis = cell.axis;
+        cell.rank = SpiralRank(cell.center, axis);
+        if (cell.own) cell.axis = axis;
         break;
+      }
       case Shape::Heart:
         cell.rank = Heart(p);
         break;
@@ -181,10 +259,80 @@ std::vector<Place> ShapePlaces(Shape shape, int count, float height) {
     // Ties go the same way on both sides of the middle line, so that the shape stays symmetric.
     cell.rank += std::abs(cell.center.x) * 1e-4f + (cell.center.y < 0 ? 1e-5f : 0);
   }
-  std::ranges::sort(cells, {}, &Cell::rank);
-  if (int(cells.size()) > count) cells.resize(std::size_t(count));
+  std::ranges::stable_sort(cells, {}, &Cell::rank);
+}
+
+}  // namespace
+
+namespace {
+
+// The cells of a mixed board, whose blocks lie within `window` of the pile's `reach`, and the shape's own rows outside.
+std::vector<Cell> MixedCells(Shape shape, Mix mix, int variant, float halfHeight, Vec2 reach, float window) {
+  std::vector<Cell> mixed;
+  for (const Patch patch : {Patch::Own, Patch::Slant, Patch::Counter, Patch::CoachRows, Patch::CoachColumns}) {
+    const Lattice lattice = LatticeOf(patch, shape, variant);
+    for (Cell& cell : CellsOf(lattice, halfHeight)) {
+      const Vec2 q = cell.center / kRoom / reach / window;
+      if ((std::max(std::abs(q.x), std::abs(q.y)) > 1 ? Patch::Own : PatchOf(mix, q)) != patch) continue;
+      cell.own = patch == Patch::Own;
+      mixed.push_back(cell);
+    }
+  }
+  RankCells(shape, mixed);
+  return mixed;
+}
+
+// The first `count` cells in the order offered, each clear of those taken before it: along the seams of the blocks
+// a cell that would touch one is left out. What the first offer cannot hold the shape's own rows fill out, then the
+// densest.
+std::vector<Cell> TakeCells(Shape shape, const std::vector<Cell>& offered, int count, float halfHeight) {
+  std::vector<Cell> taken;
+  std::vector<Footprint> bodies;
+  const auto take = [&](const std::vector<Cell>& cells) {
+    for (const Cell& cell : cells) {
+      if (int(taken.size()) >= count) return;
+      const Footprint body{cell.center, cell.axis, (cell.roomy ? kCoachAlong : kAlong) - 0.3f, kAcross - 0.3f};
+      if (std::ranges::any_of(bodies, [&body](const Footprint& other) { return other.Overlaps(body, 0.05f); }))
+        continue;
+      taken.push_back(cell);
+      bodies.push_back(body);
+    }
+  };
+  take(offered);
+  bool own = true;
+  for (const Lattice& filler : {OwnLattice(shape), kUpright, kLying}) {
+    if (int(taken.size()) >= count) break;
+    std::vector<Cell> more = CellsOf(filler, halfHeight);
+    for (Cell& cell : more) cell.own = own;
+    own = false;
+    RankCells(shape, more);
+    take(more);
+  }
+  return taken;
+}
+
+}  // namespace
+
+std::vector<Place> ShapePlaces(Shape shape, Mix mix, int count, float height, int variant) {
+  const float halfHeight = std::min(kRoom.y, height / 2);
+  std::vector<Cell> cells = CellsOf(OwnLattice(shape), halfHeight);
+  RankCells(shape, cells);
+  std::vector<Cell> taken = TakeCells(shape, cells, count, halfHeight);
+  if (mix != Mix::Plain) {
+    // The blocks are laid out over the reach that the plain shape has, so that a small board mixes as a large one
+    // does; a pile too large for the mix keeps it to its middle, among straight rows.
+    Vec2 reach{0.05f};
+    for (const Cell& cell : taken) reach = glm::max(reach, glm::abs(cell.center) / kRoom);
+    for (const float window : {1.f, 0.75f, 0.55f, 0.4f, 0.3f}) {
+      std::vector<Cell> mixed =
+          TakeCells(shape, MixedCells(shape, mix, variant, halfHeight, reach, window), count, halfHeight);
+      if (int(mixed.size()) < count) continue;
+      taken = std::move(mixed);
+      break;
+    }
+  }
   std::vector<Place> places;
-  for (const Cell& cell : cells) places.push_back({cell.center, cell.axis});
+  for (const Cell& cell : taken) places.push_back({cell.center, cell.axis, cell.roomy});
   return places;
 }
 

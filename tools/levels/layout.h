@@ -29,17 +29,28 @@ struct Footprint {
   bool Overlaps(const Footprint& other, float clearance) const;
 };
 
-// A place that a shape offers: where a car may stand and the axis along which it may face either way.
+// A place that a shape offers: where a car may stand and the axis along which it may face either way; a roomy one
+// has the length of a coach along it.
 struct Place {
   Vec2 center{0};
   float axis = 0;
+  bool roomy = false;
 };
 
 enum class Shape { Grid, Rows, Blocks, Ring, Spiral, Heart, Fish, Paw, Diagonal, Diamond, Count };
 const char* ShapeName(Shape shape);
 
-// `count` places of that shape, packed and centred within `height` of the lot; fewer when that cannot hold so many.
-std::vector<Place> ShapePlaces(Shape shape, int count, float height);
+// How the places are laid out: all on the shape's own lattice, or in blocks, some of them diagonal and some rows of
+// coaches, whose seams the shape's outline then cuts across. A chevron is two diagonals meeting at a middle column,
+// a band a diagonal across the middle under a row of coaches, sides a diagonal between straight columns, corners two
+// diagonal quarters, a frame straight rows around a diagonal core, stripes a diagonal down the middle.
+enum class Mix { Plain, Chevron, Band, Sides, Corners, Frame, Stripes, Count };
+const char* MixName(Mix mix);
+
+// `count` places of that shape and mix, packed and centred within `height` of the lot; fewer when that cannot hold so
+// many. Each `variant` turns the diagonals the other way, or shifts them, so that a board that cannot be taken apart
+// has others to try.
+std::vector<Place> ShapePlaces(Shape shape, Mix mix, int count, float height, int variant = 0);
 
 // Solid pieces that stay put, such as a garage, and what a peel of the lot must leave them.
 struct Fixture {

@@ -155,7 +155,8 @@ std::optional<LevelFiles> ScreenLevel(const std::string& assets, int level, cons
     // The bots' misses say which way the knobs are off; a careful player who loses too often, or whom one booster
     // does not rescue, makes the next board easier, though only at its second miss on a rung, or its first on a hard
     // level, which the greedy player loses on any rung. Near the band, the next board keeps the knobs.
-    const int step = std::abs(miss) > 30 ? 2 : 1;
+    // The ladder's rungs are small steps, so a wide miss climbs several at once.
+    const int step = std::abs(miss) > 40 ? 3 : std::abs(miss) > 20 ? 2 : 1;
     if (confirmed && std::abs(miss) <= 10) continue;
     if (miss > 0) {
       plan = Nudged(plan, step);
