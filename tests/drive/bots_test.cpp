@@ -23,7 +23,10 @@ LevelView Lot(std::string_view cars, PassengerList line, int bays = 4) {
 PassengerList Cats(std::string_view letters) {
   PassengerList cats;
   for (char letter : letters) {
-    cats.push_back({letter == 'R' ? ItemColor::Red : letter == 'B' ? ItemColor::Blue : ItemColor::Green});
+    cats.emplace_back(letter == 'R'   ? ItemColor::Red
+                      : letter == 'B' ? ItemColor::Blue
+                                      : ItemColor::Green,
+                      CatType::Normal);
   }
   return cats;
 }

@@ -170,7 +170,7 @@ PassengerList CatsOf(std::string_view letters) {
     if (letter >= '1' && letter <= '3') {
       cats.push_back({ItemColor::Black, CatType(letter - '0')});
     } else {
-      cats.push_back({ColorOfLetter(letter)});
+      cats.emplace_back(ColorOfLetter(letter), CatType::Normal);
     }
   }
   return cats;

@@ -161,8 +161,8 @@ std::optional<std::string> FindSeatMismatch() {
   if (!IsCounting(level)) return std::nullopt;
   std::map<ItemColor, int> balance;
   for (const auto& line : level->passengerManager->listLinePassenger) {
-    for (const PassengerData& cat : line->Unseated()) {
-      if (!cat.IsSpecial()) ++balance[cat.ItemColor];
+    for (ItemColor cat : line->Unseated()) {
+      if (cat != ItemColor::Black) ++balance[cat];
     }
   }
   for (const auto& car : level->mapCreator->GetListCar()) {
@@ -226,9 +226,9 @@ PassengerList RecordsOf(const Cats& cats) {
 }
 
 // "Red 4, Blue 8": how many of each colour.
-std::string CountsOf(const PassengerList& cats) {
+std::string CountsOf(const std::vector<ItemColor>& cats) {
   std::map<ItemColor, int> counts;
-  for (const PassengerData& cat : cats) ++counts[cat.ItemColor];
+  for (ItemColor cat : cats) ++counts[cat];
   std::string text;
   for (const auto& [color, count] : counts)
     text += fmt::format("{}{} {}", text.empty() ? "" : ", ", EnumName(color), count);
@@ -268,7 +268,7 @@ std::string DescribeLevel() {
     if (line.IsSortPending()) text += fmt::format("  sort pending: {}\n", ColorsOf(RecordsOf(line.PendingOrder())));
     if (!line.Fetched().empty())
       text += fmt::format("  drawn for the jetpack: {}\n", ColorsOf(RecordsOf(line.Fetched())));
-    const PassengerList pool = line.GetAllPassenger();
+    const auto& pool = line.GetAllPassenger();
     text += fmt::format("  pool {}: {}\n", pool.size(), CountsOf(pool));
   }
   if (level->pickupSlotManager) {
@@ -281,16 +281,16 @@ std::string DescribeLevel() {
                           car ? fmt::format("car {}", ids.Of(*slots[i]->GetCar())) : "free");
     }
   }
-  PassengerList unseated;
+  std::vector<ItemColor> unseated;
   for (const auto& line : lines) {
-    for (const PassengerData& cat : line->Unseated()) {
-      if (!cat.IsSpecial()) unseated.push_back(cat);
+    for (ItemColor cat : line->Unseated()) {
+      if (cat != ItemColor::Black) unseated.push_back(cat);
     }
   }
-  PassengerList seats;
+  std::vector<ItemColor> seats;
   for (const auto& car : listed) {
     if (car && car->Data().CarColor() != ItemColor::Black)
-      seats.insert(seats.end(), car->CountFreeSlot(), {car->Data().CarColor()});
+      seats.insert(seats.end(), car->CountFreeSlot(), car->Data().CarColor());
   }
   text += fmt::format("cats without a seat: {}\nfree seats: {}\n", CountsOf(unseated), CountsOf(seats));
   return text;

@@ -21,6 +21,10 @@ void AppendRecords(const Cats& cats, PassengerList& records) {
   for (const auto& cat : cats) records.push_back(cat->Data());
 }
 
+void AppendColors(const Cats& cats, std::vector<ItemColor>& colors) {
+  for (const auto& cat : cats) colors.push_back(cat->Data().ItemColor);
+}
+
 }  // namespace
 
 void SlotInLine::SetPassenger(PassengerController& cat) { passengerController = cat; }
@@ -111,13 +115,13 @@ int LinePassenger::GetTotalPassengerLeft() const {
   return poolPassengerManager->GetTotalPassengerInPool() + int(listPassengers.size());
 }
 
-PassengerList LinePassenger::GetAllPassenger() const { return poolPassengerManager->GetAllPassenger(); }
+const std::vector<ItemColor>& LinePassenger::GetAllPassenger() const { return poolPassengerManager->GetAllPassenger(); }
 
-PassengerList LinePassenger::Unseated() const {
-  PassengerList records = GetAllPassenger();
-  AppendRecords(listPassengersSort.empty() ? listPassengers : listPassengersSort, records);
-  AppendRecords(fetched_, records);
-  return records;
+std::vector<ItemColor> LinePassenger::Unseated() const {
+  std::vector<ItemColor> colors = GetAllPassenger();
+  AppendColors(listPassengersSort.empty() ? listPassengers : listPassengersSort, colors);
+  AppendColors(fetched_, colors);
+  return colors;
 }
 
 Cats LinePassenger::GetListPassengerExistInLineForVIP(ItemColor color, int amount) {

@@ -84,10 +84,10 @@ class LinePassenger : public Component {
   PassengerPool* Pool() const { return poolPassengerManager.get(); }
   // Standing, and in the pool.
   int GetTotalPassengerLeft() const;
-  // Those in the pool.
-  PassengerList GetAllPassenger() const;
-  // Every cat that has no seat yet, also in the middle of a booster.
-  PassengerList Unseated() const;
+  // The colours of those in the pool, front first; the list holds until the next call.
+  const std::vector<ItemColor>& GetAllPassenger() const;
+  // The colour of every cat that has no seat yet, also in the middle of a booster. Special cats are Black.
+  std::vector<ItemColor> Unseated() const;
   // The new order while a sort is pending, and the cats drawn from the pool for the jetpack's car.
   const Cats& PendingOrder() const { return listPassengersSort; }
   const Cats& Fetched() const { return fetched_; }

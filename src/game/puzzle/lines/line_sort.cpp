@@ -17,8 +17,8 @@ int Gather(ItemColor color, int wanted, std::vector<SortedCat>& rest, PassengerP
     if (standing != rest.end()) {
       result.push_back(*standing);
       rest.erase(standing);
-    } else if (pool.TryTakePassengerData({color})) {
-      result.push_back({{color}, std::nullopt});
+    } else if (auto record = pool.TryTakePassengerData(color)) {
+      result.push_back({std::move(*record), std::nullopt});
     } else {
       Log("----> can not get color from pool : {}", EnumName(color));
     }
@@ -31,8 +31,10 @@ void BringOpenNeedsForward(const std::vector<ColorDataSort>& needs, PassengerPoo
   for (const auto& need : needs) {
     if (need.GetTotalRemain() <= 0) continue;
     Log("---> need color {}, {}", EnumName(need.Color()), need.GetTotalRemain());
-    for (int i = 0; i < need.GetTotalRemain() && pool.TryTakePassengerData({need.Color()}); ++i) {
-      collected.push_back({need.Color()});
+    for (int i = 0; i < need.GetTotalRemain(); ++i) {
+      auto record = pool.TryTakePassengerData(need.Color());
+      if (!record) break;
+      collected.push_back(std::move(*record));
     }
   }
   for (; !collected.empty(); collected.pop_back()) pool.AddOrInsertPassengerDataToPool(collected.back(), 0);

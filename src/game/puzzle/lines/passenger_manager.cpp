@@ -94,7 +94,8 @@ std::vector<ItemColor> PassengerManager::GetAllColor() const {
 std::vector<ItemColor> PassengerManager::GetAllPassenger() const {
   std::vector<ItemColor> colors;
   for (const auto& line : listLinePassenger) {
-    for (const auto& record : line->GetAllPassenger()) colors.push_back(record.ItemColor);
+    const auto& inPool = line->GetAllPassenger();
+    colors.insert(colors.end(), inPool.begin(), inPool.end());
   }
   return colors;
 }

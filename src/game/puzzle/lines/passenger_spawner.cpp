@@ -23,11 +23,9 @@ Routine PassengerSpawner::ISpawnPassenger() {
   for (;;) {
     // The new order of a pending sort would leave a newcomer out.
     co_await Until([this] { return !linePassenger->IsSortPending(); });
-    if (!HasRoom() || !linePassenger->Pool()) break;
-    // The record leaves the pool before its cat is made, so that no two refills bring in the same one.
-    const auto record = linePassenger->Pool()->TryGetPassengerDataFromPool();
-    if (!record) break;
-    TrySpawnPassenger(*record);
+    if (!linePassenger->Pool()) break;
+    const auto record = linePassenger->Pool()->TryGetPassengerDataFromPool(ItemColor::Undefine, CatType::Normal);
+    if (!record || !TrySpawnPassenger(*record)) break;
     co_await Seconds(intervalSpawn);
   }
   completeFirstSpawnAction();
@@ -41,6 +39,8 @@ bool PassengerSpawner::HasRoom() const {
 bool PassengerSpawner::TrySpawnPassenger(PassengerData record) {
   if (!HasRoom()) return false;
   LinePassenger& line = *linePassenger;
+  // The record leaves the pool before its cat is made, so that no two refills bring in the same one.
+  line.Pool()->RemovePassengerDataInPool(record);
   PassengerController& cat = SpawnPassenger(record);
   cat.UpdateTargetIndex(line.GetCountPassenger());
   line.AddPassenger(cat);

@@ -10,9 +10,6 @@
 using namespace line_records;
 using LineColorSorter::GetRandomGroupSize;
 using LineColorSorter::SortColors;
-using LinePassengerSortByPattern::SortListPassengerByPattern;
-using PassengerColorListCreator::CreateColorList;
-using PassengerGroupSpawnRateCreator::CreateGroupSpawnRate;
 
 namespace {
 
@@ -31,14 +28,15 @@ std::string Sorted(std::string letters) {
 
 TEST(LineRows, ExpandEveryColourCountAndKeepOnlyRatesAboveZero) {
   engine::Random random(3);
-  EXPECT_TRUE(CreateColorList(Row(), random).empty());
+  const PassengerColorListCreator creator;
+  EXPECT_TRUE(creator.CreateColorList(Row(), random).empty());
 
   GroupPassenger row = Row();
   row.Red = 3, row.Brown = 2, row.Yellow = 1;
-  EXPECT_EQ(Sorted(Letters(CreateColorList(row, random))), Sorted("RRRZZY"));
+  EXPECT_EQ(Sorted(Letters(creator.CreateColorList(row, random))), Sorted("RRRZZY"));
 
   row.Trio_3 = 40, row.Solo_1 = -5;
-  const auto rates = CreateGroupSpawnRate(row);
+  const auto rates = PassengerGroupSpawnRateCreator().CreateGroupSpawnRate(row);
   ASSERT_EQ(rates.size(), 1u);
   EXPECT_EQ(rates[0].size, 3);
   EXPECT_EQ(rates[0].rate, 40);
@@ -79,8 +77,9 @@ TEST(Clumps, DrawnSizesFollowTheRunningSumOfRates) {
 
 TEST(Pattern, GathersThePatternColoursFirstThenTheRestAsTheyFirstAppear) {
   const std::vector<ItemColor> pattern{ItemColor::Red, ItemColor::Blue, ItemColor::Red};
-  EXPECT_EQ(Letters(SortListPassengerByPattern(Records("BGRR"), pattern)), "RRBG");
-  EXPECT_EQ(Letters(SortListPassengerByPattern(Records("GOGY"), {})), "GGOY");
+  const LinePassengerSortByPattern sorter;
+  EXPECT_EQ(Letters(sorter.SortListPassengerByPattern(Records("BGRR"), pattern)), "RRBG");
+  EXPECT_EQ(Letters(sorter.SortListPassengerByPattern(Records("GOGY"), {})), "GGOY");
 }
 
 struct QueueCase {
@@ -97,8 +96,9 @@ TEST_P(Queues, DealTheColoursInTurn) {
   const auto& [name, records, hard, runs] = GetParam();
   for (int seed = 0; seed < kSeeds; ++seed) {
     engine::Random random(seed);
-    const PassengerList queue =
-        hard ? GenerateHardQueue(Records(records), random) : GenerateStuckQueue(Records(records), random);
+    const BoardColors board;
+    const PassengerList queue = hard ? LineDifficultyStrategyHard(board, random).GenerateHardQueue(Records(records))
+                                     : LineDifficultyStrategyStuck(board, random).GenerateStuckQueue(Records(records));
     EXPECT_EQ(Runs(queue), runs) << "seed " << seed;
     EXPECT_EQ(Sorted(Letters(queue)), Sorted(records));
   }
@@ -114,10 +114,12 @@ INSTANTIATE_TEST_SUITE_P(LineOrders, Queues,
 
 TEST(Queues, ALastRecordMakesAChunkOfOne) {
   engine::Random random(5);
-  EXPECT_EQ(Letters(GenerateStuckQueue(Records("RRBG"), random)), "RRBG");
+  const BoardColors board;
+  EXPECT_EQ(Letters(LineDifficultyStrategyStuck(board, random).GenerateStuckQueue(Records("RRBG"))), "RRBG");
 }
 
-TEST(Difficulty, SpecialCatsKeepTheirPlaces) {
+// The orders move the group's own records about: a record made anew in their place would be a cat that no pool holds.
+TEST(Difficulty, SpecialCatsKeepTheirPlacesAndEveryRecordIsTheOneGiven) {
   GroupPassenger row = Row();
   row.Duo_2 = 100;
   const BoardColors board{.freeToLeave = [] { return std::vector{ItemColor::Green}; },
@@ -127,11 +129,12 @@ TEST(Difficulty, SpecialCatsKeepTheirPlaces) {
     for (int seed = 0; seed < 10; ++seed) {
       engine::Random random(seed);
       const LineDifficultyFactory factory(board, random);
-      const std::string sorted =
-          Letters(factory.GetLineDifficultyStrategy(difficulty)->SortWithDifficulty(Records("RRBB12GGBR3"), row));
+      const PassengerList given = Records("RRBB12GGBR3");
+      const PassengerList ordered = factory.GetLineDifficultyStrategy(difficulty)->SortWithDifficulty(given, row);
+      const std::string sorted = Letters(ordered);
       EXPECT_EQ(sorted.substr(4, 2), "12") << sorted;
       EXPECT_EQ(sorted[10], '3') << sorted;
-      EXPECT_EQ(Sorted(sorted), Sorted("RRBB12GGBR3"));
+      EXPECT_TRUE(std::ranges::is_permutation(ordered, given)) << sorted;
     }
   }
 }
@@ -141,7 +144,8 @@ TEST(Difficulty, HardAndStuckLeadWithTheBoardsColours) {
                           .stuckInTheMiddle = [] { return std::vector{ItemColor::Blue}; }};
   engine::Random random(2);
   const auto sort = [&random](LineDifficulty difficulty, const char* records, const BoardColors& colors) {
-    return Letters(SortWithDifficulty(difficulty, Records(records), Row(), colors, random));
+    const LineDifficultyFactory factory(colors, random);
+    return Letters(factory.GetLineDifficultyStrategy(difficulty)->SortWithDifficulty(Records(records), Row()));
   };
   EXPECT_EQ(sort(LineDifficulty::Hard, "RRGG", board), "GGRR");
   EXPECT_EQ(sort(LineDifficulty::Stuck, "RRBB", board), "BBRR");

@@ -239,7 +239,7 @@ TEST_F(LineTest, NoCatIsSpawnedIntoALineWhoseSortIsPending) {
   EXPECT_EQ(line.Passengers().size(), 4u);
   EXPECT_EQ(line.GetTotalPassengerLeft(), 6);
   std::string all = Standing(line);
-  for (const auto& record : line.GetAllPassenger()) all += Letter(record);
+  all += ColorLetters(line.GetAllPassenger());
   std::ranges::sort(all);
   EXPECT_EQ(all, "BBBGGR");
 }

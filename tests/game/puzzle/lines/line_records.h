@@ -15,7 +15,16 @@ inline PassengerData Record(char letter) {
   if (const auto special = kSpecialLetters.find(letter); special != std::string_view::npos) {
     return {ItemColor::Black, CatType(int(special) + 1)};
   }
-  return {ItemColor(int(kColorLetters.find(letter)) + 1)};
+  return {ItemColor(int(kColorLetters.find(letter)) + 1), CatType::Normal};
+}
+
+inline char ColorLetter(ItemColor color) { return color == ItemColor::Black ? '*' : kColorLetters[int(color) - 1]; }
+
+// The colours of a pool, a special cat as '*'.
+inline std::string ColorLetters(const std::vector<ItemColor>& colors) {
+  std::string letters;
+  for (ItemColor color : colors) letters += ColorLetter(color);
+  return letters;
 }
 
 inline PassengerList Records(std::string_view letters) {
@@ -26,7 +35,7 @@ inline PassengerList Records(std::string_view letters) {
 
 inline char Letter(const PassengerData& record) {
   if (record.IsSpecial()) return kSpecialLetters[int(record.CatType) - 1];
-  return kColorLetters[int(record.ItemColor) - 1];
+  return ColorLetter(record.ItemColor);
 }
 
 inline std::string Letters(const PassengerList& records) {

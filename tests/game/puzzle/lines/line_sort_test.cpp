@@ -39,7 +39,7 @@ TEST_F(LineSortTest, TheNeededColourComesFirstFromTheLineThenFromThePool) {
   EXPECT_EQ(Letters(sorted), "RRRRBG");
   EXPECT_EQ(Origins(sorted), "13--02");
   // The cats that no longer fit wait at the front of the pool, in their line order.
-  EXPECT_EQ(line_records::Letters(pool->GetAllPassenger()), "WOYY");
+  EXPECT_EQ(ColorLetters(pool->GetAllPassenger()), "WOYY");
   EXPECT_EQ(needs[0].GetTotalRemain(), 0);
 }
 
@@ -48,7 +48,7 @@ TEST_F(LineSortTest, AColourThatNobodyHasStaysNeededAndTheLineKeepsItsOtherCats)
   std::vector<ColorDataSort> needs{{ItemColor::Red, 4}};
   EXPECT_EQ(Letters(SortLineWithColorNeed(Records("BRGRWO"), needs, *pool)), "RRBGWO");
   EXPECT_EQ(needs[0].GetTotalRemain(), 2);
-  EXPECT_EQ(line_records::Letters(pool->GetAllPassenger()), "YY");
+  EXPECT_EQ(ColorLetters(pool->GetAllPassenger()), "YY");
 }
 
 TEST_F(LineSortTest, TwoCarsOfOneColourTakeTheNextCatsInTurn) {
@@ -61,7 +61,7 @@ TEST_F(LineSortTest, ANeedTheLineCannotHoldPullsItsColourToTheFrontOfThePool) {
   auto pool = PoolOf("GGGGGGY");
   std::vector<ColorDataSort> needs{{ItemColor::Red, 2}, {ItemColor::Green, 5}};
   EXPECT_EQ(Letters(SortLineWithColorNeed(Records("RRBBBB"), needs, *pool)), "RRGGGG");
-  EXPECT_EQ(line_records::Letters(pool->GetAllPassenger()), "GBBBBGY");
+  EXPECT_EQ(ColorLetters(pool->GetAllPassenger()), "GBBBBGY");
   EXPECT_EQ(needs[1].GetTotalRemain(), 1);
 }
 
@@ -73,7 +73,7 @@ TEST_F(LineSortTest, LinesOfOneSortShareWhatTheyHaveGathered) {
   EXPECT_EQ(needs[0].GetTotalRemain(), 2);
   // The second line gathers the colour again at its own front; only the remaining need reaches into its pool.
   EXPECT_EQ(Letters(SortLineWithColorNeed(Records("BBRB"), needs, *second)), "RRRB");
-  EXPECT_EQ(line_records::Letters(second->GetAllPassenger()), "BBR");
+  EXPECT_EQ(ColorLetters(second->GetAllPassenger()), "BBR");
 }
 
 }  // namespace

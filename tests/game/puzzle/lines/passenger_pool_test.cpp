@@ -24,9 +24,13 @@ PassengerLineData Line(std::vector<GroupPassenger> rows, std::vector<VIPCatData>
   return line;
 }
 
+// Takes the front record out until none is left, as the refill does.
 std::string Drain(PassengerPool& pool) {
   std::string drawn;
-  while (const auto record = pool.TryGetPassengerDataFromPool()) drawn += Letter(*record);
+  while (const auto record = pool.TryGetPassengerDataFromPool(ItemColor::Undefine, CatType::Normal)) {
+    drawn += Letter(*record);
+    EXPECT_TRUE(pool.RemovePassengerDataInPool(*record));
+  }
   return drawn;
 }
 
@@ -99,7 +103,9 @@ TEST_F(PoolTest, AGroupRowWithoutCatsIsSkipped) {
   EXPECT_EQ(Drain(*pool), "RRB");
 
   const auto none = Make(true, Line({}));
-  EXPECT_FALSE(none->TryGetPassengerDataFromPool());
+  EXPECT_FALSE(none->TryGetPassengerDataFromPool(ItemColor::Undefine, CatType::Normal));
+  EXPECT_FALSE(none->TryGetPassengerDataFromPool(ItemColor::Red, CatType::Normal));
+  EXPECT_TRUE(none->IsPoolDataEmpty());
   EXPECT_EQ(none->GetTotalPassengerInPool(), 0);
 }
 
@@ -120,17 +126,79 @@ TEST_F(PoolTest, RecordsSortedBackIntoAUsedUpGroupPoolMakeANewGroup) {
   EXPECT_EQ(Drain(*pool), "GB");
 }
 
-TEST_F(PoolTest, RemovingTakesOneRecordLikeTheGivenOne) {
+TEST(PassengerRecord, IsNamedByColourAndTypeAndIsEqualOnlyToItsCopies) {
+  const PassengerData red(ItemColor::Red, CatType::Normal);
+  const PassengerData copy = red;
+  EXPECT_EQ(red.name, "Red_Normal");
+  EXPECT_EQ(PassengerData(ItemColor::Black, CatType::LuckyCat).name, "Black_LuckyCat");
+  EXPECT_EQ(copy, red);
+  EXPECT_NE(PassengerData(ItemColor::Red, CatType::Normal), red);
+}
+
+// A pool filled with these very records, in this order.
+class PoolOfRecordsTest : public PoolTest {
+ protected:
+  std::unique_ptr<PassengerPool> Holding(bool group, const PassengerList& records) {
+    auto pool = Make(group, Line({}));
+    for (const auto& record : records) pool->AddOrInsertPassengerDataToPool(record, -1);
+    log.clear();
+    return pool;
+  }
+};
+
+TEST_F(PoolOfRecordsTest, RemovingTakesOutThatVeryRecordAndNoOtherOfItsColour) {
   for (bool group : {false, true}) {
-    const auto pool = Make(group, Line({Row(2, 0), Row(0, 1)}));
-    EXPECT_TRUE(pool->RemovePassengerDataInPool(Record('B')));
-    EXPECT_FALSE(pool->RemovePassengerDataInPool(Record('B')));
-    EXPECT_FALSE(pool->RemovePassengerDataInPool(Record('2')));
-    EXPECT_EQ(Drain(*pool), "RR");
+    const PassengerList records = Records("RBR");
+    const auto pool = Holding(group, records);
+    EXPECT_FALSE(pool->RemovePassengerDataInPool(Record('R')));
+    EXPECT_EQ(ColorLetters(pool->GetAllPassenger()), "RBR");
+    EXPECT_TRUE(pool->RemovePassengerDataInPool(records[2]));
+    EXPECT_FALSE(pool->RemovePassengerDataInPool(records[2]));
+    EXPECT_EQ(pool->TryGetPassengerDataFromPool(ItemColor::Undefine, CatType::Normal), records[0]);
+    EXPECT_EQ(ColorLetters(pool->GetAllPassenger()), "RB");
     // Only the group pool tells of a record that it did not hold.
-    EXPECT_EQ(Logged("Failed to remove passenger data: Black_MerchantCat"), group ? 1 : 0);
+    EXPECT_EQ(Logged("Failed to remove passenger data: Red_Normal"), group ? 2 : 0);
     log.clear();
   }
+}
+
+TEST_F(PoolOfRecordsTest, ALookUpFindsTheFirstRecordOfTheColourAndTypeAndLeavesItInThePool) {
+  struct Case {
+    ItemColor color;
+    CatType type;
+    int found;  // the index of the record found, -1 for none
+  };
+  const PassengerList records = Records("1BRB2R");
+  for (bool group : {false, true}) {
+    const auto pool = Holding(group, records);
+    for (const auto& [color, type, found] : {
+             Case{ItemColor::Undefine, CatType::Normal, 0},  // whatever its type
+             Case{ItemColor::Blue, CatType::Normal, 1},
+             Case{ItemColor::Red, CatType::Normal, 2},
+             Case{ItemColor::Black, CatType::Normal, -1},  // a special cat only when its type is asked for
+             Case{ItemColor::Black, CatType::MerchantCat, 4},
+             Case{ItemColor::Green, CatType::Normal, -1},
+         }) {
+      const auto record = pool->TryGetPassengerDataFromPool(color, type);
+      ASSERT_EQ(record.has_value(), found >= 0) << group << " " << int(color);
+      if (record) {
+        EXPECT_EQ(*record, records[found]) << group << " " << int(color);
+      }
+    }
+    EXPECT_EQ(pool->GetTotalPassengerInPool(), 6);
+  }
+}
+
+TEST_F(PoolTest, TheGroupPoolLooksForAColourThroughItsGroupsInOrder) {
+  const auto pool = Make(true, Line({Row(2, 0), Row(0, 0, 3), Row(0, 2)}));
+  EXPECT_EQ(ColorLetters(pool->GetAllPassenger()).substr(2), "GGGBB");
+  const auto blue = pool->TryGetPassengerDataFromPool(ItemColor::Blue, CatType::Normal);
+  ASSERT_TRUE(blue);
+  ASSERT_TRUE(pool->RemovePassengerDataInPool(*blue));
+  EXPECT_EQ(ColorLetters(pool->GetAllPassenger()), "RRGGGB");
+  // Draws for the VIP car reach past the front group.
+  EXPECT_EQ(Letters(pool->GetPassengerDataInPoolForVIP(ItemColor::Green, 2)), "GG");
+  EXPECT_EQ(ColorLetters(pool->GetAllPassenger()), "RRGB");
 }
 
 }  // namespace
