@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <tuple>
 
 #include "engine/random.h"
 #include "engine/render/mesh_builder.h"
@@ -67,7 +69,7 @@ constexpr std::array<Theme, kSceneryCount> kThemes{{
      {{{Tuft, 0xC09850}, {Flower, 0xFF8CA8}, {Tuft, 0x98AC54}}}},
 }};
 
-// Placed by hand to frame the board and hide none of it: x, scale, z.
+// Placed by hand to frame the largest lot and hide none of it: x, scale, z. A smaller lot draws them in toward it.
 constexpr Vec3 kLargeSpots[] = {
     {-12.4f, 1.25f, 28.6f}, {12.2f, 1.25f, 28.9f}, {-7.8f, 1, 30.8f}, {7.4f, 1, 31.4f}, {-17.4f, 1.1f, 29.6f}, {17.2f, 1.1f, 29.4f},
     {-11.5f, 1.2f, 35.5f}, {-1.5f, 1.15f, 35.8f}, {11, 1.3f, 36}, {-12.4f, 1.2f, -20.2f}, {12.5f, 1.15f, -19.6f}, {-9.2f, 1, -22.4f},
@@ -83,37 +85,70 @@ constexpr Vec2 kPond{2.2f, -21};
 constexpr Vec2 kPondRadii{4.6f, 2.9f};
 constexpr float kShoreZ = -22.6f;
 
+// Moves a point laid out around the largest lot to the same place around this one: beside the ring it keeps its
+// distance from the ring, over the lot it keeps its share of it, and the apron and the pavement never move.
+Vec2 AroundLot(const Lot& lot, Vec2 point) {
+  const Vec2 ring = lot.RingHalf();
+  const float bottom = lot.RingBottom(), largestBottom = -kRingHalf.y;
+  Vec2 moved = point;
+  const float side = point.x < 0 ? -1.f : 1.f;
+  if (std::abs(point.x) > kRingHalf.x) {
+    moved.x = point.x - side * (kRingHalf.x - ring.x);
+  } else {
+    moved.x = point.x * ring.x / kRingHalf.x;
+  }
+  if (point.y < largestBottom) {
+    moved.y = point.y + bottom - largestBottom;
+  } else if (point.y < kLotTop) {
+    moved.y = bottom + (point.y - largestBottom) * (kLotTop - bottom) / (kLotTop - largestBottom);
+  }
+  return moved;
+}
+
+struct Ground {
+  const Theme& theme;
+  Lot lot;
+  Vec2 pond = AroundLot(lot, kPond);
+  float shore = kShoreZ + lot.RingBottom() + kRingHalf.y;
+};
+
 void AddBand(MeshBuilder& m, float y, float nearZ, float farZ, std::uint32_t colour) {
   m.Flat(At(0, y, (nearZ + farZ) / 2), {2 * kReach, farZ - nearZ}, 0, Paint::Solid(colour));
 }
 
-void AddRoadMarkings(MeshBuilder& m) {
+void AddRoadMarkings(MeshBuilder& m, const Lot& lot) {
   constexpr float kPitch = 2.1f;
   const auto dash = [&](float x, float z, float yaw) {
     m.Flat(At(x, 0.02f, z).Yawed(yaw), {1.1f, 0.14f}, 0.07f, kRoadPaint, 1);
   };
+  const Vec2 middle = lot.Center(), lane = lot.LaneHalf();
+  // The dashes stop short of the rounded corners.
+  const int across = int((lane.x - 3.9f) / kPitch), along = int((lane.y - 2.8f) / kPitch);
   for (int i = -12; i <= 12; ++i) dash(kPitch * float(i), kLaneHalf.y, 0);
-  for (int i = -4; i <= 4; ++i) dash(kPitch * float(i), -kLaneHalf.y, 0);
+  for (int i = -across; i <= across; ++i) dash(kPitch * float(i), middle.y - lane.y, 0);
   for (float side : {-1.f, 1.f}) {
-    for (int i = -5; i <= 5; ++i) dash(side * kLaneHalf.x, kPitch * float(i), 90);
-    dash(side * (kLaneHalf.x - 1), 0.7f - kLaneHalf.y, -side * 35);
+    for (int i = -along; i <= along; ++i) dash(side * lane.x, middle.y + kPitch * float(i), 90);
+    dash(side * (lane.x - 1), middle.y + 0.7f - lane.y, -side * 35);
   }
 }
 
-void AddLotAndRoads(MeshBuilder& m, const Theme& theme) {
+void AddLotAndRoads(MeshBuilder& m, const Theme& theme, const Lot& lot) {
   const Paint kerb = Paint::Solid(theme.kerb);
-  m.Loft(At(), 2.f * kLotHalf + 0.4f, 1.4f, {{0, 0, 20}, {0.05f, 0.09f, 70}, {0.2f, 0.09f, 100}, {0.24f, 0.02f, 150}},
-         kerb, 6,
+  const Vec2 middle = lot.Center();
+  m.Loft(At(0, 0, middle.y), 2.f * lot.half + 0.4f, 1.4f,
+         {{0, 0, 20}, {0.05f, 0.09f, 70}, {0.2f, 0.09f, 100}, {0.24f, 0.02f, 150}}, kerb, 6,
          /*capped=*/false);
-  m.Flat(At(0, 0.02f, 0), 2.f * kLotHalf, 1.2f, Paint::Solid(theme.lot), 6);
-  AddRoadMarkings(m);
+  m.Flat(At(0, 0.02f, middle.y), 2.f * lot.half, 1.2f, Paint::Solid(theme.lot), 6);
+  AddRoadMarkings(m, lot);
   AddBand(m, 0.01f, kRingHalf.y, kPavementNearZ, theme.apron);
-  AddBand(m, 0.005f, kLotHalf.y, kRingHalf.y, theme.road);
+  AddBand(m, 0.005f, kLotTop, kRingHalf.y, theme.road);
   // The ring's far corners are tucked under the apron.
-  const Vec2 ring = 2.f * kRingHalf + Vec2(0, 4);
-  m.Frame(At(0, -0.005f, 2), ring, 3.6f, kRoadWidth + 1, Paint::Solid(theme.road), 8);
-  m.Frame(At(0, -0.02f, 2), ring + 2 * kKerbWidth, 3.6f + kKerbWidth, kKerbWidth + 0.1f, kerb, 8);
-  AddBand(m, -0.03f, kLotHalf.y - kKerbWidth, kLotHalf.y, theme.kerb);
+  const float far = kRingHalf.y + 4, near = lot.RingBottom();
+  const Vec2 ring{2 * lot.RingHalf().x, far - near};
+  const Pose frame = At(0, -0.005f, (far + near) / 2);
+  m.Frame(frame, ring, 3.6f, kRoadWidth + 1, Paint::Solid(theme.road), 8);
+  m.Frame(frame.Moved(0, -0.015f, 0), ring + 2 * kKerbWidth, 3.6f + kKerbWidth, kKerbWidth + 0.1f, kerb, 8);
+  AddBand(m, -0.03f, kLotTop - kKerbWidth, kLotTop, theme.kerb);
 }
 
 void AddPavement(MeshBuilder& m, const Theme& theme) {
@@ -137,73 +172,79 @@ void AddPavement(MeshBuilder& m, const Theme& theme) {
   m.Flat(fence.Moved(0, 0, 0.6f), {2 * kReach, 0.24f}, 0, Paint{wood.color * Color(0.86f, 0.84f, 0.88f, 1)});
 }
 
-void AddPond(MeshBuilder& m, float y, float grow, std::uint32_t colour) {
+void AddPond(MeshBuilder& m, const Ground& ground, float y, float grow, std::uint32_t colour) {
   MeshBuilder::Points rim;
   for (int i = 0; i < 36; ++i) {
     const float angle = 2 * kPi * float(i) / 36;
-    rim.push_back(kPond +
+    rim.push_back(ground.pond +
                   (kPondRadii * (1 + 0.07f * std::sin(3 * angle + 1)) + grow) * Vec2(std::cos(angle), std::sin(angle)));
   }
   m.Polygon(At(0, y, 0), rim, Paint::Solid(colour));
 }
 
-void AddSea(MeshBuilder& m, float y, float grow, std::uint32_t colour) {
-  MeshBuilder::Points rim{{kReach, kShoreZ}, {kReach, -kReach}, {-kReach, -kReach}, {-kReach, kShoreZ}};
+void AddSea(MeshBuilder& m, const Ground& ground, float y, float grow, std::uint32_t colour) {
+  const float shore = ground.shore;
+  MeshBuilder::Points rim{{kReach, shore}, {kReach, -kReach}, {-kReach, -kReach}, {-kReach, shore}};
   for (float x = -24; x <= 24; x += 0.75f)
-    rim.emplace_back(x, kShoreZ + 2 * grow + 0.4f * std::sin(x * 0.7f + grow) + 2.4f * std::cos(x * 0.13f));
+    rim.emplace_back(x, shore + 2 * grow + 0.4f * std::sin(x * 0.7f + grow) + 2.4f * std::cos(x * 0.13f));
   m.Polygon(At(0, y, 0), rim, Paint::Solid(colour));
 }
 
-bool IsWet(const Theme& theme, Vec2 point) {
-  if (theme.sea) return point.y < kShoreZ + 0.9f + 2.4f * std::cos(point.x * 0.13f);
-  return glm::length((point - kPond) / (kPondRadii + 1.f)) < 1;
+bool IsWet(const Ground& ground, Vec2 point) {
+  if (ground.theme.sea) return point.y < ground.shore + 0.9f + 2.4f * std::cos(point.x * 0.13f);
+  return glm::length((point - ground.pond) / (kPondRadii + 1.f)) < 1;
 }
 
-bool IsPaved(Vec2 point) {
-  if (point.y > kPavementFarZ + 1 || point.y < -kRingHalf.y - 1) return false;
-  return point.y > kLotHalf.y - 1 || std::abs(point.x) < kRingHalf.x + 1;
+bool IsPaved(const Lot& lot, Vec2 point) {
+  if (point.y > kPavementFarZ + 1 || point.y < lot.RingBottom() - 1) return false;
+  return point.y > kLotTop - 1 || std::abs(point.x) < lot.RingHalf().x + 1;
 }
 
 void AddProp(MeshBuilder& m, const Prop& prop, Vec3 spot, float yaw) {
   m.Append(At(spot.x, 0, spot.z).Yawed(yaw).Scaled(spot.y), *prop.mesh(), Rgb(prop.tint));
 }
 
-void AddWater(MeshBuilder& m, const Theme& theme) {
-  const Vec2 middle = theme.sea ? Vec2(2, kShoreZ - 2) : kPond;
+void AddWater(MeshBuilder& m, const Ground& ground) {
+  const Theme& theme = ground.theme;
+  const Vec2 middle = theme.sea ? Vec2(2, ground.shore - 2) : ground.pond;
   AddProp(m, theme.afloat, {middle.x + 1, 1.1f, middle.y}, 10);
   AddProp(m, theme.afloat, {middle.x - (theme.sea ? 8 : 0.6f), 0.7f, middle.y - (theme.sea ? 4 : 0.6f)}, -10);
   for (Vec2 ripple : {Vec2(-2.2f, 0.6f), Vec2(2.4f, -1), Vec2(-1.4f, -1.4f)}) {
     m.Stroke(At(0, -0.02f, 0), Arc(middle + ripple, {0.5f, 0.2f}, 200, 340, 3), 0.06f, Paint::Solid(theme.shallows), 1);
   }
   const auto addLayer = theme.sea ? AddSea : AddPond;
-  addLayer(m, -0.03f, -0.55f, theme.water);
-  addLayer(m, -0.04f, 0, theme.shallows);
-  addLayer(m, -0.05f, theme.sea ? 0.15f : 0.4f, theme.shore);
+  addLayer(m, ground, -0.03f, -0.55f, theme.water);
+  addLayer(m, ground, -0.04f, 0, theme.shallows);
+  addLayer(m, ground, -0.05f, theme.sea ? 0.15f : 0.4f, theme.shore);
 }
 
-void AddLandscape(MeshBuilder& m, const Theme& theme, Random& random) {
+void AddLandscape(MeshBuilder& m, const Ground& ground, Random& random) {
+  const Theme& theme = ground.theme;
   const auto addAll = [&](const auto& spots, const std::array<Prop, 3>& props) {
     int next = 0;
     for (Vec3 spot : spots) {
-      if (!IsWet(theme, {spot.x, spot.z})) AddProp(m, props[next++ % 3], spot, random.Range(-18.f, 18.f));
+      const Vec2 at = AroundLot(ground.lot, {spot.x, spot.z});
+      if (!IsWet(ground, at)) AddProp(m, props[next++ % 3], {at.x, spot.y, at.y}, random.Range(-18.f, 18.f));
     }
   };
   addAll(kLargeSpots, theme.large);
   addAll(kMediumSpots, theme.medium);
+  // Around the middle of what the camera frames: the ring's bottom to the pavement's fence.
+  const float middle = (ground.lot.RingBottom() + kFrameTop) / 2;
   const auto anywhere = [&] {
     const float x = random.Range(-kSceneryHalf.x, kSceneryHalf.x);
-    return Vec2(x, kCameraFocus.z + random.Range(-kSceneryHalf.y, kSceneryHalf.y));
+    return Vec2(x, middle + random.Range(-kSceneryHalf.y, kSceneryHalf.y));
   };
   for (int i = 0; i < 260; ++i) {
     const Vec2 point = anywhere();
-    if (IsPaved(point) || IsWet(theme, point)) continue;
+    if (IsPaved(ground.lot, point) || IsWet(ground, point)) continue;
     const float scale = random.Range(0.9f, 1.35f);
     AddProp(m, theme.small[i % 3], {point.x, scale, point.y}, random.Range(-25.f, 25.f));
   }
-  AddWater(m, theme);
+  AddWater(m, ground);
   for (int i = 0; i < 90; ++i) {
     const Vec2 point = anywhere();
-    if (IsPaved(point)) continue;
+    if (IsPaved(ground.lot, point)) continue;
     const bool light = i % 3 != 0;
     m.Disc(At(point.x, kGroundY + (light ? 0.04f : 0.02f), point.y), Vec2(1.8f, 1.1f) * random.Range(0.6f, 1.3f),
            Paint::Solid(light ? theme.lightPatch : theme.darkPatch), 16);
@@ -211,22 +252,27 @@ void AddLandscape(MeshBuilder& m, const Theme& theme, Random& random) {
   AddBand(m, kGroundY, -kReach, kReach, theme.ground);
 }
 
-void BuildScenery(MeshBuilder& m, int layout) {
+void BuildScenery(MeshBuilder& m, int layout, const Lot& lot) {
   Random random(layout + 1);
-  AddLotAndRoads(m, kThemes[layout]);
-  AddPavement(m, kThemes[layout]);
-  AddLandscape(m, kThemes[layout], random);
+  const Theme& theme = kThemes[std::size_t(layout)];
+  AddLotAndRoads(m, theme, lot);
+  AddPavement(m, theme);
+  AddLandscape(m, Ground{theme, lot}, random);
 }
 
 }  // namespace
 
-MeshPtr Scenery(int layout) {
-  static const auto meshes = [] {
-    std::array<MeshPtr, kSceneryCount> all;
-    for (int i = 0; i < kSceneryCount; ++i) all[i] = MakeMesh([i](MeshBuilder& m) { BuildScenery(m, i); });
-    return all;
-  }();
-  return meshes[std::clamp(layout, 0, kSceneryCount - 1)];
+MeshPtr Scenery(int layout, const Lot& lot) {
+  // A level's lot, and those before it, which a replay or the next level may well ask for again.
+  constexpr std::size_t kKept = 12;
+  static std::map<std::tuple<int, float, float, float>, MeshPtr> kept;
+  layout = std::clamp(layout, 0, kSceneryCount - 1);
+  const std::tuple key{layout, lot.half.x, lot.half.y, lot.inset};
+  if (const auto found = kept.find(key); found != kept.end()) return found->second;
+  if (kept.size() >= kKept) kept.clear();
+  MeshPtr mesh = MakeMesh([layout, lot](MeshBuilder& m) { BuildScenery(m, layout, lot); });
+  kept.emplace(key, mesh);
+  return mesh;
 }
 
 }  // namespace models

@@ -13,15 +13,53 @@ using engine::Vec3;
 
 // Where board space stands in the world: far enough for the world's origin to be out of sight and of every ray's reach.
 inline constexpr Vec3 kOrigin{0, 0, 80};
-// The lot. Pieces are centred across it and hang from its far edge, less the margin.
+// The largest lot, which the level maker fills. Pieces are centred across a lot and hang from its far edge, less the
+// margin; every lot's far edge is this one's, under the top lane, so that the bays and the cats never move.
 inline constexpr Vec2 kLotHalf{11, 12};
 inline constexpr float kLotMargin = 0.3f;
+inline constexpr float kLotTop = kLotHalf.y;
 
 // The ring road hugs the lot. Its top lane runs on to both sides; full cars leave to the right.
 inline constexpr float kRoadWidth = 2.6f;
 inline constexpr Vec2 kLaneHalf{kLotHalf.x + kRoadWidth / 2, kLotHalf.y + kRoadWidth / 2};
 inline constexpr Vec2 kRingHalf{kLotHalf.x + kRoadWidth, kLotHalf.y + kRoadWidth};
 inline constexpr Vec3 kRoadExit{23, 0, kLaneHalf.y};
+
+// A level's lot is sized to its pieces: the margin above them, and more room at the sides and below where the largest
+// lot has it. Within the largest lot every lane lies as near to the pieces as the level maker reckoned, or nearer.
+inline constexpr float kLotRoom = 0.9f;
+// The smallest lot, in which a board of a car or two still reads as a car park; its pieces stand in its middle.
+inline constexpr Vec2 kLotLeast{5.6f, 4.2f};
+
+struct Lot {
+  Vec2 half = kLotHalf;
+  // How far below the far edge the pieces hang: the margin, more in a lot larger than its pieces.
+  float inset = kLotMargin;
+
+  // The middle of the lot, in board space (x, z).
+  constexpr Vec2 Center() const { return {0, kLotTop - half.y}; }
+  constexpr Vec2 LaneHalf() const { return half + kRoadWidth / 2; }
+  constexpr Vec2 RingHalf() const { return half + kRoadWidth; }
+  // The outer edge of the bottom lane, in board space.
+  constexpr float RingBottom() const { return Center().y - RingHalf().y; }
+};
+
+// The lot for pieces `width` across that reach `depth` below their top, hung `drop` lower than the margin.
+constexpr Lot LotAround(float width, float depth, float drop = 0) {
+  const auto larger = [](float a, float b) { return a > b ? a : b; };
+  const auto smaller = [](float a, float b) { return a < b ? a : b; };
+  Lot lot;
+  const float half = width / 2;
+  lot.half.x = larger(larger(half + kLotMargin, smaller(half + kLotRoom, kLotHalf.x)), kLotLeast.x);
+  const float hung = kLotMargin + drop + depth;
+  float height = larger(hung + kLotMargin, smaller(hung + kLotRoom, 2 * kLotHalf.y));
+  if (height < 2 * kLotLeast.y) {
+    lot.inset += (2 * kLotLeast.y - height) / 2;
+    height = 2 * kLotLeast.y;
+  }
+  lot.half.y = height / 2;
+  return lot;
+}
 // How far a car looks ahead for the road and for obstacles.
 inline constexpr float kRayDistance = 30;
 
@@ -85,13 +123,24 @@ inline constexpr float kBeltHoodLength = 2.2f;
 inline constexpr float kBeltHoodHeight = 1.9f;
 inline constexpr float kBeltEndX = (kBeltLength - kBeltHoodLength) / 2;
 
-// The camera looks down at `kCameraFocus`, and shows `kViewWidth` across a phone: there the board, from the bottom
-// lane to the cats' heads, lies between the top bar and the booster bar.
+// The camera looks down at `kCameraFocus`, and shows `kViewWidth` across a phone: there the largest lot, from the
+// bottom lane to the cats' heads, lies between the top bar and the booster bar. Each level's fit then frames its own
+// lot with the bays and the cats: as close as the row of bays allows, and between the bars.
 inline constexpr float kCameraPitch = 60;
 inline constexpr float kCameraHeight = 66;
 inline constexpr Vec3 kCameraFocus{0, 0, 1.2f};
 inline constexpr float kViewWidth = 30.5f;
-// The scenery's detail covers this much around the focus, which is all that a tall phone or a tablet shows.
+// Room that the fit leaves around the ring and beside the bays.
+inline constexpr float kViewMargin = 0.5f;
+// The row of bays, slanted, reaches this far to each side; the cats' heads this far toward the fence.
+inline constexpr float kSlotRowHalf = 13.3f;
+inline constexpr float kFrameTop = kPavementFarZ;
+// The play screen's top bar and booster bar cover this much of a portrait screen, in screen widths, inside its safe
+// area.
+inline constexpr float kTopBar = 0.165f;
+inline constexpr float kBottomBar = 0.48f;
+// The scenery's detail covers this much around the middle of the frame, which is all that a tall phone or a tablet
+// shows.
 inline constexpr Vec2 kSceneryHalf{21, 40};
 
 }  // namespace board

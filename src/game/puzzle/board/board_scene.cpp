@@ -1,5 +1,6 @@
 #include "game/puzzle/board/board_scene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/mesh_renderer.h"
@@ -16,8 +17,6 @@ using namespace board;
 // The side lanes and the bottom lane end where the lanes cross; the top lane runs on past the ring.
 constexpr float kRoadBoxHeight = 2;
 constexpr float kRoadBoxThickness = 0.3f;
-// The waypoints of the bottom lane sit in its rounded corners.
-constexpr Vec3 kBottomCorner{kLaneHalf.x - 1, 0, 0.7f - kLaneHalf.y};
 
 template <class Piece>
 Piece& AddRoad(Object& layout, std::string name, RoadType type, Vec3 center, Vec3 size) {
@@ -30,43 +29,53 @@ Piece& AddRoad(Object& layout, std::string name, RoadType type, Vec3 center, Vec
   return road;
 }
 
-void AddWayPoint(Road& road, Vec3 boardPoint) {
+void AddWayPoint(Road& road, Vec3 point) {
   Object& object = road.GetObject();
-  road.listNextWayPointTransform.emplace_back(object.AddChild("WayPoint", boardPoint - object.LocalPosition()));
+  road.listNextWayPointTransform.emplace_back(object.AddChild("WayPoint", point - object.LocalPosition()));
 }
 
 }  // namespace
 
-// A car joins the lane that its road ray meets and keeps to it up to the top lane.
-void BuildRoads(Object& layout, RoadMap& map) {
-  const float sideLength = 2 * kLaneHalf.y;
-  auto& top = AddRoad<RoadTop>(layout, "RoadTop", RoadType::RoadTop, {0, 0, kLaneHalf.y},
-                               {2 * kRingHalf.x + 2 * kRoadWidth, kRoadBoxHeight, kRoadBoxThickness});
+// The ring road around the lot, whose middle is the layout's origin: a car joins the lane that its road ray meets and
+// keeps to it up to the top lane. The top lane is every lot's, and full cars leave along it beyond the largest ring.
+void BuildRoads(Object& layout, RoadMap& map, const Lot& lot) {
+  const Vec2 lane = lot.LaneHalf(), ring = lot.RingHalf();
+  auto& top = AddRoad<RoadTop>(layout, "RoadTop", RoadType::RoadTop, {0, 0, lane.y},
+                               {2 * ring.x + 2 * kRoadWidth, kRoadBoxHeight, kRoadBoxThickness});
   top.isEnd = true;
-  AddWayPoint(top, kRoadExit);
-  auto& left = AddRoad<RoadLeft>(layout, "RoadLeft", RoadType::RoadLeft, {-kLaneHalf.x, 0, 0},
-                                 {kRoadBoxThickness, kRoadBoxHeight, sideLength});
-  auto& right = AddRoad<RoadRight>(layout, "RoadRight", RoadType::RoadRight, {kLaneHalf.x, 0, 0},
-                                   {kRoadBoxThickness, kRoadBoxHeight, sideLength});
+  AddWayPoint(top, {std::max(kRoadExit.x, ring.x + 2 * kRoadWidth), 0, lane.y});
+  auto& left = AddRoad<RoadLeft>(layout, "RoadLeft", RoadType::RoadLeft, {-lane.x, 0, 0},
+                                 {kRoadBoxThickness, kRoadBoxHeight, 2 * lane.y});
+  auto& right = AddRoad<RoadRight>(layout, "RoadRight", RoadType::RoadRight, {lane.x, 0, 0},
+                                   {kRoadBoxThickness, kRoadBoxHeight, 2 * lane.y});
   for (Road* side : {&left, &right}) {
-    AddWayPoint(*side, {side->GetObject().LocalPosition().x, 0, kLaneHalf.y});
+    AddWayPoint(*side, {side->GetObject().LocalPosition().x, 0, lane.y});
     side->listNextRoad.emplace_back(top);
   }
-  auto& bottom = AddRoad<RoadBottom>(layout, "RoadBottom", RoadType::RoadBottom, {0, 0, -kLaneHalf.y},
-                                     {2 * kLaneHalf.x - kRoadBoxThickness, kRoadBoxHeight, kRoadBoxThickness});
-  AddWayPoint(bottom, {-kBottomCorner.x, 0, kBottomCorner.z});
-  AddWayPoint(bottom, kBottomCorner);
+  auto& bottom = AddRoad<RoadBottom>(layout, "RoadBottom", RoadType::RoadBottom, {0, 0, -lane.y},
+                                     {2 * lane.x - kRoadBoxThickness, kRoadBoxHeight, kRoadBoxThickness});
+  // The waypoints of the bottom lane sit in its rounded corners.
+  const Vec3 corner{lane.x - 1, 0, 0.7f - lane.y};
+  AddWayPoint(bottom, {-corner.x, 0, corner.z});
+  AddWayPoint(bottom, corner);
   bottom.listNextRoad = {left, right};
   map.topRoad = top;
 }
 
 namespace {
 
-Template RoadLayout(int layout) {
-  return [layout](Object& object) {
+RoadLayoutTemplate RoadLayout(int layout) {
+  return [layout](Object& object, const Lot& lot) {
     auto& map = object.Add<RoadMap>();
-    object.AddChild("Scenery").Add<MeshRenderer>(models::Scenery(layout));
-    BuildRoads(object, map);
+    // The scenery is drawn in board space.
+    const Vec2 middle = lot.Center();
+    object.AddChild("Scenery", Vec3(-middle.x, 0, -middle.y)).Add<MeshRenderer>(models::Scenery(layout, lot));
+    BuildRoads(object, map, lot);
+    // Two corners mark the lot; they draw nothing.
+    for (float side : {-1.f, 1.f}) {
+      Object& corner = object.AddChild("LotCorner", Vec3(side * lot.half.x, 0, side * lot.half.y));
+      map.listBorderRender.emplace_back(corner.Add<MeshRenderer>());
+    }
   };
 }
 
@@ -76,8 +85,12 @@ void BuildCamera(World& world) {
   rig.SetPosition(kOrigin + kCameraFocus - rig.Forward() * kCameraHeight);
   auto& controller = rig.Add<CameraController>();
   controller.default_y = rig.Position().y;
-  // The lot and the margin around it make the view's width, which a tall phone shows across.
-  controller.cameraBuffer = kViewWidth - 2 * kLotHalf.x;
+  // The ring road and a margin around the lot; the bays and the cats' pavement, whatever the lot.
+  controller.cameraBuffer = 2 * (kRoadWidth + kViewMargin);
+  controller.alwaysInView = {kOrigin + Vec3(-kSlotRowHalf - kViewMargin, 0, kLotTop),
+                             kOrigin + Vec3(kSlotRowHalf + kViewMargin, 0, kFrameTop)};
+  controller.topBar = kTopBar;
+  controller.bottomBar = kBottomBar;
   constexpr float kTallPhone = 9.f / 16;
   const float halfWidth = std::atan(kViewWidth / 2 / kCameraHeight);
   controller.defautFOV = 2 * glm::degrees(std::atan(std::tan(halfWidth) / kTallPhone));
@@ -94,17 +107,7 @@ void BuildCamera(World& world) {
   controller.GPCamera = flat;
 }
 
-MapBackGround& BuildBackGround(Object& board) {
-  Object& object = board.AddChild("MapBackGround");
-  auto& ground = object.Add<MapBackGround>();
-  ground.offset = -2 * kLotMargin;
-  // Two corners mark the lot; they draw nothing.
-  for (float side : {-1.f, 1.f}) {
-    Object& corner = object.AddChild("LotCorner", Vec3(side * kLotHalf.x, 0, side * kLotHalf.y));
-    ground.listBorderRender.emplace_back(corner.Add<MeshRenderer>());
-  }
-  return ground;
-}
+MapBackGround& BuildBackGround(Object& board) { return board.AddChild("MapBackGround").Add<MapBackGround>(); }
 
 Slot& BuildSlot(Object& row, int index) {
   const bool vip = index == 0;

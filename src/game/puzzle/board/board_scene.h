@@ -14,8 +14,9 @@ struct BoardParts {
 // Park, seaside, autumn, snow and desert: one for every RoadMapDefine, in its order.
 RoadMapConfig MakeRoadMapConfig();
 
-// The ring road's pieces under `layout`, which stands for board space; `map` learns its top lane.
-void BuildRoads(Object& layout, RoadMap& map);
+// The ring road's pieces around `lot` under `layout`, which stands at the lot's middle: for the largest lot, board
+// space. `map` learns its top lane.
+void BuildRoads(Object& layout, RoadMap& map, const board::Lot& lot = {});
 
 // `board` stands at board::kOrigin. The map builder stands at the world's origin, where a special cat's car waits.
 BoardParts BuildBoard(World& world, Object& board);

@@ -1,5 +1,8 @@
 #include "game/puzzle/board/camera_controller.h"
 
+#include <algorithm>
+
+#include "engine/ports/device.h"
 #include "framework/utils/camera_fit.h"
 #include "game/config/game_config_manager.h"
 #include "game/config/game_play_config.h"
@@ -36,24 +39,52 @@ void CameraController::FitCameraWithMap(Object& map, Bounds mapBounds) {
     if (!GPCamera) return;
     const float size = FitOrthographic(map, mapBounds);
     Camera& camera = *GPCamera;
-    const Vec3 rig = GetObject().Position();
     auto sequence = Tween().Sequence();
     sequence.Append(Tween(camera.GetObject())
                         .Value([&camera] { return camera.orthographicSize; }, size, 0.25f,
                                [&camera](float value) { camera.orthographicSize = value; })
                         .Ease(Ease::OutBack));
-    sequence.Join(Tween().Move({center.x, default_y, rig.z}, 0.5f).Ease(Ease::InOutBack));
+    sequence.Join(Tween().Move(RigLookingAt(center, size), 0.5f).Ease(Ease::InOutBack));
   } else {
     GPCamera = PespectiveCamera;
     if (GPCamera) FitPerspective();
   }
 }
 
+CameraController::Band CameraController::BandBetweenBars() const {
+  const Vec2 pixels = GPCamera ? GPCamera->PixelSize() : Vec2(0);
+  if (pixels.x <= 0 || pixels.y <= 0) return {};
+  // The bars grow with the screen's width, up to a screen as wide as 9:16, and stand inside the safe area.
+  const float unit = std::min(pixels.x, pixels.y / kWidescreen);
+  const Rect safe = Ports().device->SafeArea();
+  const float top = topBar * unit + std::max(safe.min.y, 0.f);
+  const float bottom = bottomBar * unit + std::max(pixels.y - safe.max.y, 0.f);
+  return {std::max(1 - (top + bottom) / pixels.y, 0.2f), (bottom - top) / pixels.y};
+}
+
 float CameraController::FitOrthographic(Object& map, Bounds mapBounds) {
   mapTransform = &map;
-  const auto fit = Utils::CalculateOrthoSize(*GPCamera, map, mapBounds, cameraBuffer);
-  center = fit.center;
-  return fit.size;
+  Bounds frame = mapBounds;
+  frame.Encapsulate(map.Position());
+  frame.Expand(cameraBuffer);
+  frame.Encapsulate(alwaysInView);
+  center = {frame.Center().x, 0, frame.Center().z};
+  if (GPCamera->PixelSize().y <= 0) return GPCamera->orthographicSize;
+  const float slant = std::max(-GetObject().Forward().y, 0.1f);
+  // A screen wider than 16:9 shows as much height as that one would, and more width.
+  const float ratio = HeightToWidthRatio(*GPCamera);
+  const float across = frame.Size().x / 2 / GPCamera->Aspect() / (ratio < 1 ? ratio : 1);
+  const float deep = frame.Size().z * slant / 2 / BandBetweenBars().share;
+  return std::max(across, deep);
+}
+
+Vec3 CameraController::RigLookingAt(Vec3 ground, float size) const {
+  const Vec3 forward = GetObject().Forward();
+  const float slant = std::max(-forward.y, 0.1f);
+  // The middle of the frame shows in the middle of the band, which stands off the middle of the screen.
+  const float raised = size * BandBetweenBars().raised;
+  const Vec3 focus = ground - Vec3(0, 0, raised / slant);
+  return focus - forward * ((default_y - focus.y) / slant);
 }
 
 void CameraController::FitPerspective() {

@@ -1,4 +1,6 @@
-// Chooses the gameplay camera and fits it to the board once the map builder has laid the board out.
+// Chooses the gameplay camera and fits it to the board once the map builder has laid the board out: the orthographic
+// camera frames the board, its lot and what stands around every lot, as close as it can and between the bars of the
+// play screen.
 #pragma once
 
 #include "engine/render/bounds.h"
@@ -21,8 +23,14 @@ class CameraController : public Component {
   Ref<Camera> OrthographicCamera;
   Ref<Camera> PespectiveCamera;
   float defautFOV = 30;
+  // Added around the board's box: the whole of it, each side taking half.
   float cameraBuffer = 1;
   float default_y = 66;
+  // A world box that every fit shows, whatever the board.
+  Bounds alwaysInView = Bounds::At(Vec3(0));
+  // The bars of the play screen over its top and bottom, in screen widths; the board is framed between them.
+  float topBar = 0;
+  float bottomBar = 0;
 
   Ref<Camera> GPCamera;
 
@@ -31,8 +39,17 @@ class CameraController : public Component {
     Ref<CameraController> instance;
   };
 
-  // The size that the orthographic camera tweens to.
+  // The band of the screen between the bars: its share of the screen's height, and how far its middle stands above
+  // the screen's middle, as a share of the height too.
+  struct Band {
+    float share = 1;
+    float raised = 0;
+  };
+  Band BandBetweenBars() const;
+  // The size that the orthographic camera tweens to; sets `center`, the ground point that the rig then looks at.
   float FitOrthographic(Object& mapTransform, Bounds bounds);
+  // Where the rig stands, at its height, for the orthographic camera of that size to frame the ground point.
+  Vec3 RigLookingAt(Vec3 ground, float size) const;
   void FitPerspective();
 
   CameraMode currentCamMode = CameraMode::OrthographicCamera;

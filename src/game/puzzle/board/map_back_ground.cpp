@@ -1,5 +1,7 @@
 #include "game/puzzle/board/map_back_ground.h"
 
+#include <algorithm>
+
 #include "game/config/game_config_manager.h"
 
 const RoadMap_SO* RoadMapConfig::GetRoadMap_SO(::RoadMapDefine define) const {
@@ -17,12 +19,25 @@ void MapBackGround::Init(const SubLevelConfig& subLevel) {
     Log("[Error] No road map {}: the first is used", EnumName(subLevel.RoadMapID));
     row = &roadMaps.roadMap_SOs.front();
   }
-  // A board built again, as a designer's reload does, replaces its layout.
-  if (roadMap) roadMap->GetObject().DestroyImmediate();
+  // A board built again, as a designer's reload does, replaces its layout and its border.
+  if (roadMap) {
+    std::erase_if(listBorderRender, [this](const Ref<MeshRenderer>& border) {
+      return !border || std::ranges::count(roadMap->listBorderRender, border) > 0;
+    });
+    roadMap->GetObject().DestroyImmediate();
+  }
+  const Vec2 middle = lot.Center();
+  GetObject().SetLocalPosition({middle.x, 0, middle.y});
+  offset = -2 * lot.inset;
   if (row) {
-    Object& layout = GetObject().AddChild("RoadMap", row->RoadMapTrans);
+    Object& layout = GetObject().AddChild("RoadMap", [this, row](Object& built) {
+      if (row->RoadMapTrans) row->RoadMapTrans(built, lot);
+    });
     roadMap = layout.GetInChildren<RoadMap>();
     topRoad = roadMap ? roadMap->TopRoad() : nullptr;
+    if (roadMap)
+      listBorderRender.insert(listBorderRender.end(), roadMap->listBorderRender.begin(),
+                              roadMap->listBorderRender.end());
   }
   CalculateMapBounds();
 }

@@ -1,5 +1,5 @@
-// The ground under the board: the road layout that the sub-level names, with its scenery, and the boxes that the map
-// builder places the pieces in and the camera frames.
+// The ground under the board: the road layout that the sub-level names, with its scenery, sized to the level's lot,
+// and the boxes that the map builder places the pieces in and the camera frames.
 #pragma once
 
 #include <vector>
@@ -7,6 +7,7 @@
 #include "engine/render/bounds.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/config/level_config.h"
+#include "game/puzzle/board/board_layout.h"
 #include "game/puzzle/board/road.h"
 
 // At the root of a road layout.
@@ -15,12 +16,17 @@ class RoadMap : public Component {
   Road* TopRoad() const { return topRoad.Get(); }
 
   Ref<Road> topRoad;
+  // The corners of the lot that the layout was built around.
+  std::vector<Ref<MeshRenderer>> listBorderRender;
 };
 
-// One road layout: its kind, and the template that builds its road pieces and scenery.
+// Builds a road layout, its road pieces and scenery, around a lot whose middle is the object's origin.
+using RoadLayoutTemplate = std::function<void(Object& layout, const board::Lot& lot)>;
+
+// One road layout: its kind, and the template that builds it.
 struct RoadMap_SO {
   ::RoadMapDefine roadMapDefine = ::RoadMapDefine::Road_Default;
-  Template RoadMapTrans;
+  RoadLayoutTemplate RoadMapTrans;
 
   ::RoadMapDefine RoadMapDefine() const { return roadMapDefine; }
 };
@@ -47,9 +53,12 @@ class MapBackGround : public Component {
   const Bounds& MapSubBound() const { return subBounds; }
   const std::vector<Ref<MeshRenderer>>& GetListBorderRender() const { return listBorderRender; }
 
-  // Set in the scene.
-  float offset = 0;
+  // Set in the scene; `Init` adds the border of the lot that the layout was built around.
   std::vector<Ref<MeshRenderer>> listBorderRender;
+  // Set by the map builder before `Init`: the lot sized to the level's pieces. The background stands at its middle,
+  // and `Init` sets `offset` so that the box of the pieces is the lot less its inset on every side.
+  board::Lot lot;
+  float offset = 0;
 
  private:
   SubLevelConfig subLevelConfig;

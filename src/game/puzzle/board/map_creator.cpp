@@ -37,10 +37,14 @@ Routine MapCreator::Init(SubLevelConfig subLevel, MapData map) {
   groupCarByReangeDict.clear();
   groupCarByReangeDict[Map_Range_1];
   groupCarByReangeDict[Map_Range_2];
-  if (mapBackGround) mapBackGround->Init(subLevelConfig);
+  // The pieces come first, so that the lot and its roads are laid out to their size.
   SpawnAllCar();
   SpawnGarage();
   SpawnConveyor();
+  if (mapBackGround) {
+    mapBackGround->lot = LotForPieces();
+    mapBackGround->Init(subLevelConfig);
+  }
   ArangeMapPivot();
   SetCamera();
   co_await NextFrame();
@@ -133,6 +137,38 @@ void MapCreator::GetAllBounds() {
   }
 }
 
+float MapCreator::Drop() const {
+  const UserDataService* player = UserDataService::Instance();
+  return player && player->CurrentFakeLevel() == 1 ? 5.f : 0.f;
+}
+
+board::Lot MapCreator::LotForPieces() {
+  if (listCarController.empty()) return board::LotAround(0, 0);
+  // The pieces are centred on their box and hang from its top. The garages stand wholly in the lot, and so does the
+  // place before each door where the longest of its cars waits once it is let out.
+  GetAllBounds();
+  Bounds reach = bounds;
+  for (const auto& garage : listGarageController) {
+    if (!garage) continue;
+    garage->GetObject().ForEachInChildren<MeshRenderer>(
+        [&reach](MeshRenderer& renderer) { reach.Encapsulate(renderer.WorldBounds()); });
+    float longest = 0;
+    for (const auto& car : listCarController) {
+      if (car && car->Data().IsIngarage() && car->Data().StorageID() == garage->Data().GarageID())
+        longest = std::max(longest, board::CarLength(SeatCount(car->Data().CarType())));
+    }
+    const Vec3 door = garage->GetSpawnCarPosition(), ahead = garage->GetObject().Right();
+    const Vec3 side = glm::cross(ahead, Vec3(0, 1, 0)) * (board::kCarWidth / 2);
+    for (Vec3 end : {door, door + ahead * longest}) {
+      reach.Encapsulate(end + side);
+      reach.Encapsulate(end - side);
+    }
+  }
+  const float middle = bounds.Center().x;
+  const float width = 2 * std::max(middle - reach.min.x, reach.max.x - middle);
+  return board::LotAround(width, Top(bounds) - reach.min.z, Drop());
+}
+
 void MapCreator::ArangeMapPivot() {
   if (!CarContainer || listCarController.empty()) return;
   Object& container = *CarContainer;
@@ -150,9 +186,7 @@ void MapCreator::ArangeMapPivot() {
   const Bounds lot = mapBackGround ? mapBackGround->MapSubBound() : Bounds();
   container.SetPosition({Left(lot), 0, Top(lot)});
   GetAllBounds();
-  const UserDataService* player = UserDataService::Instance();
-  const float drop = player && player->CurrentFakeLevel() == 1 ? 5.f : 0.f;
-  container.SetPosition({Left(lot) + (Right(lot) - Right(bounds)) / 2, 0, Top(lot) - drop});
+  container.SetPosition({Left(lot) + (Right(lot) - Right(bounds)) / 2, 0, Top(lot) - Drop()});
   GetAllBounds();
   for (const auto& car : listCarController) {
     if (car && !car->Data().IsInCoveyor() && !car->Data().IsIngarage() &&
@@ -162,9 +196,13 @@ void MapCreator::ArangeMapPivot() {
   }
 }
 
+// The camera frames the pieces and the lot around them.
 void MapCreator::SetCamera() {
   CameraController* camera = CameraController::Instance();
-  if (camera && mapBackGround) camera->FitCameraWithMap(mapBackGround->GetObject(), mapBackGround->MapBound());
+  if (!camera || !mapBackGround) return;
+  Bounds frame = mapBackGround->MapBound();
+  if (!listCarController.empty()) frame.Encapsulate(bounds);
+  camera->FitCameraWithMap(mapBackGround->GetObject(), frame);
 }
 
 void MapCreator::AddCarToDictRange(float range, CarController& car) { groupCarByReangeDict[range].AddCar(car); }

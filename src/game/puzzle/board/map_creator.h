@@ -10,6 +10,7 @@
 #include "framework/prelude.h"
 #include "game/config/level_config.h"
 #include "game/config/map_data.h"
+#include "game/puzzle/board/board_layout.h"
 #include "game/puzzle/level/color_data_sort.h"
 
 class CarController;
@@ -86,6 +87,9 @@ class MapCreator : public Component {
   void SpawnGarage();
   void SpawnConveyor();
   void GetAllBounds();
+  // How much lower than the margin the pieces hang: on the player's first level, 5.
+  float Drop() const;
+  board::Lot LotForPieces();
   void ArangeMapPivot();
   void SetCamera();
   void AddCarToDictRange(float range, CarController& car);

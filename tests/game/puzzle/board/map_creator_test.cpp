@@ -85,9 +85,10 @@ TEST_F(MapCreatorTest, CarsWithoutATypeOrAColourAreLeftOut) {
 // The ground takes the road layout that the sub-level names from the config, and the belts are the config's special
 // kind on any layout but the park. A layout that the config lacks is said, and the first one stands in.
 TEST_F(MapCreatorTest, TheRoadLayoutAndTheBeltsAreTheConfigsForTheSubLevelsRoadMap) {
-  const auto marked = [](Template build, std::string mark) -> Template {
-    return [build = std::move(build), mark = std::move(mark)](Object& object) {
-      build(object);
+  // A template of either kind, a road layout's taking its lot too, that leaves a mark.
+  const auto marked = [](auto build, std::string mark) {
+    return [build = std::move(build), mark = std::move(mark)](Object& object, const auto&... lot) {
+      build(object, lot...);
       object.AddChild(mark);
     };
   };
