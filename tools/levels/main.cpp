@@ -96,6 +96,21 @@ WinRates ScreenRates(const TrialSetup& setup, const Band& band, int level, int r
   return rates;
 }
 
+// The rates of two sets of plays of one board as one. A bot that did not play in the second counts at its rate in the
+// first.
+WinRates Together(const WinRates& first, const WinRates& second) {
+  WinRates both{.runs = first.runs + second.runs, .stuck = first.stuck + second.stuck};
+  const auto joined = [&](int won, std::optional<int> more) {
+    return more ? won + *more : won * both.runs / std::max(1, first.runs);
+  };
+  for (const auto& [bot, won] : first.won) {
+    const auto more = second.won.find(bot);
+    both.won[bot] = joined(won, more == second.won.end() ? std::nullopt : std::optional<int>(more->second));
+  }
+  if (first.wonWithBooster) both.wonWithBooster = joined(*first.wonWithBooster, second.wonWithBooster);
+  return both;
+}
+
 std::string RatesText(const WinRates& rates) {
   std::string text;
   for (const Bot bot : {Bot::planner, Bot::greedy, Bot::random}) {
@@ -126,12 +141,18 @@ std::optional<LevelFiles> ScreenLevel(const std::string& assets, int level, cons
     WinRates rates = ScreenRates(setup, band, level, runs, firstSeed);
     int miss = BandMiss(band, rates);
     std::string report = RatesText(rates);
-    // A board that the first plays find inside the band is played again on fresh seeds.
-    const bool confirmed = miss == 0 && confirm > 0;
+    // A board that the first plays find inside the band is played again on fresh seeds, and so is one whose planner
+    // has not yet lost: too few plays to tell a planner that wins nineteen in twenty from one that always wins. The
+    // band then holds for all the plays together.
+    Band unbeaten = band;
+    unbeaten.plannerHigh = 100;
+    const bool confirmed = (miss == 0 || BandMiss(unbeaten, rates) == 0) && confirm > 0;
     if (confirmed) {
-      rates = ScreenRates(setup, band, level, confirm, firstSeed + std::uint64_t(runs));
+      const WinRates more = ScreenRates(setup, band, level, confirm, firstSeed + std::uint64_t(runs));
+      report += ", then" + RatesText(more);
+      rates = Together(rates, more);
       miss = BandMiss(band, rates);
-      report += ", then" + RatesText(rates);
+      report += ", together" + RatesText(rates);
     }
     std::cerr << fmt::format("level {} try {}: rung {}{}{}\n", level, attempt, plan.rung, report, MissText(miss));
     // Short of a board in the band, the closest that the planner wins, one that was confirmed before one that was
