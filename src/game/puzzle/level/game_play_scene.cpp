@@ -17,6 +17,7 @@ LinePassenger& BuildLine(Object& parent, const LineLayout& layout, int index) {
   auto& line = object.Add<LinePassenger>();
   line.poolKind = layout.poolKind;
   line.SLotForVIP = layout.firstHiddenPlace;
+  line.PassengerHolder = object.AddChild("PassengerHolder");
   for (std::size_t place = 0; place < layout.places.size(); ++place) {
     Object& slot = object.AddChild(fmt::format("Place_{}", place), layout.places[place]);
     line.ListSlotInLine.emplace_back(slot.Add<SlotInLine>());

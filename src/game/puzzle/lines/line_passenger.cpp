@@ -31,6 +31,7 @@ void SlotInLine::SetPassenger(PassengerController& cat) { passengerController = 
 
 void LinePassenger::Init(const PassengerLineData& record, const BoardColors& board) {
   headLineData = {};
+  LineID = record.LineID;
   if (poolKind == PoolKind::Flat) {
     poolPassengerManager = std::make_unique<PoolPassengerManager>(record, Random::Game());
   } else {
@@ -147,22 +148,29 @@ Cats LinePassenger::GetListPassengerInPoolForVIP(ItemColor color, int amount) {
 bool LinePassenger::TrySortLineWithNeededColor(std::vector<ColorDataSort>& needs, Callback callback) {
   if (listPassengers.size() < kFewestToSort || !listPassengersSort.empty()) return false;
   Log("Starting sort line process.");
+  auto poses = GetOriginalPassengerInfo();
   PassengerList standing;
   AppendRecords(listPassengers, standing);
   for (const auto& [data, from] : SortLineWithColorNeed(standing, needs, *poolPassengerManager)) {
     listPassengersSort.push_back(from ? listPassengers[*from] : Ref(passengerSpawner->SpawnPassengerOutLine(data)));
   }
-  StartRoutine(ISortLine(std::move(callback)));
+  StartRoutine(ISortLine(std::move(callback), std::move(poses)));
   return true;
 }
 
-Routine LinePassenger::ISortLine(Callback callback) {
+std::vector<LinePassenger::PassengerInformation> LinePassenger::GetOriginalPassengerInfo() const {
+  std::vector<PassengerInformation> poses;
+  for (const auto& cat : listPassengers) poses.push_back({cat->GetWorldPosition(), cat->GetEulerAngle()});
+  return poses;
+}
+
+Routine LinePassenger::ISortLine(Callback callback, std::vector<PassengerInformation> poses) {
   for (float steps = Tuning().SortTotalTime; steps > 1; --steps) {
     co_await Seconds(Tuning().SortInterval);
     SimulateSortAnimation();
   }
   co_await Seconds(Tuning().SortInterval);
-  FinalizeSort();
+  FinalizeSort(poses);
   Log("Sort line process completed.");
   co_await Seconds(kPauseAfterSort);
   callback();
@@ -172,7 +180,7 @@ void LinePassenger::SimulateSortAnimation() {
   for (const auto& cat : listPassengers) cat->ChangeBodyColorRandom(true);
 }
 
-void LinePassenger::FinalizeSort() {
+void LinePassenger::FinalizeSort(const std::vector<PassengerInformation>& poses) {
   for (const auto& cat : listPassengers) {
     cat->ChangeBodyColorRandom(false);
     if (!Holds(listPassengersSort, cat)) cat->ReturnToPool();
@@ -180,7 +188,9 @@ void LinePassenger::FinalizeSort() {
   listPassengers = std::exchange(listPassengersSort, {});
   for (std::size_t i = 0; i < listPassengers.size(); ++i) {
     AddPassengerCache(*listPassengers[i]);
-    listPassengers[i]->PlaceInLine(int(i));
+    // The new order is never longer than the line was: cats only leave it while the colours flicker.
+    const auto& [position, eulerAngles] = poses[i];
+    listPassengers[i]->PlaceInLine(int(i), position, eulerAngles);
   }
 }
 

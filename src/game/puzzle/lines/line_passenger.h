@@ -41,6 +41,14 @@ class LinePassenger : public Component {
  public:
   enum class PoolKind { Flat, Group };
 
+  // Where a standing cat was, and which way it faced, when a sort began: its place in the line is handed to the cat
+  // that the sort puts there.
+  struct PassengerInformation {
+    Vec3 passengerPosition{0};
+    // Of the cat's turning part.
+    Vec3 passengerEulerAgnles{0};
+  };
+
   void Init(const PassengerLineData& record, const BoardColors& board);
   // Brings in cats until the line is full or the pool empty, then calls the callback that it was given last.
   void StartSpawn(Callback complete);
@@ -98,8 +106,14 @@ class LinePassenger : public Component {
 
   // False for a line too short to sort.
   bool TrySortLineWithNeededColor(std::vector<ColorDataSort>& needs, Callback callback);
+  // The poses of the standing cats, head first.
+  std::vector<PassengerInformation> GetOriginalPassengerInfo() const;
   void LinePlayEmoji();
 
+  // The line's record's, from its Init.
+  int LineID = 0;
+  // Set in the scene; nothing reads it.
+  Ref<Object> PassengerHolder;
   // The head's place first.
   std::vector<Ref<SlotInLine>> ListSlotInLine;
   // Cats for the jetpack's car that stand behind this place start from it.
@@ -109,10 +123,11 @@ class LinePassenger : public Component {
   Ref<PassengerSpawner> passengerSpawner;
 
  private:
-  Routine ISortLine(Callback callback);
+  Routine ISortLine(Callback callback, std::vector<PassengerInformation> poses);
   // Every standing cat but a special one shows a random colour for a moment.
   void SimulateSortAnimation();
-  void FinalizeSort();
+  // The new order takes the places, each cat the pose of the one that stood there when the sort began.
+  void FinalizeSort(const std::vector<PassengerInformation>& poses);
 
   std::unique_ptr<PassengerPool> poolPassengerManager;
   Cats listPassengers;

@@ -68,9 +68,8 @@ void PassengerController::UpdateTargetIndex(int index) {
   SetRunInlineState();
 }
 
-void PassengerController::PlaceInLine(int index) {
-  StopStep();
-  SetPosition(linePassenger->GetSlotInLineByIndex(index)->GetWordPosition());
+void PassengerController::PlaceInLine(int index, Vec3 position, Vec3 eulerAngles) {
+  SetPositionAndRotation(position, eulerAngles);
   UpdateTargetIndex(index);
   currentIndexInline = index;
   UpdateSlot();

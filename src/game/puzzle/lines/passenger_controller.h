@@ -23,8 +23,8 @@ class PassengerController : public Component {
   void Init(LinePassenger& line, PassengerData record);
   // Gives up its place and walks on to that one.
   void UpdateTargetIndex(int index);
-  // Stands at that place at once.
-  void PlaceInLine(int index);
+  // Stands there at once, as the line's cat at that index, and takes that place.
+  void PlaceInLine(int index, Vec3 position, Vec3 eulerAngles);
   // Breaks off its step and waits at that point, to board from there.
   void SetPosition(Vec3 position);
   void SetPositionAndRotation(Vec3 position, Vec3 eulerAngles);

@@ -64,6 +64,7 @@ class LineTest : public WorldTest {
   void Init(const std::vector<std::string_view>& lines) {
     std::vector<PassengerLineData> records;
     for (auto letters : lines) records.push_back(RecordOf(letters));
+    for (std::size_t i = 0; i < records.size(); ++i) records[i].LineID = int(i) + 1;
     manager->StartRoutine(manager->Init(records, {}));
     Frames(1);
   }
@@ -152,6 +153,7 @@ TEST_F(LineTest, TheManagerReadsEveryLineInOrder) {
   EXPECT_EQ(manager->GetAllColor(),
             (std::vector{ItemColor::Red, ItemColor::Blue, ItemColor::Black, ItemColor::Yellow, ItemColor::Green}));
   EXPECT_EQ(third.GetTotalPassengerLeft(), 0);
+  EXPECT_EQ(third.LineID, 3);
 
   // Only the first ready head is handed out.
   EXPECT_EQ(manager->TryGetFirstPassengerInLine(), first.Passengers().front().Get());
@@ -190,6 +192,14 @@ TEST_F(LineTest, ASortReordersTheLinesAndCallsBackOnceWhenTheFirstHasFinished) {
   Init({"BBRBG", "GGBRRY", "RB"});
   Fill();
 
+  // The poses of the standing cats, which the new order takes over: the fetched cats wait at the entry place till then.
+  const auto poses = first.GetOriginalPassengerInfo();
+  ASSERT_EQ(poses.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(poses[i].passengerPosition, first.Passengers()[i]->GetWorldPosition());
+    EXPECT_EQ(poses[i].passengerEulerAgnles, first.Passengers()[i]->GetEulerAngle());
+  }
+
   int calls = 0;
   ASSERT_TRUE(manager->TrySortAllLine({{ItemColor::Red, 2}}, {&world, [&calls] { ++calls; }}));
   EXPECT_TRUE(first.IsSortPending());
@@ -199,6 +209,7 @@ TEST_F(LineTest, ASortReordersTheLinesAndCallsBackOnceWhenTheFirstHasFinished) {
   Frames(2);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(Standing(first), "RBBB");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(first.Passengers()[i]->GetWorldPosition(), poses[i].passengerPosition) << i;
   EXPECT_EQ(Standing(second), "RRGG");
   EXPECT_EQ(Standing(shortLine), "RB");
   EXPECT_EQ(manager->GetTotalPassenger(), 13);
