@@ -19,6 +19,8 @@
 #include "game/shop/iap_manager.h"
 #include "game/trail/reward_trail_event_manager.h"
 
+using namespace engine;
+
 namespace {
 
 template <class Manager>

@@ -12,22 +12,22 @@ namespace GFramework {
 enum class WhenMissing { Create, ReturnNothing };
 
 template <class T, WhenMissing kWhenMissing>
-class SingletonAccess : public Component {
+class SingletonAccess : public engine::Component {
  public:
   static T* Instance() {
-    if (!World::Exists()) return nullptr;
+    if (!engine::World::Exists()) return nullptr;
     return Kept() ? Kept().Get() : GetInstance(/*autoNew=*/true);
   }
   static T* instance() { return Instance(); }
-  static bool IsInstanceValid() { return World::Exists() && Kept(); }
+  static bool IsInstanceValid() { return engine::World::Exists() && Kept(); }
 
   // With `autoNew` the scene is searched again; without, the kept instance is all there is.
   static T* GetInstance(bool autoNew) {
-    if (!World::Exists()) return nullptr;
-    if (autoNew) Kept() = World::Current().FindFirst<T>();
+    if (!engine::World::Exists()) return nullptr;
+    if (autoNew) Kept() = engine::World::Current().FindFirst<T>();
     if constexpr (kWhenMissing == WhenMissing::Create) {
       if (autoNew && !Kept()) {
-        Object& holder = World::Current().Create("[@" + std::string(TypeName<T>()) + "]");
+        engine::Object& holder = engine::World::Current().Create("[@" + std::string(engine::TypeName<T>()) + "]");
         holder.DontDestroyOnLoad();
         Kept() = holder.Add<T>();
       }
@@ -36,11 +36,11 @@ class SingletonAccess : public Component {
   }
 
  protected:
-  static Ref<T>& Kept() { return World::Local<Holder>().singleton; }
+  static engine::Ref<T>& Kept() { return engine::World::Local<Holder>().singleton; }
 
  private:
   struct Holder {
-    Ref<T> singleton;
+    engine::Ref<T> singleton;
   };
 };
 
@@ -50,11 +50,11 @@ template <class T, WhenMissing kWhenMissing>
 class SceneSingleton : public SingletonAccess<T, kWhenMissing> {
  public:
   void Awake() override {
-    Ref<T>& kept = this->Kept();
+    engine::Ref<T>& kept = this->Kept();
     if (!kept) kept = static_cast<T*>(this);
     if (kept.Get() != this) {
       this->GetObject().Destroy();
-      World::Current().OnSceneLoaded.Add(this, &SceneSingleton::OnEventLevelWasLoaded);
+      engine::World::Current().OnSceneLoaded.Add(this, &SceneSingleton::OnEventLevelWasLoaded);
     } else if (!this->GetObject().Parent()) {
       this->GetObject().DontDestroyOnLoad();
     }
@@ -66,11 +66,11 @@ class SceneSingleton : public SingletonAccess<T, kWhenMissing> {
 
 namespace Utils {
 // Keeps one object of each name across scene loads.
-class GlobalData : public Component {
+class GlobalData : public engine::Component {
  public:
   void Awake() override {
     if (!GetObject().Parent()) GetObject().DontDestroyOnLoad();
-    if (!World::Local<Names>().cache.insert(GetObject().name).second) GetObject().DestroyImmediate();
+    if (!engine::World::Local<Names>().cache.insert(GetObject().name).second) GetObject().DestroyImmediate();
   }
 
  private:
@@ -89,7 +89,7 @@ using FoundSingleton = SceneSingleton<T, WhenMissing::ReturnNothing>;
 template <class T, class Tag>
 class PlainSingleton {
  public:
-  static T* Instance() { return &World::Local<Holder>().instance; }
+  static T* Instance() { return &engine::World::Local<Holder>().instance; }
   static T* instance() { return Instance(); }
 
  private:

@@ -5,6 +5,8 @@
 #include "engine/ui/slider.h"
 #include "support/interface_test.h"
 
+using namespace engine;
+
 using UiLayout = InterfaceTest;
 
 TEST_F(UiLayout, AnchoredObjectsKeepATweenedOffsetWhenThePictureChangesShape) {

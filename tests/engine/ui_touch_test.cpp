@@ -6,6 +6,8 @@
 #include "engine/ui/scroll_view.h"
 #include "support/interface_test.h"
 
+using namespace engine;
+
 class UiTouch : public InterfaceTest {
  protected:
   // Ten buttons of 200 in a window of 600.

@@ -4,6 +4,8 @@
 #include "framework/device/touch_tracker.h"
 #include "support/interface_test.h"
 
+using namespace engine;
+
 using DeviceFit = InterfaceTest;
 
 TEST_F(DeviceFit, PhonesShrinkObjectsAndTabletsEnlargeElements) {

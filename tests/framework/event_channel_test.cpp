@@ -4,6 +4,8 @@
 #include "framework/events/message_bus.h"
 #include "support/world_test.h"
 
+using namespace engine;
+
 using GFramework::Event::IntEventChannel;
 using GFramework::Event::IntEventListener;
 using EventChannelTest = WorldTest;

@@ -8,6 +8,8 @@
 #include "framework/utils/taking_screen_shot.h"
 #include "support/world_test.h"
 
+using namespace engine;
+
 using namespace GFramework;
 
 using HelpersTest = WorldTest;

@@ -2,6 +2,8 @@
 #include "framework/screens/gui_animation.h"
 #include "support/interface_test.h"
 
+using namespace engine;
+
 using GFramework::GUI::GUIAnimation;
 using GFramework::GUI::GUIAnimPlayType;
 using GFramework::GUI::GUIAnimType;

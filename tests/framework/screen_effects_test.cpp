@@ -4,6 +4,8 @@
 #include "framework/screens/effects/trigger_callback.h"
 #include "support/interface_test.h"
 
+using namespace engine;
+
 using ScreenEffects = InterfaceTest;
 
 TEST_F(ScreenEffects, APressedButtonShrinksAndAlwaysComesBack) {

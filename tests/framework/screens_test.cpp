@@ -10,6 +10,8 @@
 #include "platform/headless/headless_platform.h"
 #include "support/world_test.h"
 
+using namespace engine;
+
 namespace {
 
 using namespace GFramework::GUI;

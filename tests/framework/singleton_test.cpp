@@ -2,6 +2,8 @@
 
 #include "support/world_test.h"
 
+using namespace engine;
+
 namespace {
 
 struct Keeper : SingletonMono<Keeper> {

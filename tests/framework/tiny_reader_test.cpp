@@ -2,6 +2,8 @@
 
 #include "support/world_test.h"
 
+using namespace engine;
+
 namespace {
 
 NAMED_ENUM(Shade, Light, Dark = 4)

@@ -6,6 +6,8 @@
 #include "framework/utils/text.h"
 #include "support/world_test.h"
 
+using namespace engine;
+
 using UtilsTest = WorldTest;
 
 TEST_F(UtilsTest, DistancesAndTravelTimesFollowTheFastFormula) {

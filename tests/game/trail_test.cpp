@@ -15,6 +15,8 @@
 #include "game/trail/reward_trail_popup.h"
 #include "support/world_test.h"
 
+using namespace engine;
+
 namespace {
 
 using namespace std::chrono;

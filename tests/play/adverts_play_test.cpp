@@ -17,6 +17,8 @@
 #include "game/services/advert_card.h"
 #include "support/puzzle_test.h"
 
+using namespace engine;
+
 namespace {
 
 using AdvertCappingTest = PuzzleTest;

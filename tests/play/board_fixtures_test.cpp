@@ -16,6 +16,8 @@
 #include "game/puzzle/level/level_manager.h"
 #include "game/puzzle/level/level_view.h"
 
+using namespace engine;
+
 namespace {
 
 struct ScreenBox {

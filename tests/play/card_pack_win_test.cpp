@@ -7,6 +7,8 @@
 #include "game/rewards/grant_journal.h"
 #include "support/puzzle_test.h"
 
+using namespace engine;
+
 namespace {
 
 using CardPackWinTest = PuzzleTest;

@@ -12,6 +12,8 @@
 #include "game/player/user_data_service.h"
 #include "support/puzzle_test.h"
 
+using namespace engine;
+
 namespace {
 
 using CardsPlayTest = PuzzleTest;

@@ -10,6 +10,8 @@
 #include "game/player/user_data_service.h"
 #include "support/puzzle_test.h"
 
+using namespace engine;
+
 namespace {
 
 bool IsOpen(int screen) { return GUIManagerBase::instance()->IsOpen(screen); }

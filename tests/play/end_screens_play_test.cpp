@@ -6,6 +6,8 @@
 #include "game/player/user_data_service.h"
 #include "support/puzzle_test.h"
 
+using namespace engine;
+
 namespace {
 
 using EndScreensPlayTest = PuzzleTest;

@@ -18,6 +18,8 @@
 #include "game/puzzle/level/level_view.h"
 #include "platform/sqlite/database.h"
 
+using namespace engine;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -7,6 +7,8 @@
 #include "game/player/user_data_service.h"
 #include "game/rewards/collect_reward_manager.h"
 
+using namespace engine;
+
 namespace {
 
 UserDataService& Player() { return *UserDataService::Instance(); }

@@ -9,6 +9,8 @@
 #include "game/puzzle/board/pickup_slot_manager.h"
 #include "support/puzzle_test.h"
 
+using namespace engine;
+
 namespace {
 
 using LevelEndTest = PuzzleTest;

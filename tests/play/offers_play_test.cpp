@@ -10,6 +10,8 @@
 #include "game/shop/shop_screen.h"
 #include "support/puzzle_test.h"
 
+using namespace engine;
+
 namespace {
 
 class OffersPlayTest : public PuzzleTest {

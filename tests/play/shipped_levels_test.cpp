@@ -6,6 +6,8 @@
 #include "game/player/user_data.h"
 #include "game/player/user_data_service.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr int kShippedLevels = 8;

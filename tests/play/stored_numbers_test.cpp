@@ -7,6 +7,8 @@
 #include "game/player/user_data_service.h"
 #include "support/puzzle_test.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr int kMax = std::numeric_limits<int>::max();

@@ -14,6 +14,8 @@
 #include "game/player/user_data_service.h"
 #include "game/trail/reward_trail_event_ui.h"
 
+using namespace engine;
+
 namespace {
 
 // Whether a tap at the middle of that part of a site would meet the site, or nothing of the interface, and the

@@ -11,6 +11,8 @@
 #include "game/player/user_data_service.h"
 #include "platform/replaced_files.h"
 
+using namespace engine;
+
 namespace {
 
 using Json = nlohmann::ordered_json;

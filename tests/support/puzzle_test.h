@@ -62,7 +62,7 @@ class PuzzleTest : public testing::Test {
     return RunUntil([this] { return Level().State() == LevelState::EndGame; });
   }
 
-  void Tap(Vec2 point);
+  void Tap(engine::Vec2 point);
   // Waits until the car can be touched.
   void TapCar(int id);
   // Waits until the car is free to leave and a slot is free for it.
@@ -74,7 +74,7 @@ class PuzzleTest : public testing::Test {
 
   LevelView View() const { return LevelView::Read().value(); }
   CarView Car(int id) const;
-  LevelManager& Level() const { return *Ref(LevelManager::Instance()); }
+  LevelManager& Level() const { return *engine::Ref(LevelManager::Instance()); }
   int CountLogs(std::string_view text) const;
 
   std::vector<std::string> log;

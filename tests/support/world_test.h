@@ -12,7 +12,8 @@
 class WorldTest : public testing::Test {
  protected:
   static constexpr float kFrame = 1.f / 60;
-  static constexpr DateTime kNow = std::chrono::sys_days(std::chrono::year(2027) / 1 / 4) + std::chrono::hours(10);
+  static constexpr engine::DateTime kNow =
+      std::chrono::sys_days(std::chrono::year(2027) / 1 / 4) + std::chrono::hours(10);
 
   WorldTest() {
     world.OnLog.Add(&world, [this](const std::string& line) { log.push_back(line); });
@@ -25,5 +26,5 @@ class WorldTest : public testing::Test {
 
   std::vector<std::string> log;
   TempFolder data;
-  World world{MakeHeadlessPlatform({.dataDir = data.Path()}, kNow)};
+  engine::World world{MakeHeadlessPlatform({.dataDir = data.Path()}, kNow)};
 };

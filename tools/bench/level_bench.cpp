@@ -19,6 +19,8 @@
 #include "game/player/user_data_service.h"
 #include "platform/art/art_library.h"
 
+using namespace engine;
+
 namespace {
 
 // Counts the heap allocations that this thread makes while `counting` is set; the renderer's own threads are not ours.

@@ -7,6 +7,8 @@
 #include "engine/ui/interface.h"
 #include "framework/screens/gui_manager.h"
 
+using namespace engine;
+
 using Kind = InputEvent::Kind;
 
 Driver::Driver(DriveOptions options) : options_(std::move(options)) {

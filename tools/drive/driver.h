@@ -22,15 +22,15 @@ class DriveError : public std::runtime_error {
 struct DriveOptions {
   // Without a data folder, a fresh one is used and removed afterwards.
   Options game;
-  DateTime now = std::chrono::sys_days(std::chrono::year(2027) / 1 / 4) + std::chrono::hours(10);
+  engine::DateTime now = std::chrono::sys_days(std::chrono::year(2027) / 1 / 4) + std::chrono::hours(10);
   int fps = 60;
   // May replace ports or fill the store before the game starts.
-  std::function<void(Platform&)> prepare;
+  std::function<void(engine::Platform&)> prepare;
 };
 
 struct ButtonOnScreen {
   std::string name;
-  Vec2 center;
+  engine::Vec2 center;
 };
 
 class Driver {
@@ -45,8 +45,8 @@ class Driver {
   // Until the screen of that class name is fully shown.
   void Until(std::string_view screen, float seconds = 30);
 
-  void Tap(Vec2 pixel);
-  void Drag(Vec2 from, Vec2 to);
+  void Tap(engine::Vec2 pixel);
+  void Drag(engine::Vec2 from, engine::Vec2 to);
   void Press(std::string_view button, int index = 0);
   // Presses the button as soon as a touch can reach it.
   void PressWhenReady(std::string_view button, float seconds = 30);
@@ -65,15 +65,15 @@ class Driver {
   std::vector<std::string> Texts() const;
   bool Shows(std::string_view text) const;
 
-  World& GetWorld() const { return app_->GetWorld(); }
+  engine::World& GetWorld() const { return app_->GetWorld(); }
   const DriveOptions& Settings() const { return options_; }
 
   // Raised after every frame, for checks that must hold in each.
-  Event<> OnFrame;
+  engine::Event<> OnFrame;
 
  private:
   void Launch();
-  void Send(InputEvent event);
+  void Send(engine::InputEvent event);
 
   std::optional<TempFolder> ownFolder_;
   DriveOptions options_;

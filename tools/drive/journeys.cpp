@@ -15,6 +15,8 @@
 #include "game/player/user_data_service.h"
 #include "game/puzzle/level/level_view.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr std::string_view kHome = "Main_Screen";

@@ -5,6 +5,8 @@
 #include "drive/commands.h"
 #include "drive/journeys.h"
 
+using namespace engine;
+
 namespace {
 
 DateTime ParseUtc(const std::string& text) {

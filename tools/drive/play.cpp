@@ -9,6 +9,8 @@
 #include "game/puzzle/boosters/booster_jet_pack.h"
 #include "game/puzzle/level/level_manager.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kStuckSeconds = 60;

@@ -9,6 +9,8 @@
 #include "game/puzzle/board/board_scene.h"
 #include "game/puzzle/cars/way_out.h"
 
+using namespace engine;
+
 namespace levels {
 
 namespace {

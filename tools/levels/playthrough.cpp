@@ -17,6 +17,8 @@
 #include "game/player/user_data_service.h"
 #include "game/puzzle/level/level_view.h"
 
+using namespace engine;
+
 namespace levels {
 
 namespace {

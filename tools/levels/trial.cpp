@@ -10,6 +10,8 @@
 #include "game/puzzle/level/level_view.h"
 #include "platform/replaced_files.h"
 
+using namespace engine;
+
 namespace levels {
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include "engine/ports/key_value_store.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kTrackFade = 0.5f;

@@ -29,17 +29,17 @@ class AudioController : public SingletonMono<AudioController> {
   static void StopLoopSFX();
 
   static void InitHaptic() { MediumHaptic(); }
-  static void PlayHaptic(HapticType type);
-  static void MediumHaptic() { PlayHaptic(HapticType::MediumImpact); }
-  static void HeavyHaptic() { PlayHaptic(HapticType::HeavyImpact); }
+  static void PlayHaptic(engine::HapticType type);
+  static void MediumHaptic() { PlayHaptic(engine::HapticType::MediumImpact); }
+  static void HeavyHaptic() { PlayHaptic(engine::HapticType::HeavyImpact); }
 
   // Starts, or resumes, the music of the place where the player is.
   void PlayBgMusic();
   void PlayBgmNormal(const std::string& currentBGM);
   void PlayBgmSequence();
-  void StopBgMusic(const Callback& onCompleteCallback = {});
-  void StopBgmNormal(const Callback& onCompleteCallback = {});
-  void StopBgmSequenceLoop(const Callback& onCompleteCallback = {});
+  void StopBgMusic(const engine::Callback& onCompleteCallback = {});
+  void StopBgmNormal(const engine::Callback& onCompleteCallback = {});
+  void StopBgmSequenceLoop(const engine::Callback& onCompleteCallback = {});
   void ForceStopBgMusic();
   void PauseBgMusic();
   void ResumeBgMusic();
@@ -65,14 +65,14 @@ class AudioController : public SingletonMono<AudioController> {
   // Where the volume has come to, without what was to follow.
   void StopFade();
   void FadeInTrack(const std::string& track, bool loop, float seconds);
-  void FadeOutAndStop(float seconds, const Callback& then);
-  Routine PlayList();
+  void FadeOutAndStop(float seconds, const engine::Callback& then);
+  engine::Routine PlayList();
 
-  AudioSource pMusic{AudioDevice::Voice::Music};
-  AudioSource pSFXLoopAudio{AudioDevice::Voice::Loop};
+  engine::AudioSource pMusic{engine::AudioDevice::Voice::Music};
+  engine::AudioSource pSFXLoopAudio{engine::AudioDevice::Voice::Loop};
   std::map<std::string, float, std::less<>> soundFXDelay;
   float BGMVolume = DefaultBGMVolume;
-  RoutineHandle bgmSequence;
+  engine::RoutineHandle bgmSequence;
   bool isPausedBGMPlayList = false;
   struct Fade {
     float from = 0;

@@ -2,6 +2,8 @@
 
 #include "engine/ui/image.h"
 
+using namespace engine;
+
 float AudioSyncer::Sample() const {
   const auto& bands = AudioSpectrum::Shared().bands;
   if (!useCustomSpectrumValue) return bands.at(sampleID) * 100;

@@ -7,13 +7,13 @@
 #include "framework/prelude.h"
 
 struct AudioSpectrum {
-  static AudioSpectrum& Shared() { return World::Local<AudioSpectrum>(); }
+  static AudioSpectrum& Shared() { return engine::World::Local<AudioSpectrum>(); }
   float spectrumValue() const { return bands[0] * 100; }
 
   std::array<float, 128> bands{};
 };
 
-class AudioSyncer : public Component {
+class AudioSyncer : public engine::Component {
  public:
   void Update() override;
 
@@ -30,7 +30,7 @@ class AudioSyncer : public Component {
   // Between beats: `share` of the way back to rest.
   virtual void Relax(float share) = 0;
 
-  TweenHandle beat_;
+  engine::TweenHandle beat_;
 
  private:
   float Sample() const;
@@ -41,8 +41,8 @@ class AudioSyncer : public Component {
 
 class AudioSyncScale : public AudioSyncer {
  public:
-  Vec3 beatScale{1};
-  Vec3 restScale{1};
+  engine::Vec3 beatScale{1};
+  engine::Vec3 restScale{1};
 
  private:
   void OnBeat() override;
@@ -52,8 +52,8 @@ class AudioSyncScale : public AudioSyncer {
 // Tints the image on its object.
 class AudioSyncColor : public AudioSyncer {
  public:
-  std::vector<Color> beatColors;
-  Color restColor{1};
+  std::vector<engine::Color> beatColors;
+  engine::Color restColor{1};
 
  private:
   void OnBeat() override;

@@ -6,6 +6,8 @@
 #include "engine/ports/audio_device.h"
 #include "engine/ports/clock.h"
 
+using namespace engine;
+
 namespace GFramework::Audio {
 
 void AutoDetectLatency::GetLatency() {

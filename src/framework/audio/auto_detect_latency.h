@@ -22,9 +22,9 @@ class AutoDetectLatency : public SingletonMono<AutoDetectLatency> {
   bool detectCompleted = false;
 
  private:
-  Routine Probe();
+  engine::Routine Probe();
 
-  RoutineHandle probing_;
+  engine::RoutineHandle probing_;
 };
 
 }  // namespace GFramework::Audio

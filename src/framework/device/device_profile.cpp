@@ -2,6 +2,8 @@
 
 #include "framework/device/hardware_info.h"
 
+using namespace engine;
+
 namespace GFramework::Utils {
 namespace {
 

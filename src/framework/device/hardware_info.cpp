@@ -8,6 +8,8 @@
 #include "engine/ui/label.h"
 #include "framework/device/device_profile.h"
 
+using namespace engine;
+
 namespace GFramework::Utils {
 namespace {
 

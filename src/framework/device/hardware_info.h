@@ -32,7 +32,7 @@ struct SimpleHardwareInfo {
   float SLIScalar = 1;
 };
 
-struct ComplexHardwareInfo : SimpleHardwareInfo, DeviceInfo {
+struct ComplexHardwareInfo : SimpleHardwareInfo, engine::DeviceInfo {
   using SimpleHardwareInfo::processorCount;
 };
 
@@ -89,7 +89,7 @@ class HardwareInfo : public SingletonMono<HardwareInfo> {
   std::string compatibilityWarnings;
   std::optional<ComplexHardwareInfo> complexUserConfiguration;
   std::string userHardware;
-  Ref<Label> debugLabel_;
+  engine::Ref<engine::Label> debugLabel_;
 };
 
 }  // namespace GFramework::Utils

@@ -6,22 +6,22 @@
 
 // Makes its canvas scale with the width of a narrow screen and with the height of a wide one, and chooses again when
 // a window changes its shape.
-class CanvasHelper : public Component {
+class CanvasHelper : public engine::Component {
  public:
   void Awake() override { Update(); }
   void Update() override;
 
  private:
-  Vec2 fitted_{0};
+  engine::Vec2 fitted_{0};
 };
 
 // Shrinks its object on narrow screens.
-class FitResolutionHelper : public Component {
+class FitResolutionHelper : public engine::Component {
  public:
   void Awake() override;
   float CurRatio() const { return curRatio; }
 
-  Vec2 screenSizeDefault = Canvas::kReferenceSize;
+  engine::Vec2 screenSizeDefault = engine::Canvas::kReferenceSize;
   bool isMatchWidth = true;
 
  private:
@@ -29,19 +29,19 @@ class FitResolutionHelper : public Component {
 };
 
 // Enlarges its element on canvases that are wider than the reference.
-class UIFitResolutionHelper : public Component {
+class UIFitResolutionHelper : public engine::Component {
  public:
   void Awake() override;
   void Update() override;
   float CurRatio() const { return curRatio; }
 
   // The nearest root canvas, unless set.
-  Ref<Canvas> rootCanvas;
-  Vec2 screenSizeDefault = Canvas::kReferenceSize;
+  engine::Ref<engine::Canvas> rootCanvas;
+  engine::Vec2 screenSizeDefault = engine::Canvas::kReferenceSize;
 
  private:
-  Ref<RectTransform> rootRect;
-  Vec3 firstScale{1};
+  engine::Ref<engine::RectTransform> rootRect;
+  engine::Vec3 firstScale{1};
   float curWidth = 0;
   float curHeight = 0;
   float curRatio = 1;
@@ -54,11 +54,11 @@ enum class NotchScreenOrientaton { Landscape, Portrait };
 namespace NotchScreenUtils {
 bool IsNotchScreen(NotchScreenOrientaton orientation);
 // The size of the safe area, in pixels.
-Vec2 GetAreaSafe();
+engine::Vec2 GetAreaSafe();
 }  // namespace NotchScreenUtils
 
 // Keeps a stretched panel between the top and bottom of the safe area, and follows a window that changes.
-class DetectNotchScreen : public Component {
+class DetectNotchScreen : public engine::Component {
  public:
   void Start() override { Fit(); }
   void Update() override { Fit(); }
@@ -70,8 +70,8 @@ class DetectNotchScreen : public Component {
   float topUnits = 0;
 
  private:
-  Rect fittedSafe_;
-  Vec2 fittedScreen_{0};
+  engine::Rect fittedSafe_;
+  engine::Vec2 fittedScreen_{0};
   float fittedHeight_ = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include "engine/render/camera.h"
 
+using namespace engine;
+
 namespace GFramework::InputManager {
 
 void InputManager::Update() {

@@ -13,13 +13,13 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 // Positions are pixels from the top left.
 struct TouchInfo {
-  Vec2 deltaPosition{0};
+  engine::Vec2 deltaPosition{0};
   float deltaTime = 0;
   int fingerId = 0;
   TouchPhase phase = TouchPhase::Began;
-  Vec2 position{0};
+  engine::Vec2 position{0};
   // Where the finger came down.
-  Vec2 rawPosition{0};
+  engine::Vec2 rawPosition{0};
   int tapCount = 1;
   bool isDragging = false;
   // It began on a widget.
@@ -27,7 +27,7 @@ struct TouchInfo {
 };
 
 // Only the first finger acts, so there is at most one touch.
-class InputManager : public Component {
+class InputManager : public engine::Component {
  public:
   static constexpr float DRAG_THRESHOLD = 0.001f;
 
@@ -37,10 +37,10 @@ class InputManager : public Component {
   std::span<const TouchInfo> touches() const { return {&touch_, std::size_t(touchCount())}; }
   const TouchInfo* GetTouch(int index) const { return touching_ && index == 0 ? &touch_ : nullptr; }
   const TouchInfo* GetTouchByFinger(int fingerId) const { return GetTouch(fingerId); }
-  Vec2 GetCursorPos() const { return World::Current().input.touch.position; }
+  engine::Vec2 GetCursorPos() const { return engine::World::Current().input.touch.position; }
   // Where the main camera's ray through the cursor meets the scene.
-  std::optional<Vec3> GetRayCastPosition() const;
-  bool RayCastOnCollider(const BoxCollider& collider) const;
+  std::optional<engine::Vec3> GetRayCastPosition() const;
+  bool RayCastOnCollider(const engine::BoxCollider& collider) const;
 
   engine::Event<const TouchInfo&> OnFingerDown, OnFingerUp, OnFingerTap;
   engine::Event<const TouchInfo&> OnFingerDragBegin, OnFingerDragMove, OnFingerDragStand, OnFingerDragEnd;

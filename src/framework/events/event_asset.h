@@ -12,12 +12,12 @@ class EventAsset {
     Listeners().Add(owner, std::move(function));
   }
   // Removes the handler's last addition: `RemoveListener({this, &Screen::OnShown})`.
-  static void RemoveListener(const Action<Args...>& handler) { Listeners().RemoveLast(handler); }
+  static void RemoveListener(const engine::Action<Args...>& handler) { Listeners().RemoveLast(handler); }
   static void RaiseEvent(Args... args) { Listeners()(args...); }
 
  private:
   struct Shared {
     engine::Event<Args...> event;
   };
-  static engine::Event<Args...>& Listeners() { return World::Local<Shared>().event; }
+  static engine::Event<Args...>& Listeners() { return engine::World::Local<Shared>().event; }
 };

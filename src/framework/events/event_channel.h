@@ -13,13 +13,13 @@ template <class T>
 class EventListener;
 
 template <class T = Empty>
-class EventChannel : public Tracked {
+class EventChannel : public engine::Tracked {
  public:
   void Register(EventListener<T>& observer) {
     Deregister(observer);
     observers.emplace_back(observer);
   }
-  void Deregister(EventListener<T>& observer) { std::erase(observers, Ref<EventListener<T>>(observer)); }
+  void Deregister(EventListener<T>& observer) { std::erase(observers, engine::Ref<EventListener<T>>(observer)); }
 
   void Invoke(const T& value = {}) const {
     for (const auto snapshot = observers; const auto& observer : snapshot) {
@@ -28,11 +28,11 @@ class EventChannel : public Tracked {
   }
 
  private:
-  std::vector<Ref<EventListener<T>>> observers;
+  std::vector<engine::Ref<EventListener<T>>> observers;
 };
 
 template <class T = Empty>
-class EventListener : public Component {
+class EventListener : public engine::Component {
  public:
   explicit EventListener(EventChannel<T>& channel) : eventChannel(channel) {}
 
@@ -47,7 +47,7 @@ class EventListener : public Component {
   engine::Event<const T&> responses;
 
  private:
-  Ref<EventChannel<T>> eventChannel;
+  engine::Ref<EventChannel<T>> eventChannel;
 };
 
 using IntEventChannel = EventChannel<int>;

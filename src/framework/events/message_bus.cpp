@@ -4,6 +4,8 @@
 
 #include "engine/ports/clock.h"
 
+using namespace engine;
+
 void MessageBus::Annouce(Message message) { Instance()->SendMessage(std::move(message), false); }
 void MessageBus::AnnouceHighPriorityMessage(Message message) { Instance()->SendMessage(std::move(message), true); }
 

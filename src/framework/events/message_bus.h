@@ -38,19 +38,19 @@ class MessageBus : public SingletonMono<MessageBus> {
   static void AnnouceHighPriorityMessage(Message message);
 
   // The handler that subscribed last is called first. It may take the message or nothing.
-  static void Subscribe(MessageBusType type, Action<const Message&> handler);
+  static void Subscribe(MessageBusType type, engine::Action<const Message&> handler);
   template <class Owner, class Function>
   static void Subscribe(MessageBusType type, Owner* owner, Function function) {
     if constexpr (std::is_member_function_pointer_v<Function>) {
-      Subscribe(type, Action<const Message&>(owner, function));
+      Subscribe(type, engine::Action<const Message&>(owner, function));
     } else if constexpr (std::is_invocable_v<Function>) {
-      Subscribe(type, {owner, [call = Callback(owner, std::move(function))](const Message&) { call(); }});
+      Subscribe(type, {owner, [call = engine::Callback(owner, std::move(function))](const Message&) { call(); }});
     } else {
       Subscribe(type, {owner, std::move(function)});
     }
   }
   // Removes the handler's first subscription: `Unsubscribe(type, {this, &CointUI::ReFreshConten})`.
-  static void Unsubscribe(MessageBusType type, const Action<const Message&>& handler);
+  static void Unsubscribe(MessageBusType type, const engine::Action<const Message&>& handler);
 
   // Delivery begins here; what was announced before is dropped.
   void Initialize();
@@ -62,7 +62,7 @@ class MessageBus : public SingletonMono<MessageBus> {
 
   void Deliver(const Message& message);
 
-  std::map<MessageBusType, std::vector<Action<const Message&>>> listeners;
+  std::map<MessageBusType, std::vector<engine::Action<const Message&>>> listeners;
   std::deque<Message> normalMSGs;
   bool isInitialize = false;
 };

@@ -4,6 +4,8 @@
 
 #include "engine/ui/label.h"
 
+using namespace engine;
+
 namespace GFramework::GUI {
 
 using enum GUIAnimType;

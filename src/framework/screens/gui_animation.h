@@ -36,12 +36,12 @@ struct GUIAnimOptions {
   std::optional<bool> isPlayCoroutine;
 };
 
-class GUIAnimation : public Component {
+class GUIAnimation : public engine::Component {
  public:
   // From where the element is now.
   void PlayGUIAnimation(GUIAnimOptions options = {});
   // `value` is the type's distance, angle, scale or share, its target point, or its label; another kind plays nothing.
-  void PlayGUIAnimation(GUIAnimType type, const std::variant<float, Vec3, Ref<Label>>& value,
+  void PlayGUIAnimation(GUIAnimType type, const std::variant<float, engine::Vec3, engine::Ref<engine::Label>>& value,
                         GUIAnimOptions options = {});
   // Jumps to the end of a pass.
   void ForceEndAnim();
@@ -52,7 +52,7 @@ class GUIAnimation : public Component {
   bool autoPlay = false;
   GUIAnimType animType = GUIAnimType::None;
   float moveDistance = 0;
-  Vec3 moveTo{0};
+  engine::Vec3 moveTo{0};
   float rotAngle = 0;
   float zoomScale = 1;
   // The visible share of a blink.
@@ -61,8 +61,8 @@ class GUIAnimation : public Component {
   int toInt = 0;
   float fromFloat = 0;
   float toFloat = 0;
-  Ref<Label> textBox;
-  Curve animCurve;
+  engine::Ref<engine::Label> textBox;
+  engine::Curve animCurve;
   GUIAnimPlayType playType = GUIAnimPlayType::Once;
   int loopCount = 1;
   bool isReverseAnim = false;
@@ -75,19 +75,19 @@ class GUIAnimation : public Component {
 
  private:
   float* AmountOf(GUIAnimType type);
-  Vec3 MoveOffset() const;
+  engine::Vec3 MoveOffset() const;
   float Duration() const;
-  Routine RunPasses();
+  engine::Routine RunPasses();
   void FinishPasses();
   void Apply(float runTime);
   void ApplyPassEnd();
   void Scroll(float value);
 
-  RoutineHandle animCoroutine;
-  Vec3 oPosition{0};
-  Vec3 oEulerAngles{0};
-  Vec3 oScale{1};
-  Vec3 move{0};
+  engine::RoutineHandle animCoroutine;
+  engine::Vec3 oPosition{0};
+  engine::Vec3 oEulerAngles{0};
+  engine::Vec3 oScale{1};
+  engine::Vec3 move{0};
   int playCount = 0;
   float blinkScale = 1;
   // Frame mode: stepped after every other update, on the time of the curve's last key.

@@ -5,6 +5,8 @@
 #include "engine/ui/canvas.h"
 #include "framework/screens/gui_handler.h"
 
+using namespace engine;
+
 namespace GFramework::GUI {
 
 bool GUIBase::Show(const GUIParameter& parameter) {

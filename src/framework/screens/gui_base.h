@@ -12,7 +12,7 @@ class GUIHandlerBase;
 // The screen's own `Data` record, or nothing.
 using GUIParameter = std::any;
 
-class GUIBase : public Component {
+class GUIBase : public engine::Component {
  public:
   // An override calls TakeData, sets the screen up, and ends with this one.
   virtual bool Show(const GUIParameter& parameter);
@@ -26,11 +26,11 @@ class GUIBase : public Component {
   // The back key was pressed while this screen was the top one.
   virtual void OnBackKeyAndroid() {}
 
-  void AddActionToAllButton(const Callback& action);
+  void AddActionToAllButton(const engine::Callback& action);
   // Fits the canvas to the height of a screen that is wider than 9:16, and to the width of any other.
   void CheckScale();
 
-  Ref<GUIHandlerBase> handler;
+  engine::Ref<GUIHandlerBase> handler;
   bool isCheckScale = true;
 
  protected:

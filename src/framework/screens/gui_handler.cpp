@@ -8,6 +8,8 @@
 #include "framework/device/screen_fit.h"
 #include "framework/screens/gui_animation.h"
 
+using namespace engine;
+
 namespace GFramework::GUI {
 namespace {
 

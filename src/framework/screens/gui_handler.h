@@ -29,17 +29,17 @@ struct GUISettings {
   // For Scripting: these move the canvas's direct children. A curve of fewer than two keys acts as Direct.
   GUIAnimShowHide showAnim = GUIAnimShowHide::Direct;
   GUIAnimShowHide hideAnim = GUIAnimShowHide::Direct;
-  Curve showCurve;
-  Curve hideCurve;
+  engine::Curve showCurve;
+  engine::Curve hideCurve;
   // For AnimationClip: played on the screen's object, whose alpha is that of the whole screen.
-  ClipPtr showAnimClip;
-  ClipPtr hideAnimClip;
+  engine::ClipPtr showAnimClip;
+  engine::ClipPtr hideAnimClip;
 };
 
-class GUIHandlerBase : public Component {
+class GUIHandlerBase : public engine::Component {
  public:
   // `guiPrefabObj` fills an object that already is a canvas, and adds the view to it.
-  GUIHandlerBase(std::string guiName, Template guiPrefabObj, GUISettings settings);
+  GUIHandlerBase(std::string guiName, engine::Template guiPrefabObj, GUISettings settings);
 
   // `byItself`: the screen opens on its own, as a queued popup does when the one before it closes, rather than at
   // the player's touch. Such a screen, like any that opens in a frame without a touch or key, takes no touch in its
@@ -71,34 +71,34 @@ class GUIHandlerBase : public Component {
 
  private:
   struct RestingElement {
-    Ref<Object> element;
-    Vec3 oPosition;
-    Vec3 oEulerAngles;
-    Vec3 oScale;
+    engine::Ref<engine::Object> element;
+    engine::Vec3 oPosition;
+    engine::Vec3 oEulerAngles;
+    engine::Vec3 oScale;
   };
 
-  Object* InitExc();
+  engine::Object* InitExc();
   void BindView();
   // The screen's group, which takes its touches; nothing before the screen is built.
-  CanvasGroup* Group() const;
+  engine::CanvasGroup* Group() const;
   void BeginShow(const GUIParameter& parameter, bool guarded);
-  Routine GuardFirstTouches();
-  Routine ShowTransition();
-  Routine HideTransition();
-  Routine Animate(bool showing);
+  engine::Routine GuardFirstTouches();
+  engine::Routine ShowTransition();
+  engine::Routine HideTransition();
+  engine::Routine Animate(bool showing);
   void PoseElements(GUIAnimShowHide kind, float value);
   void DestroyScreen();
 
-  Template guiPrefabObj;
+  engine::Template guiPrefabObj;
   GUIStatus status = GUIStatus::Invalid;
-  Ref<Object> guiObject;
-  Ref<GUIBase> gui;
-  Ref<Canvas> guiCanvas;
-  Ref<Animator> clipPlayer_;
+  engine::Ref<engine::Object> guiObject;
+  engine::Ref<GUIBase> gui;
+  engine::Ref<engine::Canvas> guiCanvas;
+  engine::Ref<engine::Animator> clipPlayer_;
   std::vector<RestingElement> resting_;
-  RoutineHandle showingGUI;
-  RoutineHandle hiddingGUI;
-  RoutineHandle touchGuard_;
+  engine::RoutineHandle showingGUI;
+  engine::RoutineHandle hiddingGUI;
+  engine::RoutineHandle touchGuard_;
 };
 
 // Every screen's handler: `using ResultScreenHandler = GUIHandler<ResultScreen>;`
@@ -108,7 +108,7 @@ class GUIHandler : public GUIHandlerBase {
   // `build` makes the look beneath the view's object and wires the view.
   GUIHandler(void (*build)(View&), GUISettings settings)
       : GUIHandlerBase(
-            std::string(TypeName<View>()), [build](Object& screen) { build(screen.Add<View>()); },
+            std::string(engine::TypeName<View>()), [build](engine::Object& screen) { build(screen.Add<View>()); },
             std::move(settings)) {}
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+using namespace engine;
+
 namespace GFramework::GUI {
 
 void GUIManagerBase::SetHandler(int index, GUIHandlerBase& handler) {

@@ -43,7 +43,7 @@ class GUIManagerBase : public SingletonMono<GUIManagerBase> {
     return Find(index) ? Find(index)->GetGUI<View>() : nullptr;
   }
   // The screens that are on display, closing ones included, from bottom to top.
-  std::vector<Ref<GUIHandlerBase>> VisibleScreens() const;
+  std::vector<engine::Ref<GUIHandlerBase>> VisibleScreens() const;
 
   void Update() override;
 
@@ -60,7 +60,7 @@ class GUIManagerBase : public SingletonMono<GUIManagerBase> {
   GUIHandlerBase* Find(int index) const;
   GUIHandlerBase* TopForBackKey() const;
 
-  std::vector<Ref<GUIHandlerBase>> listHandler;
+  std::vector<engine::Ref<GUIHandlerBase>> listHandler;
   std::deque<PopupQueueData> popupQueues;
   std::vector<int> popupQueueShowed;
 };

@@ -5,6 +5,8 @@
 #include "engine/random.h"
 #include "framework/storage/player_prefs_helper.h"
 
+using namespace engine;
+
 ABTestState ABTestModel::GetState() {
   if (_state != ABTestState::NONE) return _state;
   if (const auto value = GFramework::EnumTable::Of<ABTestState>().Find(state)) {

@@ -5,6 +5,8 @@
 #include "framework/services/ads_max_helper.h"
 #include "framework/services/analytic_service.h"
 
+using namespace engine;
+
 namespace {
 
 void Funnel(const char* name) { AnalyticService::LogEvent(name, ANALYTIC_MODULE::BACKEND_ATTRIBUTION); }

@@ -30,8 +30,8 @@ namespace GFramework::Services {
 
 class AdsManager : public SingletonMono<AdsManager> {
  public:
-  using RewardCallback = Action<bool, std::string>;
-  using InterstitialCallback = Action<bool>;
+  using RewardCallback = engine::Action<bool, std::string>;
+  using InterstitialCallback = engine::Action<bool>;
 
   // Runs once; later calls do nothing.
   void Init(const std::string& key, const std::string& rewardId, const std::string& interstitialId,
@@ -73,7 +73,7 @@ class AdsManager : public SingletonMono<AdsManager> {
 
   // No interstitials and no banner. Rewarded videos still play.
   bool IsDisableAds = false;
-  Action<bool> OnShowUILoadingAction;
+  engine::Action<bool> OnShowUILoadingAction;
   float CooldownIntervalAds = 0;
   // The game's developer switch: off, every rewarded request succeeds at once without an advert.
   std::function<bool()> IsEnableAds = [] { return true; };

@@ -5,6 +5,8 @@
 #include "framework/services/analytic_service.h"
 #include "framework/services/debug_log_service.h"
 
+using namespace engine;
+
 using engine::AdFormat;
 
 namespace {

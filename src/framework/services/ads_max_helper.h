@@ -22,8 +22,8 @@ class AdsMAXHelper : public SingletonMono<AdsMAXHelper>, private engine::AdListe
 
   void Init(MaxKeyInfo data);
   bool IsInit() const { return isInit; }
-  void ShowInterstitial(Action<bool> onFinish, std::string placement);
-  void ShowRewardedAd(Action<bool, std::string> onFinish, std::string placement);
+  void ShowInterstitial(engine::Action<bool> onFinish, std::string placement);
+  void ShowRewardedAd(engine::Action<bool, std::string> onFinish, std::string placement);
   bool IsInterstitialAdsReady() const;
   void ToggleBannerVisibility(bool isShow);
   void LoadInterstitial();
@@ -51,9 +51,9 @@ class AdsMAXHelper : public SingletonMono<AdsMAXHelper>, private engine::AdListe
   void OnAdReceivedReward() override;
   void OnAdRevenuePaid(engine::AdFormat format, const engine::AdInfo& info) override;
 
-  Routine IWaitInterstitial(std::string placement);
-  Routine IWaitRewarded(std::string placement);
-  Routine IShowBanner();
+  engine::Routine IWaitInterstitial(std::string placement);
+  engine::Routine IWaitRewarded(std::string placement);
+  engine::Routine IShowBanner();
   void FinishInterstitial(bool success);
   void FailRewarded(std::string error);
   bool IsRewardedReady() const;
@@ -64,11 +64,11 @@ class AdsMAXHelper : public SingletonMono<AdsMAXHelper>, private engine::AdListe
   bool isRewardLoading = false;
   bool isBannerShowing = false;
   bool isBannerLoading = false;
-  RoutineHandle startLoadBanner;
+  engine::RoutineHandle startLoadBanner;
   // Seconds until a banner that failed to load is asked for again; none is due at 0.
   float bannerReloadIn = 0;
-  Action<bool> OnFinishInterstitialAds;
-  Action<bool, std::string> OnFinishRewardedAds;
+  engine::Action<bool> OnFinishInterstitialAds;
+  engine::Action<bool, std::string> OnFinishRewardedAds;
 };
 
 }  // namespace GFramework::Services

@@ -8,6 +8,8 @@
 #include "framework/storage/player_prefs_helper.h"
 #include "framework/utils/dates.h"
 
+using namespace engine;
+
 namespace GFramework::Services::AnalyticService {
 namespace {
 

@@ -27,7 +27,7 @@ class DebugLogService : public SingletonMono<DebugLogService> {
 
   void Start() override { EnableDebugLog(); }
 
-  Ref<Label> contentText;
+  engine::Ref<engine::Label> contentText;
   // Set by start-up from its debug flag.
   bool isDebugBuild = false;
 

@@ -42,7 +42,7 @@ class FirebaseManager : public SingletonMono<FirebaseManager> {
 
  private:
   void EnableRemoteConfigModule();
-  void OnFetched(const HttpResponse& response);
+  void OnFetched(const engine::HttpResponse& response);
   void Settle(bool success);
 
   bool isInitialized = false;

@@ -6,6 +6,8 @@
 #include "engine/ports/platform.h"
 #include "framework/services/service_settings.h"
 
+using namespace engine;
+
 namespace {
 
 // "2027-01-04T10:00:00.123456+00:00" or with "Z": the world clock's form.

@@ -40,10 +40,10 @@ class LocationService : public SingletonMono<LocationService> {
   void Start() override { RefeshLocation(); }
   void RefeshLocation();
   std::string GetCountryCode() const;
-  std::optional<DateTime> CurWorldTime() const { return curWorldTime; }
-  void GetLocation(Action<std::string> callback);
+  std::optional<engine::DateTime> CurWorldTime() const { return curWorldTime; }
+  void GetLocation(engine::Action<std::string> callback);
 
-  Callback OnGetWorldTimeCompletedAction;
+  engine::Callback OnGetWorldTimeCompletedAction;
   bool isInit = false;
   bool isWorldTimeSuccess = false;
   std::string serverURL;
@@ -51,14 +51,14 @@ class LocationService : public SingletonMono<LocationService> {
   std::string functionName;
 
  private:
-  void OnLocation(const HttpResponse& response);
+  void OnLocation(const engine::HttpResponse& response);
   void RequestWorldTime(bool clearCallback);
-  void OnWorldTime(const HttpResponse& response, bool clearCallback);
+  void OnWorldTime(const engine::HttpResponse& response, bool clearCallback);
 
   std::string countryCode;
   std::string languageCountryCode;
   std::string timezone;
-  std::optional<DateTime> curWorldTime;
+  std::optional<engine::DateTime> curWorldTime;
 };
 
 }  // namespace GFramework::Services

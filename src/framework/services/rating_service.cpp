@@ -3,6 +3,8 @@
 #include "engine/ports/platform.h"
 #include "engine/ports/review.h"
 
+using namespace engine;
+
 void RatingService::Rating(const std::string&) {
   StoreReview* reviewManager = Ports().review.get();
   if (!reviewManager || requesting) return;

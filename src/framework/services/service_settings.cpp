@@ -4,6 +4,8 @@
 #include "framework/prelude.h"
 #include "framework/storage/config_reader.h"
 
+using namespace engine;
+
 namespace {
 
 struct Cache {

@@ -7,6 +7,8 @@
 #include "framework/utils/text.h"
 #include "framework/utils/utils.h"
 
+using namespace engine;
+
 namespace GFramework {
 
 using Json = nlohmann::json;

@@ -7,6 +7,8 @@
 
 #include "framework/prelude.h"
 
+using namespace engine;
+
 namespace GFramework::Utils {
 
 namespace {

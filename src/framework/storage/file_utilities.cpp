@@ -8,6 +8,8 @@
 #include "framework/prelude.h"
 #include "framework/storage/config_reader.h"
 
+using namespace engine;
+
 namespace GFramework::Utils {
 
 namespace fs = std::filesystem;

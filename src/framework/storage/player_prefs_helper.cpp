@@ -5,6 +5,8 @@
 #include "engine/ports/key_value_store.h"
 #include "framework/utils/utils.h"
 
+using namespace engine;
+
 namespace GFramework::PlayerPrefsHelper {
 namespace {
 

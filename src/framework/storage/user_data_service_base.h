@@ -18,10 +18,10 @@ class UserDataServiceBase : public SingletonMono<Service> {
   static constexpr const char* USER_DATA_PREF_CORRUPT = "USER_DATA_PREF_CORRUPT";
 
   // Loads the record before its first wait. Until then the record reads as a new player's and is never written.
-  Routine Init() {
+  engine::Routine Init() {
     Load();
-    co_await EndOfFrame();
-    Log("-----> Init! {}", userData.ToJSonString());
+    co_await engine::EndOfFrame();
+    engine::Log("-----> Init! {}", userData.ToJSonString());
     isInited_ = true;
   }
 
@@ -39,7 +39,7 @@ class UserDataServiceBase : public SingletonMono<Service> {
       return false;
     }
     failuresInARow_ = 0;
-    Log("-----> save! {}", json);
+    engine::Log("-----> save! {}", json);
     OnStored();
     return true;
   }
@@ -64,13 +64,13 @@ class UserDataServiceBase : public SingletonMono<Service> {
 
   void Awake() override {
     SingletonMono<Service>::Awake();
-    World::Current().OnPause.Add(this, [this](bool paused) {
+    engine::World::Current().OnPause.Add(this, [this](bool paused) {
       if (paused) Save(true);
     });
   }
 
   void Update() override {
-    timer += DeltaTime();
+    timer += engine::DeltaTime();
     if (timer <= saveInterval) return;
     if (!GamePlayIsPlaying()) Save(false);
     timer = 0;
@@ -107,7 +107,7 @@ class UserDataServiceBase : public SingletonMono<Service> {
       if (PlayerPrefsHelper::GetText(key) == text) return;
       key = fmt::format("{}_{}", USER_DATA_PREF_CORRUPT, number);
     }
-    Log("The saved record does not read in full; what reads is kept, and the whole text under {}.", key);
+    engine::Log("The saved record does not read in full; what reads is kept, and the whole text under {}.", key);
     PlayerPrefsHelper::SetString(key, text);
   }
 

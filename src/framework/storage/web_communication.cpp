@@ -5,6 +5,8 @@
 #include "engine/ports/key_value_store.h"
 #include "framework/utils/text.h"
 
+using namespace engine;
+
 namespace {
 
 std::string StoredText(std::string_view key) {

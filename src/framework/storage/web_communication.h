@@ -37,12 +37,12 @@ class WebCommunication : public SingletonMono<WebCommunication> {
   void ClearAllData();
 
   // Asks the host for what it keeps. This host answers at once.
-  Routine LoadData();
+  engine::Routine LoadData();
   bool IsLoadDataCompleted() const { return isLoadDataCompleted; }
 
   // The host's side of a shortcut and an invitation: nothing to do here.
-  void CreateShortcut(const Action<>& done) const { done(); }
-  void InviteFriend(const Action<bool>& done) const { done(false); }
+  void CreateShortcut(const engine::Action<>& done) const { done(); }
+  void InviteFriend(const engine::Action<bool>& done) const { done(false); }
   std::string GetUserName() const { return "Player"; }
 
  private:

@@ -8,12 +8,13 @@
 namespace GFramework::Utils {
 
 struct OrthoFit {
-  Vec3 center{0};
+  engine::Vec3 center{0};
   float size = 0;
 };
 
 // The box's width fills a tall screen; a screen wider than 9:16 shows as much height as that one would.
-inline OrthoFit CalculateOrthoSize(const Camera& camera, const Object& boundCenter, Bounds bounds, float cameraBuffer) {
+inline OrthoFit CalculateOrthoSize(const engine::Camera& camera, const engine::Object& boundCenter,
+                                   engine::Bounds bounds, float cameraBuffer) {
   bounds.Encapsulate(boundCenter.Position());
   bounds.Expand(cameraBuffer);
   const auto [isWidthScale, ratio] = CheckIsWidthScale();

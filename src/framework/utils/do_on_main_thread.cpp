@@ -1,5 +1,7 @@
 #include "framework/utils/do_on_main_thread.h"
 
+using namespace engine;
+
 namespace GFramework::Utils {
 
 DoOnMainThread::Queue& DoOnMainThread::tasks() {

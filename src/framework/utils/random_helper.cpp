@@ -5,6 +5,8 @@
 #include "engine/ports/clock.h"
 #include "framework/prelude.h"
 
+using namespace engine;
+
 namespace GFramework::Helper {
 
 engine::Random& XRandom::Generator() {

@@ -3,6 +3,8 @@
 #include "framework/prelude.h"
 #include "framework/storage/player_prefs_helper.h"
 
+using namespace engine;
+
 namespace GFramework::Helper::SystemHelper {
 namespace {
 

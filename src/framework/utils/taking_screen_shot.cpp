@@ -6,6 +6,8 @@
 #include "engine/ports/device.h"
 #include "engine/ports/files.h"
 
+using namespace engine;
+
 namespace GFramework::Utils {
 
 void TakingScreenShot::Start() {

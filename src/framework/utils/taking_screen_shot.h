@@ -9,7 +9,7 @@
 
 namespace GFramework::Utils {
 
-class TakingScreenShot : public Component {
+class TakingScreenShot : public engine::Component {
  public:
   enum class Format { PNG };
 
@@ -21,7 +21,7 @@ class TakingScreenShot : public Component {
 
   int captureWidth = 1920;
   int captureHeight = 1080;
-  std::vector<Ref<Object>> hideGameObjects;
+  std::vector<engine::Ref<engine::Object>> hideGameObjects;
   Format format = Format::PNG;
   std::string folder;
   std::optional<int> counter;

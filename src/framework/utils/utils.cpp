@@ -4,6 +4,8 @@
 
 #include "engine/ports/device.h"
 
+using namespace engine;
+
 namespace GFramework::Utils {
 namespace {
 

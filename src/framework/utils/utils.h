@@ -13,28 +13,28 @@
 namespace GFramework::Utils {
 
 // An approximation without a square root. Every travel time is tuned to it.
-float CalculateABDistance(Vec3 a, Vec3 b);
-float CalculatePathDistance(std::span<const Vec3> path);
+float CalculateABDistance(engine::Vec3 a, engine::Vec3 b);
+float CalculatePathDistance(std::span<const engine::Vec3> path);
 float CalculateTravelTime(float distance, float speed);
-bool IsCloserThanMinDistance(Vec3 a, Vec3 b, float minDistance);
-bool IsLargerThanMaxDistance(Vec3 a, Vec3 b, float maxDistance);
-bool IsPointBetweenFast(Vec3 a, Vec3 b, Vec3 p);
+bool IsCloserThanMinDistance(engine::Vec3 a, engine::Vec3 b, float minDistance);
+bool IsLargerThanMaxDistance(engine::Vec3 a, engine::Vec3 b, float maxDistance);
+bool IsPointBetweenFast(engine::Vec3 a, engine::Vec3 b, engine::Vec3 p);
 // Onto the whole line, not the segment.
-Vec3 ProjectPointOntoLine3D(Vec3 a, Vec3 b, Vec3 p);
+engine::Vec3 ProjectPointOntoLine3D(engine::Vec3 a, engine::Vec3 b, engine::Vec3 p);
 // The point at `offset` from b toward a.
-Vec3 OffsetPointInLine(Vec3 a, Vec3 b, float offset);
+engine::Vec3 OffsetPointInLine(engine::Vec3 a, engine::Vec3 b, float offset);
 // A sideways arc from a to b.
-std::vector<Vec3> GetNPointsBetweenAB(Vec3 a, Vec3 b, int pointCount, float maxOffset);
-std::vector<Vec3> TransformListToVector3Array(std::span<const Ref<Object>> objects);
+std::vector<engine::Vec3> GetNPointsBetweenAB(engine::Vec3 a, engine::Vec3 b, int pointCount, float maxOffset);
+std::vector<engine::Vec3> TransformListToVector3Array(std::span<const engine::Ref<engine::Object>> objects);
 
 // The yaw that turns +z toward the direction.
-float GetAngleIndegreeFromVector3(Vec3 direction);
-float GetAngleIndegreeFromVector2(Vec2 direction);
-Quat ConvertFloatToQuaternion_yAxis(float degrees);
+float GetAngleIndegreeFromVector3(engine::Vec3 direction);
+float GetAngleIndegreeFromVector2(engine::Vec2 direction);
+engine::Quat ConvertFloatToQuaternion_yAxis(float degrees);
 
-std::vector<Vec2> GeneratePositionsAroundCenter(Vec2 center, float radius, int count);
+std::vector<engine::Vec2> GeneratePositionsAroundCenter(engine::Vec2 center, float radius, int count);
 // Distinct points of a 0.01 grid in the x-y disc. They repeat only when the disc runs out of them.
-std::vector<Vec3> GenerateRandomPositions(Vec3 center, float radius, int numberOfPoints);
+std::vector<engine::Vec3> GenerateRandomPositions(engine::Vec3 center, float radius, int numberOfPoints);
 
 struct WidthScale {
   // The screen is wider than 9:16.
@@ -45,14 +45,14 @@ struct WidthScale {
 WidthScale CheckIsWidthScale();
 bool IsPointerOverEventSystemObject();
 // Between the pixels of the screen and the world points of screen canvases. The canvas is the element's own.
-Vec2 ConvertToScreenPoint(const Canvas& canvas, const Object& element);
-Vec3 ConvertToUIPoint(const Canvas& canvas, Vec2 screenPoint);
+engine::Vec2 ConvertToScreenPoint(const engine::Canvas& canvas, const engine::Object& element);
+engine::Vec3 ConvertToUIPoint(const engine::Canvas& canvas, engine::Vec2 screenPoint);
 
-void SetLayer(Object& object, int layer);
+void SetLayer(engine::Object& object, int layer);
 // Draws the object's flat pictures, its canvases and theirs beneath it, `depth` places later among their like.
-void SetSpriteRendererSortingLayer(Object& object, int depth);
+void SetSpriteRendererSortingLayer(engine::Object& object, int depth);
 // Depth first: each child, then its own descendants.
-std::vector<Ref<Object>> GetAllChilds(const Object& parent);
+std::vector<engine::Ref<engine::Object>> GetAllChilds(const engine::Object& parent);
 
 inline int CheckGroupSize(int elementHave, int requestedSize) { return std::min(elementHave, requestedSize); }
 
@@ -62,7 +62,7 @@ constexpr int Saturate(std::int64_t value) {
 constexpr int SaturatingAdd(int a, std::int64_t b) { return Saturate(a + b); }
 
 template <class List>
-void Shuffle(List& list, Random& random = Random::Game()) {
+void Shuffle(List& list, engine::Random& random = engine::Random::Game()) {
   random.Shuffle(list);
 }
 

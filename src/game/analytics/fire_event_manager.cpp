@@ -9,6 +9,8 @@
 #include "game/flow/game_service.h"
 #include "game/player/user_data_service.h"
 
+using namespace engine;
+
 namespace {
 
 void Backend(const std::string& name, const std::optional<AnalyticParams>& params = std::nullopt) {

@@ -1,5 +1,7 @@
 #include "game/art/screen_styles.h"
 
+using namespace engine;
+
 namespace ui {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "game/analytics/fire_event_manager.h"
 #include "game/player/user_data_service.h"
 
+using namespace engine;
+
 namespace {
 
 struct RankRow {

@@ -13,6 +13,8 @@
 #include "game/rewards/grant_journal.h"
 #include "game/rewards/reward_icon_config.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kBarSeconds = 0.25f;

@@ -53,7 +53,7 @@ class OpenPackEndGameByLevel : public GUIBase {
     std::optional<CardSpecialByLevel> cardSpecialByLevel;
     bool IsPackSpecial = false;
     bool IsPackNormal = false;
-    Callback CompleteCallBack;
+    engine::Callback CompleteCallBack;
     // The pack's entry in the journal of grants not yet paid.
     int journalEntry = 0;
   };
@@ -62,26 +62,26 @@ class OpenPackEndGameByLevel : public GUIBase {
   // Gone before its pack was drawn: the next visit home pays it.
   void OnDestroy() override;
 
-  Ref<Object> CardPackNormal;
-  Ref<Object> CardPackSpecial;
-  Ref<engine::Image> SliderNormal;
-  Ref<engine::Image> SliderSpecial;
-  Ref<engine::Image> IconPackNormal;
-  Ref<engine::Image> IconPackSpecial;
-  Ref<engine::Label> ReachLevelNormal;
-  Ref<engine::Label> ReachCountNormal;
-  Ref<engine::Label> ReachLevelSpecial;
-  Ref<engine::Label> ReachCountSpecial;
+  engine::Ref<engine::Object> CardPackNormal;
+  engine::Ref<engine::Object> CardPackSpecial;
+  engine::Ref<engine::Image> SliderNormal;
+  engine::Ref<engine::Image> SliderSpecial;
+  engine::Ref<engine::Image> IconPackNormal;
+  engine::Ref<engine::Image> IconPackSpecial;
+  engine::Ref<engine::Label> ReachLevelNormal;
+  engine::Ref<engine::Label> ReachCountNormal;
+  engine::Ref<engine::Label> ReachLevelSpecial;
+  engine::Ref<engine::Label> ReachCountSpecial;
   std::shared_ptr<const ::RewardIconConfig> rewardIconConfig;
   Data data;
 
  private:
   struct Track {
-    Ref<Object> panel;
-    Ref<engine::Image> slider;
-    Ref<engine::Image> icon;
-    Ref<engine::Label> reachLevel;
-    Ref<engine::Label> reachCount;
+    engine::Ref<engine::Object> panel;
+    engine::Ref<engine::Image> slider;
+    engine::Ref<engine::Image> icon;
+    engine::Ref<engine::Label> reachLevel;
+    engine::Ref<engine::Label> reachCount;
   };
 
   void CheckLevel();
@@ -89,7 +89,7 @@ class OpenPackEndGameByLevel : public GUIBase {
   void ShowTrack(const Track& track, std::optional<int> level, RewardType pack);
   void CountDone();
   void OpenCard();
-  Routine DelayHIde();
+  engine::Routine DelayHIde();
 
   int level = 0;
   int done = 0;
@@ -112,7 +112,7 @@ class CardPackByLevelManager : public SingletonMono<CardPackByLevelManager> {
   void GrantPacksWon();
   // After a win has moved the level on: shows the popup of each track whose milestone was the level just won,
   // normal first, and ends once every pack is granted.
-  Routine CheckIsReachLevel();
+  engine::Routine CheckIsReachLevel();
 
   bool IsCardNormaByLevelOutContent() const { return isCardNormaByLevelOutContent; }
   bool IsCardSpecialByLevelOutContent() const { return isCardSpecialByLevelOutContent; }
@@ -121,7 +121,7 @@ class CardPackByLevelManager : public SingletonMono<CardPackByLevelManager> {
 
  private:
   void HoldRows(int level);
-  Routine ShowPopup(bool isNormal);
+  engine::Routine ShowPopup(bool isNormal);
 
   std::optional<::CardNormalByLevel> cardNormalByLevel;
   std::optional<::CardSpecialByLevel> cardSpecialByLevel;

@@ -11,6 +11,8 @@
 #include "game/player/user_data_service.h"
 #include "game/rewards/grant_journal.h"
 
+using namespace engine;
+
 namespace {
 
 Random& Dice() { return Random::Game(); }

@@ -20,6 +20,8 @@
 #include "game/rewards/collect_reward_manager.h"
 #include "game/rewards/grant_journal.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kPageSeconds = 0.3f;

@@ -19,19 +19,19 @@ class EffectButtonCtrl;
 struct CardData;
 
 // One album's tile in the gallery.
-class CardConceptBase : public Component {
+class CardConceptBase : public engine::Component {
  public:
   void Init(const CardConceptSO& album, int index);
   void UpdateConceptUI(const CardConceptSO& album);
   void CheckForCompleted(int owned);
   void ShowConceptContent();
 
-  Ref<engine::Image> conceptImg;
-  Ref<engine::Image> conceptBar;
-  Ref<engine::Label> conceptPoint;
-  Ref<engine::Label> conceptName;
-  Ref<Object> conceptProcess;
-  Ref<Object> conceptCompleted;
+  engine::Ref<engine::Image> conceptImg;
+  engine::Ref<engine::Image> conceptBar;
+  engine::Ref<engine::Label> conceptPoint;
+  engine::Ref<engine::Label> conceptName;
+  engine::Ref<engine::Object> conceptProcess;
+  engine::Ref<engine::Object> conceptCompleted;
   int conceptId = 0;
 };
 
@@ -46,16 +46,16 @@ class CardConceptGalleryScreen : public GUIBase {
   void Reward();
   void ResetGalleryProcess();
 
-  Ref<Object> scrollRect;
-  Ref<Object> contentPanel;
-  Ref<engine::Image> cardsBar;
-  Ref<engine::Label> cardsProcess_txt;
-  Ref<engine::Label> resetTime_txt;
-  Ref<engine::Label> totalProxyCard_txt;
-  Ref<engine::Animator> rewardChess_anim;
+  engine::Ref<engine::Object> scrollRect;
+  engine::Ref<engine::Object> contentPanel;
+  engine::Ref<engine::Image> cardsBar;
+  engine::Ref<engine::Label> cardsProcess_txt;
+  engine::Ref<engine::Label> resetTime_txt;
+  engine::Ref<engine::Label> totalProxyCard_txt;
+  engine::Ref<engine::Animator> rewardChess_anim;
   // The chest's button feedback, on while the chest can be taken.
-  Ref<EffectButtonCtrl> rewardChessEffect;
-  std::vector<Ref<CardConceptBase>> cardConceptBases;
+  engine::Ref<EffectButtonCtrl> rewardChessEffect;
+  std::vector<engine::Ref<CardConceptBase>> cardConceptBases;
 
  private:
   void Init();
@@ -65,20 +65,20 @@ class CardConceptGalleryScreen : public GUIBase {
 };
 
 // One album's page of eight card slots.
-class CardPage : public Component {
+class CardPage : public engine::Component {
  public:
   void Init(const CardConceptSO& album);
 
-  std::vector<Ref<CardBase>> cards;
+  std::vector<engine::Ref<CardBase>> cards;
   const CardConceptSO* cardConceptSO = nullptr;
 
  private:
-  Routine ShowCards();
+  engine::Routine ShowCards();
 };
 
-class ConceptReward : public Component {
+class ConceptReward : public engine::Component {
  public:
-  Ref<engine::Label> rewardValue_txt;
+  engine::Ref<engine::Label> rewardValue_txt;
 };
 
 class CardConceptScreen : public GUIBase {
@@ -97,20 +97,20 @@ class CardConceptScreen : public GUIBase {
   // The chest of an album by its page, 1 to 8; `None` outside.
   static RewardType GetRewardType(int page);
 
-  Ref<Object> scrollRect;
-  Ref<Object> contentPanel;
-  Ref<engine::Image> cardsBar;
-  Ref<engine::Label> cardsProcess_txt;
-  Ref<engine::Label> conceptName_txt;
-  Ref<engine::Label> currentPage_txt;
-  Ref<engine::Animator> rewardChess_anim;
-  Ref<Object> conceptProcess;
-  Ref<Object> conceptCompleted;
-  std::vector<Ref<CardPage>> cardPages;
-  std::vector<Ref<ConceptReward>> conceptRewards;
+  engine::Ref<engine::Object> scrollRect;
+  engine::Ref<engine::Object> contentPanel;
+  engine::Ref<engine::Image> cardsBar;
+  engine::Ref<engine::Label> cardsProcess_txt;
+  engine::Ref<engine::Label> conceptName_txt;
+  engine::Ref<engine::Label> currentPage_txt;
+  engine::Ref<engine::Animator> rewardChess_anim;
+  engine::Ref<engine::Object> conceptProcess;
+  engine::Ref<engine::Object> conceptCompleted;
+  std::vector<engine::Ref<CardPage>> cardPages;
+  std::vector<engine::Ref<ConceptReward>> conceptRewards;
   float pageWidth = 0;
   bool canClickPage = true;
-  Vec3 pageSavePosition{0};
+  engine::Vec3 pageSavePosition{0};
   int currentPage = 1;
   Data data;
 
@@ -138,30 +138,30 @@ class CardDetailScreen : public GUIBase {
   static int GetCardUpgradeCost(const CardDataSO& card) { return CardUpgradeCost(card.cardRank); }
   static RewardType GetRewardType(CardRank rank) { return FullStarChest(rank); }
 
-  Ref<engine::Animator> contentAnimator;
-  Ref<CardBase> card;
-  Ref<engine::Label> totalProxyCard_txt;
-  Ref<engine::Label> proxyCardCost_txt;
-  Ref<engine::Label> cardDescription_txt;
-  std::function<Object&(Object&)> fakeCardTemplate;
-  Ref<Object> fakeCardStartPostion;
-  Ref<Object> fakeCardEndPosition;
-  Ref<Object> upgradeBtn;
+  engine::Ref<engine::Animator> contentAnimator;
+  engine::Ref<CardBase> card;
+  engine::Ref<engine::Label> totalProxyCard_txt;
+  engine::Ref<engine::Label> proxyCardCost_txt;
+  engine::Ref<engine::Label> cardDescription_txt;
+  std::function<engine::Object&(engine::Object&)> fakeCardTemplate;
+  engine::Ref<engine::Object> fakeCardStartPostion;
+  engine::Ref<engine::Object> fakeCardEndPosition;
+  engine::Ref<engine::Object> upgradeBtn;
   CardData* cardData = nullptr;
   bool canClickUpgradeBtn = true;
   Data data;
 
  private:
   void UpdateUIDisplay(const CardDataSO& shown);
-  Routine FlyCards();
-  Routine FlyOneCard(Object& fake);
-  Routine FullStarReward();
+  engine::Routine FlyCards();
+  engine::Routine FlyOneCard(engine::Object& fake);
+  engine::Routine FullStarReward();
   void GrantFullStar();
 
   // The chest of the last star, until it is granted; a screen that closes first grants it as it goes.
   RewardType pendingChest = RewardType::None;
   int pendingChestEntry = 0;
-  std::vector<Ref<Object>> fakeCards;
+  std::vector<engine::Ref<engine::Object>> fakeCards;
 };
 
 class RewardCardCollection_Popup : public GUIBase {
@@ -187,8 +187,8 @@ class TutorialDuplicateCard_Popup : public GUIBase {
   void OnBackKeyAndroid() override { OnCloseClicked(); }
 
   int popupStep = 0;
-  Ref<engine::Animator> fadeAnim;
-  Ref<engine::Image> foundCard;
+  engine::Ref<engine::Animator> fadeAnim;
+  engine::Ref<engine::Image> foundCard;
 
  private:
   Data data;

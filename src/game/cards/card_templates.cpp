@@ -10,6 +10,8 @@
 #include "game/cards/card_screens.h"
 #include "game/cards/card_views.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr Vec2 kCard{300, 400};

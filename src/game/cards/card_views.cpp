@@ -18,6 +18,8 @@
 #include "game/rewards/collect_reward_manager.h"
 #include "game/rewards/grant_journal.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kPayoutDelay = 5;

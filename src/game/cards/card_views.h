@@ -16,7 +16,7 @@ class Label;
 }  // namespace engine
 
 // One card: its picture in the frame of its rank, its name, and, on the album pages, its stars.
-class CardBase : public Component {
+class CardBase : public engine::Component {
  public:
   void Init(const CardDataSO& card);
   void UpdateDisplay();
@@ -27,35 +27,37 @@ class CardBase : public Component {
   void UpdateCardBase(const CardDataSO& card, bool active);
   void OnClicked();
 
-  Ref<engine::Label> cardName_txt;
-  Ref<engine::Label> cardBaseName_txt;
-  Ref<engine::Image> cardBaseNone_img;
-  Ref<engine::Image> cardAvatar_img;
-  Ref<engine::Image> cardFrame_img;
+  engine::Ref<engine::Label> cardName_txt;
+  engine::Ref<engine::Label> cardBaseName_txt;
+  engine::Ref<engine::Image> cardBaseNone_img;
+  engine::Ref<engine::Image> cardAvatar_img;
+  engine::Ref<engine::Image> cardFrame_img;
   bool showCardStars = false;
-  Ref<engine::Animator> starAnim;
+  engine::Ref<engine::Animator> starAnim;
   // One per rank, in rank order.
   std::vector<std::string> cardFrames;
   const CardDataSO* cardData = nullptr;
 };
 
 // On each slot of the unpack screen: pays a duplicate and flies it into the proxy counter.
-class CardDuplicatedUnpacked : public Component {
+class CardDuplicatedUnpacked : public engine::Component {
  public:
-  void Init(Ref<Object> flyEnd, int proxyCards, Ref<engine::Label> counter, Ref<engine::Button> tapArea);
+  void Init(engine::Ref<engine::Object> flyEnd, int proxyCards, engine::Ref<engine::Label> counter,
+            engine::Ref<engine::Button> tapArea);
   void ClaimCard();
   void BonusSFX();
   void CanCloseGUI(engine::Button& fadeButton);
 
-  Ref<engine::Animator> anim;
-  Ref<engine::Label> proxyCard_txt;
+  engine::Ref<engine::Animator> anim;
+  engine::Ref<engine::Label> proxyCard_txt;
 
  private:
-  Routine FlyAway(Ref<Object> flyEnd, Ref<engine::Label> counter, Ref<engine::Button> tapArea);
+  engine::Routine FlyAway(engine::Ref<engine::Object> flyEnd, engine::Ref<engine::Label> counter,
+                          engine::Ref<engine::Button> tapArea);
 };
 
 // The sounds that the unpack clips ask for.
-class CardUnpackAnimationSound : public Component {
+class CardUnpackAnimationSound : public engine::Component {
  public:
   void Start() override;
 
@@ -77,7 +79,7 @@ class CardCollectionUnpackScreen : public GUIBase {
   struct Data {
     ::CardPackTier cardPackTier = ::CardPackTier::Tier1;
     std::vector<CardPackOpener::CardDuplicateDefine> listCardOpen;
-    Callback CallBack;
+    engine::Callback CallBack;
     // The entry of the journal of grants not yet paid that holds the pack's proxy cards.
     int journalEntry = 0;
   };
@@ -87,19 +89,19 @@ class CardCollectionUnpackScreen : public GUIBase {
   void OnTap();
   void OnCloseButton() { Hide(); }
 
-  Ref<engine::Animator> unpackAnimator;
-  Ref<engine::Image> CardCover_L;
-  Ref<engine::Image> CardCover_R;
+  engine::Ref<engine::Animator> unpackAnimator;
+  engine::Ref<engine::Image> CardCover_L;
+  engine::Ref<engine::Image> CardCover_R;
   std::vector<CardCoverDefine> cardCoverDefines;
-  Ref<Object> flyEndPosition;
-  Ref<engine::Label> proxyCard_txt;
-  Ref<Object> tapToClaim_txt;
-  Ref<engine::Button> fadeButton;
-  std::vector<Ref<CardBase>> cards;
+  engine::Ref<engine::Object> flyEndPosition;
+  engine::Ref<engine::Label> proxyCard_txt;
+  engine::Ref<engine::Object> tapToClaim_txt;
+  engine::Ref<engine::Button> fadeButton;
+  std::vector<engine::Ref<CardBase>> cards;
   // Where slot `index` of `count` stands.
-  std::function<Vec3(int index, int count)> slotPlace;
+  std::function<engine::Vec3(int index, int count)> slotPlace;
   bool isFirstDuplicated = false;
-  std::vector<Ref<CardBase>> cardClaimedList;
+  std::vector<engine::Ref<CardBase>> cardClaimedList;
   bool isAllDuplicated = false;
   bool isTapped = false;
   Data data;
@@ -108,10 +110,10 @@ class CardCollectionUnpackScreen : public GUIBase {
   void Init();
   // Puts every slot back where the template has it, so that nothing of the last opening shows.
   void ResetSlots();
-  Routine DuplicateRoutine(int slot, int proxyCards);
-  Routine NoDuplicateRoutine();
+  engine::Routine DuplicateRoutine(int slot, int proxyCards);
+  engine::Routine NoDuplicateRoutine();
   void Close();
-  Routine CloseAfterDelay();
+  engine::Routine CloseAfterDelay();
 
   bool closing = false;
   bool hidden = true;
@@ -122,20 +124,20 @@ class CardCollectionUnpackScreen : public GUIBase {
 using CardCollectionUnpackScreenHandler = GUIHandler<CardCollectionUnpackScreen>;
 
 // A pack as a shop or a reward shows it: its card count and its tier.
-class CardPack : public Component {
+class CardPack : public engine::Component {
  public:
   void Init(::PackTier tier);
   void OnButtonClicked();
   static int GetPacksFromTier(::PackTier tier);
   static int GetReturedDuplicatedProxyCard(const CardDataSO& card) { return ProxyCardsPerDuplicate(card.cardRank); }
 
-  Ref<engine::Label> packQuantity_txt;
-  Ref<engine::Label> tierName_txt;
+  engine::Ref<engine::Label> packQuantity_txt;
+  engine::Ref<engine::Label> tierName_txt;
   ::PackTier packTier = ::PackTier::Tier1;
 };
 
 // Makes the letters of the label on its object jump one after another, over and over while it is shown.
-class WooblyText : public Component {
+class WooblyText : public engine::Component {
  public:
   void OnEnable() override;
   void OnDisable() override;
@@ -146,6 +148,6 @@ class WooblyText : public Component {
   float loopDelay = 0.5f;
 
  private:
-  Routine Loop();
-  Routine Jump(int character);
+  engine::Routine Loop();
+  engine::Routine Jump(int character);
 };

@@ -8,6 +8,8 @@
 #include "game/constants/sound_name.h"
 #include "game/player/user_data_service.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kCarInterval = 0.2f;

@@ -12,7 +12,7 @@
 class BuildingUIBase;
 class CityBuildingUI;
 
-class BuildingBase : public Component {
+class BuildingBase : public engine::Component {
  public:
   static constexpr int maxCatAnim = 5;
 
@@ -25,29 +25,29 @@ class BuildingBase : public Component {
 
   int CollectFragment(BuildingConfig::Type type);
   void RaiseBuildingRewardEvent(bool isHaveReward);
-  Routine IShowContent();
+  engine::Routine IShowContent();
 
   bool CanShowContent() const { return canShowContent; }
   const BuildDingData* Data() const { return Record(); }
 
-  Ref<Object> Parkinglot;
-  Ref<Object> CatEntrance;
-  Ref<BuildingUIBase> buildingUIBase;
-  Ref<EntrancePath> entrancePath;
-  Ref<ExitPath> exitPath;
+  engine::Ref<engine::Object> Parkinglot;
+  engine::Ref<engine::Object> CatEntrance;
+  engine::Ref<BuildingUIBase> buildingUIBase;
+  engine::Ref<EntrancePath> entrancePath;
+  engine::Ref<ExitPath> exitPath;
   std::shared_ptr<const BuildingConfig> buildingConfig;
 
-  Event<> UpdateFragment;
-  Event<> CatEnterCallBack;
-  Event<> ShowBuildingTutorial;
-  Event<const BuildingStateConfig&, bool> UpdateState;
+  engine::Event<> UpdateFragment;
+  engine::Event<> CatEnterCallBack;
+  engine::Event<> ShowBuildingTutorial;
+  engine::Event<const BuildingStateConfig&, bool> UpdateState;
 
  protected:
   // The car of five cats that drives in, lets them walk to the entrance and drives off. `next` runs when the first of
   // them is inside, or `whenAllStarted` once the last has set off; `vanish` says whether the car leaves the picture.
   void SetupForAnim();
-  void StartTransfer(Callback next, bool vanish, bool whenAllStarted = false);
-  std::vector<Vec3> EntranceRoute() const;
+  void StartTransfer(engine::Callback next, bool vanish, bool whenAllStarted = false);
+  std::vector<engine::Vec3> EntranceRoute() const;
 
   // The building's part of the player record, looked up at each use rather than kept: the record outlives no frame
   // for sure, as a load or a reset replaces it. Nothing while the building is locked.
@@ -56,11 +56,11 @@ class BuildingBase : public Component {
 
   std::shared_ptr<const BuildingStateConfig> currentStateConfig;
   std::shared_ptr<const BuildingStateConfig> nextStateConfig;
-  Ref<CityBuildingUI> cityBuildingUI;
+  engine::Ref<CityBuildingUI> cityBuildingUI;
   int buildingInitOrder = 0;
   CarType currentCollectCartype = CarType::Undefine;
-  std::vector<Ref<CityBuildingCarController>> listCar;
-  Ref<CityBuildingCarController> lastCar;
+  std::vector<engine::Ref<CityBuildingCarController>> listCar;
+  engine::Ref<CityBuildingCarController> lastCar;
   int frangmentColleted = 0;
   int maxFragment = 0;
   bool isConstructUpdated = false;
@@ -72,16 +72,17 @@ class BuildingBase : public Component {
  private:
   bool IsUpdateNewState();
   void CheckUpdateBuildFragment();
-  Routine IAnimCarEnter();
+  engine::Routine IAnimCarEnter();
   void CarEnterCallBack(CityBuildingCarController& car);
-  Routine ICatsEnter(std::vector<Ref<CityBuildingCatController>> cats, Callback next, bool vanish, bool whenAllStarted);
+  engine::Routine ICatsEnter(std::vector<engine::Ref<CityBuildingCatController>> cats, engine::Callback next,
+                             bool vanish, bool whenAllStarted);
 
-  Ref<CityBuildingCarController> transferCar;
-  std::vector<Ref<CityBuildingCatController>> listCat;
+  engine::Ref<CityBuildingCarController> transferCar;
+  std::vector<engine::Ref<CityBuildingCatController>> listCat;
 };
 
 // The scene's root: it starts the buildings and makes their cars and cats.
-class CityBuildingUI : public Component {
+class CityBuildingUI : public engine::Component {
  public:
   void Start() override { Init(); }
   void Init();
@@ -90,10 +91,10 @@ class CityBuildingUI : public Component {
   CityBuildingCarController* CreateCar(CarType carType, ItemColor carColor);
   CityBuildingCatController* CreateCat(ItemColor catColor);
 
-  std::vector<Ref<BuildingBase>> buildingBases;
-  Ref<Object> SpawnCarPoint;
-  Ref<Object> CarContainer;
-  Ref<Object> CatContainer;
+  std::vector<engine::Ref<BuildingBase>> buildingBases;
+  engine::Ref<engine::Object> SpawnCarPoint;
+  engine::Ref<engine::Object> CarContainer;
+  engine::Ref<engine::Object> CatContainer;
   CityBuildingCarConfig cityBuildingCarConfig;
   CityBuildingCatConfig cityBuildingCatConfig;
 };

@@ -10,6 +10,8 @@
 #include "game/flow/screens/message_popup.h"
 #include "game/player/user_data_service.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kContentDelay = 0.25f;

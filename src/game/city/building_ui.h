@@ -15,59 +15,59 @@ class ParticleEffect;
 }  // namespace engine
 
 // A part of a building that squashes when it is pressed or a car arrives.
-class CityElementClicked : public Component {
+class CityElementClicked : public engine::Component {
  public:
   void OnEnable() override;
   void OnDisable() override;
   void OnMyPress();
 
-  Vec3 scaleAdd{-0.1f, -0.1f, 0};
+  engine::Vec3 scaleAdd{-0.1f, -0.1f, 0};
   float duration = 0.1f;
 
  private:
-  Vec3 currentScale{1};
-  Vec3 nextScale{1};
+  engine::Vec3 currentScale{1};
+  engine::Vec3 nextScale{1};
   bool isPlaying = false;
 };
 
-class BuildingSliderControl : public Component {
+class BuildingSliderControl : public engine::Component {
  public:
   void OnEnable() override;
 
   void SetUpProgressSlider(int maximum, int value);
-  void UpdateSlider(int count, Callback callback = nullptr);
+  void UpdateSlider(int count, engine::Callback callback = nullptr);
   void UpdateProgressIcon(const std::string& sprite);
   void UpdateTargetFragment(int count) { targetFragment = count; }
   void ShowProgress() { SetActive(true); }
   void HideProgress() { SetActive(false); }
 
-  Ref<engine::Slider> ProgressSlider;
-  Ref<engine::Image> ProgressIcon;
-  Ref<engine::Label> ProgressTxt;
+  engine::Ref<engine::Slider> ProgressSlider;
+  engine::Ref<engine::Image> ProgressIcon;
+  engine::Ref<engine::Label> ProgressTxt;
   float duration = 0.1f;
-  Vec3 scaleAdd{-0.03f, -0.03f, 0};
+  engine::Vec3 scaleAdd{-0.03f, -0.03f, 0};
 
  private:
   int maxProgress = 0;
   int currentFragment = 0;
   int targetFragment = 0;
-  Vec3 currentScale{1};
-  Vec3 nextScale{1};
+  engine::Vec3 currentScale{1};
+  engine::Vec3 nextScale{1};
   bool isPlaying = false;
-  TweenHandle sliderTween;
+  engine::TweenHandle sliderTween;
 };
 
 // The red dot of a building whose content has a reward waiting.
-class BuildContentNotification : public Component {
+class BuildContentNotification : public engine::Component {
  public:
   virtual void CheckNotification() = 0;
   void TurnOnIcon() { icon->SetActive(true); }
   void TurnOffIcon() { icon->SetActive(false); }
 
-  Ref<Object> icon;
+  engine::Ref<engine::Object> icon;
 };
 
-class BuildingUIBase : public Component {
+class BuildingUIBase : public engine::Component {
  public:
   void OnEnable() override;
   void OnDisable() override;
@@ -82,7 +82,7 @@ class BuildingUIBase : public Component {
   virtual void SetUpProgressSlider(int maximum, int value);
   virtual void UpdateProgressIcon(const std::string& sprite) { buildingSliderControl->UpdateProgressIcon(sprite); }
   virtual void UpdateTargetFragment(int count);
-  virtual void UpdateSlider(int count, Callback callback = nullptr);
+  virtual void UpdateSlider(int count, engine::Callback callback = nullptr);
   virtual void CatEnterCallBack();
   virtual void ShowBuildingTutorial();
   virtual void ShowTutorial();
@@ -90,14 +90,14 @@ class BuildingUIBase : public Component {
   virtual void UpdateNotification();
   void OnMyPress();
 
-  Ref<engine::Label> BuildLockedTxt;
-  Ref<Object> BuildLockedTrans;
-  Ref<Object> TutorialTrans;
-  Ref<BuildingBase> buildingBase;
-  Ref<BuildContentNotification> buildContentNotification;
-  Ref<BuildingSliderControl> buildingSliderControl;
-  Ref<engine::ParticleEffect> effectCatEnter;
-  std::vector<Ref<CityElementClicked>> listImageEffect;
+  engine::Ref<engine::Label> BuildLockedTxt;
+  engine::Ref<engine::Object> BuildLockedTrans;
+  engine::Ref<engine::Object> TutorialTrans;
+  engine::Ref<BuildingBase> buildingBase;
+  engine::Ref<BuildContentNotification> buildContentNotification;
+  engine::Ref<BuildingSliderControl> buildingSliderControl;
+  engine::Ref<engine::ParticleEffect> effectCatEnter;
+  std::vector<engine::Ref<CityElementClicked>> listImageEffect;
   // Shows the model of a stage; a new stage arrives with a hop.
   std::function<void(BuildingState state, bool isNewState)> showState;
   // The popup that the content opens.

@@ -5,6 +5,8 @@
 #include "game/constants/constants.h"
 #include "game/puzzle/cars/car_controller.h"
 
+using namespace engine;
+
 float PathLength(const std::vector<Vec3>& points) {
   float length = 0;
   for (std::size_t i = 1; i < points.size(); ++i) length += Utils::CalculateABDistance(points[i - 1], points[i]);

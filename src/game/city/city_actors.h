@@ -11,51 +11,52 @@
 struct CarMovementDataConfig;
 
 // A route of waypoints set in the scene.
-class CityBuildingCarPath : public Component {
+class CityBuildingCarPath : public engine::Component {
  public:
-  virtual const std::vector<Ref<Object>>& GetPath() const { return listPath; }
+  virtual const std::vector<engine::Ref<engine::Object>>& GetPath() const { return listPath; }
 
-  std::vector<Ref<Object>> listPath;
+  std::vector<engine::Ref<engine::Object>> listPath;
 };
 class EntrancePath : public CityBuildingCarPath {};
 class ExitPath : public CityBuildingCarPath {};
 
-class CityBuildingCarController : public Component {
+class CityBuildingCarController : public engine::Component {
  public:
   // Drives through the points as they stand now; at the end calls back, then vanishes when asked.
-  void Move(const std::vector<Ref<Object>>& movePath, Action<CityBuildingCarController&> callBack, bool destroy);
-  void Move(std::vector<Vec3> points, Action<CityBuildingCarController&> callBack, bool destroy);
-  Vec3 GetWorldPosition() const { return Position(); }
-  Vec3 GetEulerAngle() const { return GetObject().LocalEulerAngles(); }
-  void UpdateRotation(Vec3 target);
+  void Move(const std::vector<engine::Ref<engine::Object>>& movePath,
+            engine::Action<CityBuildingCarController&> callBack, bool destroy);
+  void Move(std::vector<engine::Vec3> points, engine::Action<CityBuildingCarController&> callBack, bool destroy);
+  engine::Vec3 GetWorldPosition() const { return Position(); }
+  engine::Vec3 GetEulerAngle() const { return GetObject().LocalEulerAngles(); }
+  void UpdateRotation(engine::Vec3 target);
   void EffectDestroy();
 
   // Its pickup speed is the car's speed, as on the board.
   std::shared_ptr<const CarMovementDataConfig> carMovementDataConfig;
-  Vec2 finalEulerAngles{0};
+  engine::Vec2 finalEulerAngles{0};
   float rotateDuration = 0.1f;
   float travelTime = 5;
 };
 
-class CityBuildingCatController : public Component {
+class CityBuildingCatController : public engine::Component {
  public:
-  void SetPosition(Vec3 position) { GetObject().SetPosition(position); }
+  void SetPosition(engine::Vec3 position) { GetObject().SetPosition(position); }
   void EnableCat() { SetActive(true); }
   void DisableCat() { SetActive(false); }
-  Vec3 WorldPostion() const { return Position(); }
+  engine::Vec3 WorldPostion() const { return Position(); }
   // Walks through the points, then is gone, then calls back.
-  void Move(std::vector<Vec3> points, Callback callBack);
+  void Move(std::vector<engine::Vec3> points, engine::Callback callBack);
 
   float moveSpeed = 3.5f;
 };
 
 // The city's car of one size and colour, and its cat of one colour.
 struct CityBuildingCardefine {
-  Template CarTrans;
+  engine::Template CarTrans;
   ItemColor CarColor = ItemColor::Undefine;
 };
 struct CityBuildingCatDefine {
-  Template CatTrans;
+  engine::Template CatTrans;
   ItemColor CatColor = ItemColor::Undefine;
 };
 
@@ -81,5 +82,5 @@ struct CityBuildingCatConfig {
 };
 
 // The total length of a route by the game's fast distance, and the time it takes at a speed.
-float PathLength(const std::vector<Vec3>& points);
-float TravelTime(const std::vector<Vec3>& points, float speed);
+float PathLength(const std::vector<engine::Vec3>& points);
+float TravelTime(const std::vector<engine::Vec3>& points, float speed);

@@ -7,6 +7,8 @@
 #include "game/art/models/town_models.h"
 #include "game/city/city_templates.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kCameraDistance = 80;

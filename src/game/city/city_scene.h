@@ -3,4 +3,4 @@
 
 #include "framework/prelude.h"
 
-void BuildCityBuildingScene(World& world);
+void BuildCityBuildingScene(engine::World& world);

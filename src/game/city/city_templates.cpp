@@ -20,6 +20,8 @@
 #include "game/constants/constants.h"
 #include "game/puzzle/cars/item_asset_config.h"
 
+using namespace engine;
+
 namespace {
 
 // Cars and cats of the town are smaller than those of the lot.

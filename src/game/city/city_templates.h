@@ -4,4 +4,4 @@
 #include "framework/prelude.h"
 
 // Builds on a scene that already holds the town's ground.
-void BuildCityBuildings(World& world);
+void BuildCityBuildings(engine::World& world);

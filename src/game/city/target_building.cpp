@@ -3,6 +3,8 @@
 #include "game/city/city_building_manager.h"
 #include "game/player/user_data_service.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kStartDelayPerBuilding = 0.25f;

@@ -30,7 +30,7 @@ class TargetBuilding : public BuildingBase {
   // Shows the current target on the bar, as the record stands.
   void ShowTarget();
   void UpdateUI();
-  void UpdateSlider(Callback done);
+  void UpdateSlider(engine::Callback done);
   void OpenContent();
 
   int maxContentFragment = 20;
@@ -39,5 +39,5 @@ class TargetBuilding : public BuildingBase {
 
  private:
   void CheckReward();
-  Routine IStartTransfer();
+  engine::Routine IStartTransfer();
 };

@@ -90,6 +90,6 @@ class GameConfigManager : public SingletonMono<GameConfigManager> {
   // The designers' reloads (game/designer/designer_reload.cpp). Each calls `done` once, whatever happens.
   // The sheet of the designer chosen in creative mode, else of the default one.
   std::string LevelConfig_GoogleSheetLink() const;
-  Routine ReloadLevelConfig(Callback done);
-  Routine ReloadMapDataConfig(Callback done);
+  engine::Routine ReloadLevelConfig(engine::Callback done);
+  engine::Routine ReloadMapDataConfig(engine::Callback done);
 };

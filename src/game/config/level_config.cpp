@@ -7,6 +7,8 @@
 #include "game/config/map_data.h"
 #include "game/puzzle/board/board_layout.h"
 
+using namespace engine;
+
 namespace {
 
 // The early levels teach, and are not replayed.

@@ -7,6 +7,8 @@
 #include "framework/prelude.h"
 #include "framework/storage/config_reader.h"
 
+using namespace engine;
+
 namespace {
 
 std::string AssetName(std::string_view mapDataID) { return fmt::format("maps/{}.json", mapDataID); }

@@ -8,6 +8,8 @@
 #include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/lines/passenger_manager.h"
 
+using namespace engine;
+
 namespace {
 
 GroupColorDataCheck& GroupOf(std::vector<GroupColorDataCheck>& groups, ItemColor color) {

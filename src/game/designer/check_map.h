@@ -19,15 +19,15 @@ struct GroupColorDataCheck {
   int Count = 0;
 };
 
-class CheckMap : public Component {
+class CheckMap : public engine::Component {
  public:
   // One line per colour that has seats, by colour.
   static std::string BuildReport(std::vector<GroupColorDataCheck> seats, std::vector<GroupColorDataCheck> cats);
 
   void StartCheck();
 
-  Ref<MapCreator> mapCreator;
-  Ref<PassengerManager> passengerManager;
+  engine::Ref<MapCreator> mapCreator;
+  engine::Ref<PassengerManager> passengerManager;
 
  private:
   std::vector<GroupColorDataCheck> groupCarCheck;

@@ -16,6 +16,8 @@
 #include "game/flow/game_service.h"
 #include "game/rewards/daily/daily_login_manager.h"
 
+using namespace engine;
+
 namespace {
 
 struct Download {

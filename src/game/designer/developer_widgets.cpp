@@ -1,5 +1,7 @@
 #include "game/designer/developer_widgets.h"
 
+using namespace engine;
+
 namespace devkit {
 
 InputField& Field(ui::Node parent, std::string name, Vec2 size, InputField::Content content, std::string_view hint) {

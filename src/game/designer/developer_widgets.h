@@ -9,8 +9,9 @@
 namespace devkit {
 
 // `name` is the control's, as the driver presses it: "UIConfig.PasswordInputField".
-InputField& Field(ui::Node parent, std::string name, Vec2 size, InputField::Content content, std::string_view hint);
-Toggle& SwitchRow(ui::Node rows, std::string name, std::string_view text, float width = 760);
-Dropdown& Choice(ui::Node parent, std::string name, Vec2 size);
+engine::InputField& Field(ui::Node parent, std::string name, engine::Vec2 size, engine::InputField::Content content,
+                          std::string_view hint);
+engine::Toggle& SwitchRow(ui::Node rows, std::string name, std::string_view text, float width = 760);
+engine::Dropdown& Choice(ui::Node parent, std::string name, engine::Vec2 size);
 
 }  // namespace devkit

@@ -7,6 +7,8 @@
 #include "framework/utils/enum_names.h"
 #include "framework/utils/text.h"
 
+using namespace engine;
+
 namespace {
 
 struct DiagramFault : std::runtime_error {

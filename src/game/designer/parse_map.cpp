@@ -9,6 +9,8 @@
 #include "framework/utils/enum_names.h"
 #include "framework/utils/text.h"
 
+using namespace engine;
+
 namespace ParseMap {
 namespace {
 

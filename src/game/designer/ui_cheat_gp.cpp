@@ -15,6 +15,8 @@
 #include "game/puzzle/hud/game_play_ui.h"
 #include "game/puzzle/level/level_manager.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr Vec2 kSmall{130, 120};

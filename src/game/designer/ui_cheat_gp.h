@@ -11,7 +11,7 @@ class InputField;
 class Toggle;
 }  // namespace engine
 
-class UICheatGP : public Component {
+class UICheatGP : public engine::Component {
  public:
   static constexpr int kSortingOrder = 95;
 
@@ -23,7 +23,7 @@ class UICheatGP : public Component {
   static void SetCameraMode(int mode);
 
   // The overlay of the running level, made on first use.
-  static UICheatGP& Of(Object& level);
+  static UICheatGP& Of(engine::Object& level);
 
   void InitCheat(bool active);
   void Init();
@@ -47,23 +47,23 @@ class UICheatGP : public Component {
 
   void Start() override;
 
-  Ref<Object> HideButton;
-  Ref<Object> WinButton;
-  Ref<InputField> LevelInputField;
-  Ref<InputField> SubLevelInputField;
-  Ref<InputField> ReloadConfigMaxLevelInputField;
-  Ref<InputField> ReloadConfigMinLevelInputField;
-  Ref<InputField> CoinInputField;
-  Ref<Toggle> HideUIToggle;
-  Ref<Object> GreenBG;
-  Ref<Object> LoadConfigGroup;
-  Ref<Dropdown> CameraModeDropDown;
+  engine::Ref<engine::Object> HideButton;
+  engine::Ref<engine::Object> WinButton;
+  engine::Ref<engine::InputField> LevelInputField;
+  engine::Ref<engine::InputField> SubLevelInputField;
+  engine::Ref<engine::InputField> ReloadConfigMaxLevelInputField;
+  engine::Ref<engine::InputField> ReloadConfigMinLevelInputField;
+  engine::Ref<engine::InputField> CoinInputField;
+  engine::Ref<engine::Toggle> HideUIToggle;
+  engine::Ref<engine::Object> GreenBG;
+  engine::Ref<engine::Object> LoadConfigGroup;
+  engine::Ref<engine::Dropdown> CameraModeDropDown;
   // Everything but the hide button.
-  Ref<Object> Body;
+  engine::Ref<engine::Object> Body;
 
  private:
   void ApplyShow();
-  Routine IPlayLater();
+  engine::Routine IPlayLater();
 
   bool isActive = false;
   int coinAdd = 0;

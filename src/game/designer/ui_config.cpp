@@ -13,6 +13,8 @@
 #include "game/player/user_data_service.h"
 #include "game/puzzle/level/game_play_manager.h"
 
+using namespace engine;
+
 namespace {
 
 bool Switch(const char* key, int defaultValue) { return PlayerPrefsHelper::GetInt(key, defaultValue) > 0; }

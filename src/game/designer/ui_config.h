@@ -38,19 +38,19 @@ class UIConfig : public GUIBase {
   void OnClearCacheClicked();
   void OnReloadConfigClicked() {}
 
-  Ref<Object> PasswordGo;
-  Ref<Object> ContentGo;
-  Ref<InputField> PasswordInputField;
-  Ref<Object> ReloadConfigButton;
-  Ref<Toggle> EnableCheatToggle;
-  Ref<Toggle> EnableAdsToggle;
-  Ref<Toggle> EnableUIToggle;
-  Ref<Toggle> EnableDebugToggle;
-  Ref<Toggle> EnableCreativeToggle;
-  Ref<Dropdown> DevNameDropDown;
+  engine::Ref<engine::Object> PasswordGo;
+  engine::Ref<engine::Object> ContentGo;
+  engine::Ref<engine::InputField> PasswordInputField;
+  engine::Ref<engine::Object> ReloadConfigButton;
+  engine::Ref<engine::Toggle> EnableCheatToggle;
+  engine::Ref<engine::Toggle> EnableAdsToggle;
+  engine::Ref<engine::Toggle> EnableUIToggle;
+  engine::Ref<engine::Toggle> EnableDebugToggle;
+  engine::Ref<engine::Toggle> EnableCreativeToggle;
+  engine::Ref<engine::Dropdown> DevNameDropDown;
 
  private:
-  void BindToggle(Toggle& toggle, bool stored, void (*store)(bool), std::function<void(bool)> apply = {});
+  void BindToggle(engine::Toggle& toggle, bool stored, void (*store)(bool), std::function<void(bool)> apply = {});
 
   bool isInited = false;
 };

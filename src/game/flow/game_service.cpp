@@ -22,6 +22,8 @@
 #include "game/puzzle/level/game_play_manager.h"
 #include "game/puzzle/lines/passenger_template.h"
 
+using namespace engine;
+
 namespace {
 
 const std::vector<int> ListGUINotAllowClose{GUIName::GUI_Transition_ScreenHandler,

@@ -18,7 +18,7 @@ UpdateNotice CheckUpdateNotice(const FirebaseConfig* remote, const std::string& 
 // The pools that a level takes its objects from, in the order they are made, from the config's templates: a cat of
 // every colour and kind (an entry without its template has no build), then the jetpack, every effect and the emoji
 // that have one.
-std::vector<PoolDefinition> LevelPools();
+std::vector<engine::PoolDefinition> LevelPools();
 
 class GameService : public SingletonMono<GameService> {
  public:
@@ -72,22 +72,22 @@ class GameService : public SingletonMono<GameService> {
   std::vector<std::string> CurPoolList;
 
  private:
-  Routine IServiceProcessing();
-  Routine InitFireBase();
-  Routine ICheckRemoteConfig();
-  Routine ICheckUpdateVersion();
+  engine::Routine IServiceProcessing();
+  engine::Routine InitFireBase();
+  engine::Routine ICheckRemoteConfig();
+  engine::Routine ICheckUpdateVersion();
   void InitAppFlyer();
   void CheckDefaultData();
   void InitAdsMax();
   void InitPoolManager();
-  Routine CheckShowOpenAppAds();
-  Routine IReloadLevelDataConfig();
-  Routine IReloadMapDataConfig();
+  engine::Routine CheckShowOpenAppAds();
+  engine::Routine IReloadLevelDataConfig();
+  engine::Routine IReloadMapDataConfig();
 
   void ShowGamePlay(bool isReplay);
-  Routine IShowHome();
-  Routine IStartLoadGamePlay();
-  Routine IShowTransition();
+  engine::Routine IShowHome();
+  engine::Routine IStartLoadGamePlay();
+  engine::Routine IShowTransition();
   bool TryClearGamePlay();
   void CreatePool();
   void UpdateLevel();
@@ -105,5 +105,5 @@ class GameService : public SingletonMono<GameService> {
   LevelDatasConfig currentLevelData;
   SubLevelConfig currentSublevelData;
   // The scene switch under way. A new one takes its place.
-  RoutineHandle sceneSwitch_;
+  engine::RoutineHandle sceneSwitch_;
 };

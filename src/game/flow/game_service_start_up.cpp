@@ -32,6 +32,8 @@
 #include "game/shop/iap_manager.h"
 #include "game/trail/reward_trail_event_manager.h"
 
+using namespace engine;
+
 void GameService::Start() {
   Device& device = *Ports().device;
   device.targetFrameRate = 60;

@@ -22,6 +22,8 @@
 #include "game/rewards/grant_journal.h"
 #include "game/shop/iap_manager.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr int kStepsPerReel = 30;

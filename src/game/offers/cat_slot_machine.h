@@ -20,7 +20,7 @@ class CollectBoosterUIAnimLuckyCat;
 class CatSlotMachine_Slot;
 
 // One cell of a reel.
-class CatSlotMachine_Slot : public Component {
+class CatSlotMachine_Slot : public engine::Component {
  public:
   CatSlotMachineSlotType SlotType() const { return catSlotMAchineRewardPieceSO.pieceType; }
 
@@ -30,28 +30,28 @@ class CatSlotMachine_Slot : public Component {
   void PlayCongraEffect() { Play(congraAnimClipSO); }
   void RebindAnim();
 
-  Ref<Image> SlotIcon;
+  engine::Ref<engine::Image> SlotIcon;
   CatSlotMAchineRewardPieceSO catSlotMAchineRewardPieceSO;
-  Ref<Animator> anim;
-  ClipPtr selectedAnimClipSO;
-  ClipPtr normalRewardAnimClipSO;
-  ClipPtr congraAnimClipSO;
-  ClipPtr idleAnimClipSO;
+  engine::Ref<engine::Animator> anim;
+  engine::ClipPtr selectedAnimClipSO;
+  engine::ClipPtr normalRewardAnimClipSO;
+  engine::ClipPtr congraAnimClipSO;
+  engine::ClipPtr idleAnimClipSO;
 
  private:
-  void Play(const ClipPtr& clip);
+  void Play(const engine::ClipPtr& clip);
 };
 
 // The number of a cell, for whoever lays the strips out.
-class CatSlotMachine_Slot_number : public Component {
+class CatSlotMachine_Slot_number : public engine::Component {
  public:
   int MyNumber() const { return myNumber; }
 
   int myNumber = 0;
-  Ref<Label> NumberUI;
+  engine::Ref<engine::Label> NumberUI;
 };
 
-class CatSlotMachine_Column : public Component {
+class CatSlotMachine_Column : public engine::Component {
  public:
   void OnEnable() override;
   void OnDisable() override;
@@ -62,27 +62,27 @@ class CatSlotMachine_Column : public Component {
   void NapToSlot();
   void ResetAllSlot();
 
-  Ref<Object> ColumTrans;
-  Ref<Object> Content;
+  engine::Ref<engine::Object> ColumTrans;
+  engine::Ref<engine::Object> Content;
   float spacing = 0;
   // In strip order; the first and the last only pad the strip.
-  std::vector<Ref<CatSlotMachine_Slot>> listSlot;
+  std::vector<engine::Ref<CatSlotMachine_Slot>> listSlot;
   float minY = 0;
   float maxY = 0;
   int startIndex = 1;
   int endIndex = 0;
-  Ref<CatSlotMachine_Slot> startSlot;
-  Ref<CatSlotMachine_Slot> endSlot;
-  Ref<CatSlotMachine_Slot> targetSlot;
+  engine::Ref<CatSlotMachine_Slot> startSlot;
+  engine::Ref<CatSlotMachine_Slot> endSlot;
+  engine::Ref<CatSlotMachine_Slot> targetSlot;
   CatSlotMachineSlotType targetType{};
   SlotMachineEvent_ColumnCallBack slotMachineEvent_ColumnCallBack;
   SlotMachineEvent_SpinAgain slotMachineEvent_SpinAgain;
 
  private:
-  Routine ISpin(int index);
+  engine::Routine ISpin(int index);
 };
 
-class CatSlotMachine : public Component {
+class CatSlotMachine : public engine::Component {
  public:
   void OnEnable() override;
   void OnDisable() override;
@@ -103,17 +103,17 @@ class CatSlotMachine : public Component {
   const std::shared_ptr<::CatSlotMachineRewardSO>& CatSlotMachineRewardSO() const { return catSlotMachineRewardSO; }
 
   float intervalStart = 0;
-  Ref<Object> GroupSpinAgainButton;
-  Ref<Object> SpinButton;
-  Ref<Object> StartAnimTrans;
-  Ref<Object> EndAnimTrans;
+  engine::Ref<engine::Object> GroupSpinAgainButton;
+  engine::Ref<engine::Object> SpinButton;
+  engine::Ref<engine::Object> StartAnimTrans;
+  engine::Ref<engine::Object> EndAnimTrans;
   SlotMachineEvent_Spin slotMachineEventSO_Spin;
   SlotMachineEvent_FinishSpin slotMachineEventSO_FinishSpin;
   SlotMachineEvent_ColumnCallBack slotMachineEvent_ColumnCallBack;
   SlotMachineEvent_SpinAgain slotMachineEvent_SpinAgain;
   SlotMachineEvent_Congrat slotMachineEvent_Congrat;
   CatSlotMachine_RewardRangeConfig catSlotMachine_RewardConfig;
-  std::vector<Ref<CatSlotMachine_Column>> listColumn;
+  std::vector<engine::Ref<CatSlotMachine_Column>> listColumn;
 
  protected:
   // Pays what the last spin won and the player has not yet taken; nothing twice.
@@ -123,10 +123,10 @@ class CatSlotMachine : public Component {
   int countFinishCulmn = 0;
   int total = 0;
   bool isSpining = false;
-  std::vector<Ref<CatSlotMachine_Slot>> listFinalSlot;
+  std::vector<engine::Ref<CatSlotMachine_Slot>> listFinalSlot;
 
  private:
-  Routine ISpin();
+  engine::Routine ISpin();
 };
 
 class Cat3SlotMachine : public CatSlotMachine {
@@ -145,22 +145,22 @@ class Cat3SlotMachine : public CatSlotMachine {
   void DisableAllEfect();
   void EnableEffectByType();
 
-  Ref<Animator> anim;
-  ClipPtr machineCongraAnimSO;
-  ClipPtr machineIdleAnimSO;
+  engine::Ref<engine::Animator> anim;
+  engine::ClipPtr machineCongraAnimSO;
+  engine::ClipPtr machineIdleAnimSO;
   ClaimCoinAnimEvent claimCoinAnimEvent;
   ClaimExtraSlotAnimEvent claimExtraSlotAnimEvent;
-  Ref<Object> EffectCommon;
-  Ref<Object> EffectRare;
-  Ref<Object> EffectLegendary;
-  Ref<CollectBoosterUIAnimLuckyCat> collectBoosterUIAnimLuckyCat;
+  engine::Ref<engine::Object> EffectCommon;
+  engine::Ref<engine::Object> EffectRare;
+  engine::Ref<engine::Object> EffectLegendary;
+  engine::Ref<CollectBoosterUIAnimLuckyCat> collectBoosterUIAnimLuckyCat;
   LuckyCatRewardPopup::Data luckyCatRewardPopupData;
 
  protected:
   void PayPendingReward() override;
 
  private:
-  Routine IFinish();
+  engine::Routine IFinish();
   void Pay(int multiplier);
 
   // The spin's reward waits here until it is paid.
@@ -176,8 +176,8 @@ class Cat5SlotMachine : public CatSlotMachine {
   void OnPurchasedSuccess(const std::string& productId);
   void OnPurchasedFail(const std::string& productId, const std::string& reason);
 
-  Ref<Label> Price;
-  Ref<Label> DefaultRewardTxt;
+  engine::Ref<engine::Label> Price;
+  engine::Ref<engine::Label> DefaultRewardTxt;
   int DefaultReward = 500;
   std::optional<IAP_Package_Data_SO> iAP_Package_Data_SO;
 };

@@ -9,6 +9,8 @@
 #include "game/shop/iap_manager.h"
 #include "game/shop/shop_screen.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr const char* kFirstTimeOffer = "tobrelapp.firsttimeoffer";

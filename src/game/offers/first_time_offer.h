@@ -41,12 +41,12 @@ class FirstTimeOfferPopup : public GUIBase {
   void OnPurchasedFail(const std::string& productId, const std::string& reason);
 
   std::optional<IAP_Package_Data_SO> PackData;
-  Ref<Label> PackagePrice;
-  Ref<Label> MessTxT;
+  engine::Ref<engine::Label> PackagePrice;
+  engine::Ref<engine::Label> MessTxT;
   // The boosters of the pack, each in a cell that shows only when the pack holds some.
-  Ref<Label> JetpackValue;
-  Ref<Label> SortValue;
-  Ref<Label> ShuffleValue;
+  engine::Ref<engine::Label> JetpackValue;
+  engine::Ref<engine::Label> SortValue;
+  engine::Ref<engine::Label> ShuffleValue;
 
  private:
   Data data;
@@ -55,7 +55,7 @@ class FirstTimeOfferPopup : public GUIBase {
 using FirstTimeOfferPopupHandler = GUIHandler<FirstTimeOfferPopup>;
 
 // The home screen's way to the offer, shown while the offer can be bought.
-class ButtonFirstOffer : public Component {
+class ButtonFirstOffer : public engine::Component {
  public:
   void Awake() override;
   void OnEnable() override { Refresh(); }

@@ -2,6 +2,8 @@
 #include "game/art/kit.h"
 #include "game/offers/first_time_offer.h"
 
+using namespace engine;
+
 namespace {
 
 // One booster of the pack, as an icon over its count.

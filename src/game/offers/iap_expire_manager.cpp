@@ -5,6 +5,8 @@
 #include "framework/utils/dates.h"
 #include "game/config/game_config_manager.h"
 
+using namespace engine;
+
 void IAP_Expire_Data_SO::Read(const GFramework::ConfigReader& in) {
   READ_FIELDS(in, packageData);
   READ_OPTIONAL(in, DurationInDay, DurationInHour, DurationInMinute);

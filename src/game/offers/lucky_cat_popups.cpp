@@ -10,6 +10,8 @@
 #include "game/puzzle/level/level_manager.h"
 #include "game/puzzle/screens/rewarded_advert.h"
 
+using namespace engine;
+
 void LuckyCatOffer_Popup::OnEnable() {
   slotMachineEventSO_FinishSpin.AddListener(this, &LuckyCatOffer_Popup::MachineCallBack);
   slotMachineEvent_SpinAgain.AddListener(this, &LuckyCatOffer_Popup::Refresh);

@@ -19,7 +19,7 @@ class CatSlotMachineRewardSO;
 class LuckyCatOffer_Popup : public GUIBase {
  public:
   struct Data {
-    Callback CloseAction;
+    engine::Callback CloseAction;
   };
 
   void OnEnable() override;
@@ -33,12 +33,12 @@ class LuckyCatOffer_Popup : public GUIBase {
   void OnSpin();
   void MachineCallBack();
 
-  Ref<Object> TapToSpin;
+  engine::Ref<engine::Object> TapToSpin;
   SlotMachineEvent_Spin slotMachineEventSO_Spin;
   SlotMachineEvent_FinishSpin slotMachineEventSO_FinishSpin;
   SlotMachineEvent_SpinAgain slotMachineEvent_SpinAgain;
   LuckyCatOfferClose luckyCatOfferClose;
-  std::vector<Ref<CatSlotMachine>> listSlotMachine;
+  std::vector<engine::Ref<CatSlotMachine>> listSlotMachine;
 
  private:
   Data data;
@@ -48,7 +48,7 @@ class LuckyCatRewardPopup : public GUIBase {
  public:
   struct Data {
     std::shared_ptr<const ::CatSlotMachineRewardSO> CatSlotMachineRewardSO;
-    Action<int> ClaimRewardCallBack;
+    engine::Action<int> ClaimRewardCallBack;
   };
 
   bool Show(const GUIParameter& parameter) override;
@@ -60,15 +60,15 @@ class LuckyCatRewardPopup : public GUIBase {
   void OnCloseClicked() { ClaimReward(); }
   void OnBackKeyAndroid() override { OnCloseClicked(); }
 
-  Ref<Object> SortIconTrans;
-  Ref<Object> ShuffleIconTrans;
-  Ref<Object> JetpackIconTrans;
-  Ref<Object> CoinIconTrans;
-  Ref<Object> PackingIconTrans;
-  Ref<Object> JackPootTrans;
-  Ref<Object> CongratTrans;
-  Ref<Object> X2RewardButtonTrans;
-  Ref<Label> reardCountTxt;
+  engine::Ref<engine::Object> SortIconTrans;
+  engine::Ref<engine::Object> ShuffleIconTrans;
+  engine::Ref<engine::Object> JetpackIconTrans;
+  engine::Ref<engine::Object> CoinIconTrans;
+  engine::Ref<engine::Object> PackingIconTrans;
+  engine::Ref<engine::Object> JackPootTrans;
+  engine::Ref<engine::Object> CongratTrans;
+  engine::Ref<engine::Object> X2RewardButtonTrans;
+  engine::Ref<engine::Label> reardCountTxt;
 
  private:
   Data data;
@@ -85,7 +85,7 @@ class SlotMachineAppearCallBack : public CallBackByAnimationBase {
   void FuncCallBack() override;
 };
 
-class SlotMachineCongratCallBack : public CallBackByAnimationBase, public Tracked {
+class SlotMachineCongratCallBack : public CallBackByAnimationBase, public engine::Tracked {
  public:
   SlotMachineCongratCallBack();
   ~SlotMachineCongratCallBack() override;

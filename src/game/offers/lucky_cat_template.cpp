@@ -7,6 +7,8 @@
 #include "game/offers/cat_slot_machine.h"
 #include "game/puzzle/hud/reward_anims.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kSpacing = 190;

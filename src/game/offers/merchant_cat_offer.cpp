@@ -10,6 +10,8 @@
 #include "game/shop/iap_manager.h"
 #include "game/shop/shop_screen.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr std::chrono::seconds kStep{1};

@@ -15,7 +15,7 @@ class Label;
 }
 
 // One pack of the series, made for each showing.
-class MerchantCatContent : public Component {
+class MerchantCatContent : public engine::Component {
  public:
   bool TryInit(bool firstShow);
   void OnBytClicked();
@@ -25,21 +25,21 @@ class MerchantCatContent : public Component {
   void UpdateTime(std::chrono::seconds timeLeft);
   void UpdateTimeUI(const std::string& text);
 
-  Ref<Label> Price;
-  Ref<Label> TimeLeftTxt;
-  Ref<Label> CoinValue;
+  engine::Ref<engine::Label> Price;
+  engine::Ref<engine::Label> TimeLeftTxt;
+  engine::Ref<engine::Label> CoinValue;
   MerchantCatOfferClose merchantCatOfferClose;
   std::optional<IAP_Package_Data_SO> iAP_Package_Data_SO;
 
  private:
-  Routine ICountDown(std::chrono::seconds timeLeft);
+  engine::Routine ICountDown(std::chrono::seconds timeLeft);
   bool closed = false;
 };
 
 class MerchantCatOffer_Popup : public GUIBase {
  public:
   struct Data {
-    Callback CloseAction;
+    engine::Callback CloseAction;
     // From 1, that pack of the series; negative, the player's place in the series.
     int ContentIndex = -1;
   };
@@ -52,20 +52,20 @@ class MerchantCatOffer_Popup : public GUIBase {
   void OnCloseClicked();
   void OnBackKeyAndroid() override { OnCloseClicked(); }
 
-  Ref<Object> CommeBackLater;
-  Ref<Object> InitRoot;
+  engine::Ref<engine::Object> CommeBackLater;
+  engine::Ref<engine::Object> InitRoot;
   MerchantCatOfferClose merchantCatOfferClose;
-  std::vector<Template> listContent;
+  std::vector<engine::Template> listContent;
 
  private:
   Data data;
-  Ref<MerchantCatContent> content;
+  engine::Ref<MerchantCatContent> content;
 };
 
 using MerchantCatOffer_PopupHandler = GUIHandler<MerchantCatOffer_Popup>;
 
 // A home-screen icon for one pack of the series, while that pack runs.
-class MerchantCatPackageIcon : public Component {
+class MerchantCatPackageIcon : public engine::Component {
  public:
   void Start() override;
   void OnEnable() override;
@@ -76,17 +76,17 @@ class MerchantCatPackageIcon : public Component {
   void UpdateTimeUI(const std::string& text);
 
   int ContentShow = 1;
-  Ref<Label> TimeLeftTxt;
-  Ref<Object> ButtonTrans;
+  engine::Ref<engine::Label> TimeLeftTxt;
+  engine::Ref<engine::Object> ButtonTrans;
   std::optional<IAP_Package_Data_SO> iAP_Package_Data_SO;
   MerchantCatOfferClose merchantCatOfferClose;
 
  private:
-  Routine ICountDown(std::chrono::seconds timeLeft);
+  engine::Routine ICountDown(std::chrono::seconds timeLeft);
   bool isInited = false;
-  static constexpr Wait waitForDelay = Seconds(1);
+  static constexpr engine::Wait waitForDelay = engine::Seconds(1);
 };
 
 void BuildMerchantCatOffer_Popup(MerchantCatOffer_Popup& screen);
 // The icon of pack `contentShow` of the series, in a column of the home screen.
-MerchantCatPackageIcon& BuildMerchantCatPackageIcon(Object& column, int contentShow);
+MerchantCatPackageIcon& BuildMerchantCatPackageIcon(engine::Object& column, int contentShow);

@@ -3,6 +3,8 @@
 #include "game/config/game_config_manager.h"
 #include "game/offers/merchant_cat_offer.h"
 
+using namespace engine;
+
 namespace {
 
 // The packs are made beneath the popup's middle, so the buttons are placed from there.

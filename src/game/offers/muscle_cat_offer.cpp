@@ -14,6 +14,8 @@
 #include "game/shop/iap_manager.h"
 #include "game/shop/shop_screen.h"
 
+using namespace engine;
+
 void MuscleCatDefaultReward::Read(const GFramework::ConfigReader& in) {
   READ_FIELDS(in, defaultRewardValue, defaultRewardType);
   std::string pack;

@@ -52,7 +52,7 @@ struct MuscleCatOfferConfig {
   std::vector<std::shared_ptr<const MuscleCatOfferContentSO>> listContent;
 };
 
-class MuscleCatOfferContent : public Component {
+class MuscleCatOfferContent : public engine::Component {
  public:
   virtual void Init() = 0;
   void ClaimAnim(ItemID booster, int total);
@@ -74,9 +74,9 @@ class MuscleCatOfferContentFree : public MuscleCatOfferContent {
   void OnClaimShuffleClicked() { Claim(ItemID::SHUFFLE, countShuffle, "+{} Shuffle"); }
   void OnClaimJetpackClicked() { Claim(ItemID::JETPACK, countJetpack, "+{} Jet pack"); }
 
-  Ref<Label> BoosterSortCountTxt;
-  Ref<Label> BoosterShuffleTxt;
-  Ref<Label> BoosterJetpackTxt;
+  engine::Ref<engine::Label> BoosterSortCountTxt;
+  engine::Ref<engine::Label> BoosterShuffleTxt;
+  engine::Ref<engine::Label> BoosterJetpackTxt;
   int countSort = 0;
   int countShuffle = 0;
   int countJetpack = 0;
@@ -92,8 +92,8 @@ class MuscleCatOfferContentAds : public MuscleCatOfferContent {
   void OnClaimX2ByAdsClicked();
   void ClaimReward();
 
-  Ref<Image> boosterIcon;
-  Ref<Label> boosterCountTxt;
+  engine::Ref<engine::Image> boosterIcon;
+  engine::Ref<engine::Label> boosterCountTxt;
   ItemID itemID = ItemID::SORT;
   int boosterCount = 0;
   int rewardMultiple = 1;
@@ -108,10 +108,10 @@ class MuscleCatOfferContentIAP : public MuscleCatOfferContent {
   void OnPurchasedSuccess(const std::string& productId);
   void OnPurchasedFail(const std::string& productId, const std::string& reason);
 
-  Ref<Image> boosterIcon;
-  Ref<Label> boosterCountTxt;
-  Ref<Label> boosterPriceTxt;
-  Ref<Label> claimFreeTxt;
+  engine::Ref<engine::Image> boosterIcon;
+  engine::Ref<engine::Label> boosterCountTxt;
+  engine::Ref<engine::Label> boosterPriceTxt;
+  engine::Ref<engine::Label> claimFreeTxt;
   ItemID itemID = ItemID::JETPACK;
   int claimFreeValue = 0;
   int claimIAPValue = 0;
@@ -121,7 +121,7 @@ class MuscleCatOfferContentIAP : public MuscleCatOfferContent {
 class MuscleCatOffer_Popup : public GUIBase {
  public:
   struct Data {
-    Callback CloseAction;
+    engine::Callback CloseAction;
   };
 
   void OnEnable() override;
@@ -132,13 +132,13 @@ class MuscleCatOffer_Popup : public GUIBase {
   void OnCloseClicked();
   void OnBackKeyAndroid() override { OnCloseClicked(); }
 
-  Ref<Object> InitRoot;
+  engine::Ref<engine::Object> InitRoot;
   MuscleCatOfferClose muscleCatOfferClose;
-  std::vector<Template> listContent;
+  std::vector<engine::Template> listContent;
 
  private:
   Data data;
-  Ref<MuscleCatOfferContent> content;
+  engine::Ref<MuscleCatOfferContent> content;
 };
 
 using MuscleCatOffer_PopupHandler = GUIHandler<MuscleCatOffer_Popup>;

@@ -3,6 +3,8 @@
 #include "game/art/kit.h"
 #include "game/offers/muscle_cat_offer.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr Vec2 kHalfButton{380, 170};

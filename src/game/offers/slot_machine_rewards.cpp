@@ -5,6 +5,8 @@
 #include "framework/prelude.h"
 #include "framework/storage/config_reader.h"
 
+using namespace engine;
+
 void CatSlotMAchineRewardPieceSO::Read(const GFramework::ConfigReader& in) {
   READ_FIELDS(in, pieceType);
   READ_OPTIONAL(in, icon);

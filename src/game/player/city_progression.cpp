@@ -2,6 +2,8 @@
 
 #include "framework/utils/utils.h"
 
+using namespace engine;
+
 void BuildingContentData::AddFragment(int count) { contentFragment = Utils::SaturatingAdd(contentFragment, count); }
 
 BuildDingData* CityProgression::GetBuildDingData(std::string_view name) {

@@ -9,6 +9,8 @@
 #include "game/config/level_config.h"
 #include "game/flow/screens/message_popup.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr const char* kPlayedCountKey = "USER_PLAYED_COUNT";

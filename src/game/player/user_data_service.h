@@ -152,7 +152,7 @@ class UserDataService : public GFramework::GameData::UserDataServiceBase<UserDat
 
   std::optional<int> userPlayedCount;
   std::optional<int> countPlayCurrentLevel;
-  std::optional<DateTime> dateUserLogined;
+  std::optional<engine::DateTime> dateUserLogined;
   // The player is told when saves keep failing, once a run, and until the notice has been closed.
   enum class SaveNotice { None, Due, Showing, Read };
   SaveNotice saveNotice = SaveNotice::None;

@@ -3,6 +3,8 @@
 #include "framework/audio/audio_controller.h"
 #include "game/constants/sound_name.h"
 
+using namespace engine;
+
 void RewardChestOpenAnimCallBack::FuncCallBack() { AudioController::PlaySFX(SoundName::sound_open_chest); }
 
 void AnimationCallBack::CallBack(int index) {

@@ -27,7 +27,7 @@ class PiggyAddCoinCallBack : public CallBackByAnimationBase {
   void FuncCallBack() override {}
 };
 
-class AnimationCallBack : public Component {
+class AnimationCallBack : public engine::Component {
  public:
   // Called by the model's animation events.
   void CallBack(int index);

@@ -6,6 +6,8 @@
 #include "game/config/game_config_manager.h"
 #include "game/rewards/reward_icon_config.h"
 
+using namespace engine;
+
 void ChestItemInforUI::Init(const ChestRewardData& line, bool isLast) {
   Icon->SetSprite(RewardSprite(line.RewardType()));
   IconPus->SetActive(!isLast);

@@ -14,18 +14,18 @@ class Label;
 }  // namespace engine
 
 // A reward cell's info button asks for the bubble by this, with its reward and its place.
-struct ShowChestInforEvent : EventAsset<ShowChestInforEvent, Reward, Object&> {};
+struct ShowChestInforEvent : EventAsset<ShowChestInforEvent, Reward, engine::Object&> {};
 
 // One line of the bubble: an icon, its count when above one, and a plus sign before the next line.
-class ChestItemInforUI : public Component {
+class ChestItemInforUI : public engine::Component {
  public:
   void Init(const ChestRewardData& chestRewardData, bool isLast);
   void ActiveItem() { SetActive(true); }
   void DeactiveItem() { SetActive(false); }
 
-  Ref<engine::Image> Icon;
-  Ref<Object> IconPus;
-  Ref<engine::Label> ItemCount;
+  engine::Ref<engine::Image> Icon;
+  engine::Ref<engine::Object> IconPus;
+  engine::Ref<engine::Label> ItemCount;
 };
 
 // The background for a bubble of that many lines.
@@ -35,7 +35,7 @@ struct PopupSpriteDefine {
   float Width = 0;
 };
 
-class ChestInforUI : public Component {
+class ChestInforUI : public engine::Component {
  public:
   static constexpr float autoCloseTime = 3;
 
@@ -43,21 +43,21 @@ class ChestInforUI : public Component {
   void OnDisable() override;
   void Update() override;
 
-  void ShowChestInfor(Reward rewardData, Object& target);
+  void ShowChestInfor(Reward rewardData, engine::Object& target);
   void ShowContent();
   void HideContent();
   void ResetTimer() { timer = autoCloseTime; }
-  void UpdatePosition(Vec3 position);
+  void UpdatePosition(engine::Vec3 position);
   const PopupSpriteDefine* GetPopupSprite(int numberReward) const;
   void CreateReward();
 
-  Ref<engine::Image> PopupSprite;
-  Ref<Object> Content;
+  engine::Ref<engine::Image> PopupSprite;
+  engine::Ref<engine::Object> Content;
   std::vector<PopupSpriteDefine> listPopupSprite;
-  std::vector<Ref<ChestItemInforUI>> listReward;
+  std::vector<engine::Ref<ChestItemInforUI>> listReward;
 
  private:
-  Ref<Object> target;
+  engine::Ref<engine::Object> target;
   Reward rewardData;
   std::shared_ptr<const ChestRewardSO> chestRewardSO;
   bool isShowing = false;

@@ -5,6 +5,8 @@
 #include "framework/prelude.h"
 #include "framework/storage/config_reader.h"
 
+using namespace engine;
+
 void ChestRewardData::Read(const ConfigReader& in) {
   READ_FIELDS(in, _rewardType, _rewardValue);
   in.Check(_rewardType != ::RewardType::None, "a line must hold something");

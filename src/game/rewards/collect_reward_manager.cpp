@@ -8,6 +8,8 @@
 #include "game/rewards/grant_journal.h"
 #include "game/rewards/item_collect_ui_anim.h"
 
+using namespace engine;
+
 void RewardCoinCollector::CollectReward(int amount, Callback callBack) {
   UserDataService::Instance()->AddTicket(amount, "reward");
   ItemCollectUIAnim::Instance()->Anim(rewardType, amount, std::move(callBack));

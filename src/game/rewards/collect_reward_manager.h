@@ -15,11 +15,11 @@
 #include "game/rewards/chest_reward_config.h"
 #include "game/rewards/open_chest_screen.h"
 
-class RewardCollector : public Component {
+class RewardCollector : public engine::Component {
  public:
   ::RewardType RewardType() const { return rewardType; }
   // `callBack` runs as the table of kinds says: per arriving icon, once after a pack, or never.
-  virtual void CollectReward(int amount, Callback callBack) = 0;
+  virtual void CollectReward(int amount, engine::Callback callBack) = 0;
 
  protected:
   explicit RewardCollector(::RewardType type) : rewardType(type) {}
@@ -30,14 +30,14 @@ class RewardCollector : public Component {
 class RewardCoinCollector : public RewardCollector {
  public:
   RewardCoinCollector() : RewardCollector(::RewardType::Coin) {}
-  void CollectReward(int amount, Callback callBack) override;
+  void CollectReward(int amount, engine::Callback callBack) override;
 };
 
 template <RewardType kType, ItemID kBooster>
 class BoosterCollector : public RewardCollector {
  public:
   BoosterCollector() : RewardCollector(kType) {}
-  void CollectReward(int amount, Callback callBack) override;
+  void CollectReward(int amount, engine::Callback callBack) override;
 };
 
 using RewardJetpackCollector = BoosterCollector<RewardType::Jetpack, ItemID::JETPACK>;
@@ -48,7 +48,7 @@ using RewardShuffleCollector = BoosterCollector<RewardType::Shuffle, ItemID::SHU
 class RewardChestCollector : public RewardCollector {
  public:
   RewardChestCollector() : RewardChestCollector(::RewardType::BattlePassBigChest) {}
-  void CollectReward(int amount, Callback callBack) override;
+  void CollectReward(int amount, engine::Callback callBack) override;
   // Grants the coins and boosters of the chest without its screen.
   virtual void CollectRewadData();
 
@@ -91,10 +91,10 @@ using RewardCardCollectionChestConceptSpring = ChestCollector<RewardType::CardCo
 // One grant opens one pack, whatever the amount; the callback runs once, after its cards have been shown.
 class RewardCardCollector : public RewardCollector {
  public:
-  void CollectReward(int amount, Callback callBack) override;
+  void CollectReward(int amount, engine::Callback callBack) override;
   virtual void Collectcard() = 0;
 
-  Callback CallBack;
+  engine::Callback CallBack;
 
  protected:
   explicit RewardCardCollector(::RewardType type) : RewardCollector(type) {}
@@ -116,13 +116,13 @@ using RewardTier5CardCollector = TierCardCollector<CardPackTier::Tier5>;
 class CollectRewardManager : public SingletonMono<CollectRewardManager> {
  public:
   // Puts one collector of every kind beneath the manager's object, in the order of the kinds.
-  static CollectRewardManager& Create(World& world);
+  static CollectRewardManager& Create(engine::World& world);
 
   void Start() override { InitRewardCollector(); }
   void Update() override { ShowNextGrantScreen(); }
 
   // A kind without a collector is logged, grants nothing and never calls back.
-  void CollectReward(::RewardType rewardType, int amount, Callback callBack = nullptr);
+  void CollectReward(::RewardType rewardType, int amount, engine::Callback callBack = nullptr);
   RewardCollector* GetRewardCollector(::RewardType rewardType);
   // The first collector of a kind wins.
   void InitRewardCollector();
@@ -133,7 +133,7 @@ class CollectRewardManager : public SingletonMono<CollectRewardManager> {
   // Called as one of them closes, so that the next follows in the same frame.
   void ShowNextGrantScreen();
 
-  std::vector<Ref<RewardCollector>> rewardCollectors;
+  std::vector<engine::Ref<RewardCollector>> rewardCollectors;
 
  private:
   struct WaitingScreen {
@@ -141,6 +141,6 @@ class CollectRewardManager : public SingletonMono<CollectRewardManager> {
     GUIParameter parameter;
   };
 
-  std::map<::RewardType, Ref<RewardCollector>> rewardCollectorKeyPairValue;
+  std::map<::RewardType, engine::Ref<RewardCollector>> rewardCollectorKeyPairValue;
   std::deque<WaitingScreen> waitingScreens_;
 };

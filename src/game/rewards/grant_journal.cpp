@@ -7,6 +7,8 @@
 #include "game/rewards/chest_reward_config.h"
 #include "game/rewards/collect_reward_manager.h"
 
+using namespace engine;
+
 template struct GFramework::Utils::StorageDataBase<PendingGrants>;
 
 PendingGrants& GrantJournal::Journal() {

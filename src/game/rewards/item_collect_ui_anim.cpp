@@ -6,6 +6,8 @@
 #include "framework/utils/utils.h"
 #include "game/flow/game_service.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kBurstSeconds = 0.45f;

@@ -14,20 +14,20 @@
 struct ItemUICollectingAnimData {
   RewardType TypeNeedAnim = RewardType::None;
   int TotalItem = 0;
-  Callback CallBackAction;
+  engine::Callback CallBackAction;
 };
 
 struct AnimUIItemEvent : EventAsset<AnimUIItemEvent, const ItemUICollectingAnimData*> {};
 
 struct ItemUIAnimConfig {
   float MovingSpeed = 20;
-  Ease MovvingEase = Ease::InOutSine;
+  engine::Ease MovvingEase = engine::Ease::InOutSine;
 };
 
 class ICollectableItemUI {
  public:
   virtual bool IsBusy() const = 0;
-  virtual void DoAnim(Vec3 start, Vec3 spawnPoint, Vec3 end, Callback callBack) = 0;
+  virtual void DoAnim(engine::Vec3 start, engine::Vec3 spawnPoint, engine::Vec3 end, engine::Callback callBack) = 0;
   virtual void ResetItem() = 0;
   virtual void Destroy() = 0;
 
@@ -37,10 +37,10 @@ class ICollectableItemUI {
 
 // One flying icon. Every kind flies alike.
 template <RewardType kType>
-class CollectableItemUI : public Component, public ICollectableItemUI {
+class CollectableItemUI : public engine::Component, public ICollectableItemUI {
  public:
   bool IsBusy() const override { return isBusy; }
-  void DoAnim(Vec3 start, Vec3 spawnPoint, Vec3 end, Callback callBack) override;
+  void DoAnim(engine::Vec3 start, engine::Vec3 spawnPoint, engine::Vec3 end, engine::Callback callBack) override;
   void ResetItem() override;
   void Destroy() override;
 
@@ -56,7 +56,7 @@ using ItemUIBoosterSort = CollectableItemUI<RewardType::Sort>;
 using ItemUIBoosterShuffle = CollectableItemUI<RewardType::Shuffle>;
 
 // Keeps the icons of one kind for reuse; they are destroyed with the factory's disabling.
-class CollectableItemUIFactory : public Component {
+class CollectableItemUIFactory : public engine::Component {
  public:
   void OnDisable() override;
 
@@ -64,14 +64,14 @@ class CollectableItemUIFactory : public Component {
   RewardType FactoryType() const { return factoryType; }
 
   // Makes a new icon beneath the container.
-  std::function<Object&(Object&)> itemTemplate;
-  Ref<Object> container;
+  std::function<engine::Object&(engine::Object&)> itemTemplate;
+  engine::Ref<engine::Object> container;
 
  protected:
   explicit CollectableItemUIFactory(RewardType type) : factoryType(type) {}
 
   RewardType factoryType;
-  std::vector<Ref<Object>> poolItem;
+  std::vector<engine::Ref<engine::Object>> poolItem;
 };
 
 template <RewardType kType>
@@ -87,14 +87,14 @@ using SortBoosterUIFactory = ItemUIFactory<RewardType::Sort>;
 using ShuffleBoosterUIFactory = ItemUIFactory<RewardType::Shuffle>;
 
 // Where a kind's icons start and end.
-class RewardAnimPositionBase : public Component {
+class RewardAnimPositionBase : public engine::Component {
  public:
-  virtual Vec3 GetStartAnimTrans() const { return startAnimTrans->Position(); }
-  virtual Vec3 GetEndAnimTrans() const { return endAnimTrans->Position(); }
+  virtual engine::Vec3 GetStartAnimTrans() const { return startAnimTrans->Position(); }
+  virtual engine::Vec3 GetEndAnimTrans() const { return endAnimTrans->Position(); }
   ::RewardType RewardType() const { return rewardType; }
 
-  Ref<Object> startAnimTrans;
-  Ref<Object> endAnimTrans;
+  engine::Ref<engine::Object> startAnimTrans;
+  engine::Ref<engine::Object> endAnimTrans;
 
  protected:
   explicit RewardAnimPositionBase(::RewardType type) : rewardType(type) {}
@@ -112,24 +112,24 @@ template <RewardType kType>
 class RewardAnimBoosterPosition : public RewardAnimPositionBase {
  public:
   RewardAnimBoosterPosition() : RewardAnimPositionBase(kType) {}
-  Vec3 GetEndAnimTrans() const override;
+  engine::Vec3 GetEndAnimTrans() const override;
 
-  Ref<Object> SecondaryEndTrans;
+  engine::Ref<engine::Object> SecondaryEndTrans;
 };
 
 using RewardAnimJetpackPosition = RewardAnimBoosterPosition<RewardType::Jetpack>;
 using RewardAnimSortPosition = RewardAnimBoosterPosition<RewardType::Sort>;
 using RewardAnimShufflePosition = RewardAnimBoosterPosition<RewardType::Shuffle>;
 
-class RewardAnimPositionConfig : public Component {
+class RewardAnimPositionConfig : public engine::Component {
  public:
   void Init();
   RewardAnimPositionBase* GetRewardPostionConfig(RewardType type) const;
 
-  std::vector<Ref<RewardAnimPositionBase>> rewardAnimPositions;
+  std::vector<engine::Ref<RewardAnimPositionBase>> rewardAnimPositions;
 
  private:
-  std::map<RewardType, Ref<RewardAnimPositionBase>> rewardPositionKeyPairValue;
+  std::map<RewardType, engine::Ref<RewardAnimPositionBase>> rewardPositionKeyPairValue;
 };
 
 // Stays shown once it has been shown; it takes no taps.
@@ -145,16 +145,16 @@ class ItemUICollectingAnimPopup : public GUIBase {
   void OnDisable() override;
 
   void PlayAnim(const Data* request);
-  void AnimItem(RewardType type, int total, Callback callBack);
+  void AnimItem(RewardType type, int total, engine::Callback callBack);
   CollectableItemUIFactory* GetFactory(RewardType type) const;
 
-  std::vector<Ref<CollectableItemUIFactory>> factories;
-  Ref<RewardAnimPositionConfig> rewardAnimPositionConfig;
+  std::vector<engine::Ref<CollectableItemUIFactory>> factories;
+  engine::Ref<RewardAnimPositionConfig> rewardAnimPositionConfig;
 
  private:
-  Routine Fly(RewardType type, int total, Callback callBack);
+  engine::Routine Fly(RewardType type, int total, engine::Callback callBack);
 
-  std::map<RewardType, Ref<CollectableItemUIFactory>> factoryKeyValuePair;
+  std::map<RewardType, engine::Ref<CollectableItemUIFactory>> factoryKeyValuePair;
   bool factoriesMapped = false;
   Data data;
 };
@@ -166,7 +166,7 @@ int FlyInIconCount(int total);
 
 class ItemCollectUIAnim : public SingletonMono<ItemCollectUIAnim> {
  public:
-  void Anim(RewardType type, int total, Callback callBack);
+  void Anim(RewardType type, int total, engine::Callback callBack);
 
  private:
   ItemUICollectingAnimData data;

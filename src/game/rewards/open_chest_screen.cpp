@@ -9,6 +9,8 @@
 #include "game/rewards/grant_journal.h"
 #include "game/rewards/reward_icon_config.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kLineInterval = 0.25f;

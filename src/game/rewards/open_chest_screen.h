@@ -21,12 +21,12 @@ struct ChestMeshDefine {
 };
 
 // One row of the chest's contents.
-class ChestRewardItemUI : public Component {
+class ChestRewardItemUI : public engine::Component {
  public:
   void Init(const std::string& rewardIcon, int rewardValue);
 
-  Ref<engine::Image> rewardIcon;
-  Ref<engine::Label> rewardValueTxt;
+  engine::Ref<engine::Image> rewardIcon;
+  engine::Ref<engine::Label> rewardValueTxt;
 };
 
 class OpenChestScreen : public GUIBase {
@@ -47,16 +47,16 @@ class OpenChestScreen : public GUIBase {
   void ChestApear() {}
   // The lid is off: the lines are granted one by one, and then the screen closes.
   void ChestFinishOpenCallBack();
-  Routine CloseChest();
+  engine::Routine CloseChest();
 
-  Ref<engine::Image> ChestBodyMesh;
-  Ref<engine::Image> ChestCapMesh;
-  Ref<AnimationCallBack> chestAnimCallBack;
+  engine::Ref<engine::Image> ChestBodyMesh;
+  engine::Ref<engine::Image> ChestCapMesh;
+  engine::Ref<AnimationCallBack> chestAnimCallBack;
   // Plays the chest's appearing and opening, and raises the events at their moments.
   std::function<void(OpenChestScreen&)> playOpening;
   std::vector<ChestMeshDefine> chestMeshDefines;
-  Ref<Object> rewardParent;
-  std::function<ChestRewardItemUI&(Object&)> rewardTemplate;
+  engine::Ref<engine::Object> rewardParent;
+  std::function<ChestRewardItemUI&(engine::Object&)> rewardTemplate;
 
   std::vector<ChestRewardData> listRewardData;
   Data data;

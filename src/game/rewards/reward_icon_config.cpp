@@ -6,6 +6,8 @@
 #include "framework/storage/config_reader.h"
 #include "game/config/game_config_manager.h"
 
+using namespace engine;
+
 void RewardIconDefine::Read(const ConfigReader& in) {
   READ_FIELDS(in, RewardType, IconSprite);
   in.Check(Ports().files->HasAsset("art/" + IconSprite + ".svg"), "no sprite \"{}\"", IconSprite);

@@ -8,6 +8,8 @@
 #include "game/rewards/open_chest_screen.h"
 #include "game/rewards/reward_track_template.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kChestSize = 560;

@@ -12,7 +12,7 @@ namespace ui {
 class RewardTile;
 }
 
-class RewardTrackCell : public Component {
+class RewardTrackCell : public engine::Component {
  public:
   void OnEnable() override { messageUpdate = Message(updateType); }
 
@@ -21,11 +21,11 @@ class RewardTrackCell : public Component {
   virtual void OnClaimClicked() = 0;
   void OnInforClicked();
 
-  Ref<ui::RewardTile> rewardIcon;
-  Ref<Object> claimButton;
-  Ref<Object> showInforButton;
+  engine::Ref<ui::RewardTile> rewardIcon;
+  engine::Ref<engine::Object> claimButton;
+  engine::Ref<engine::Object> showInforButton;
   // Looks by the state's number.
-  Ref<engine::LookSwitcher> visualState;
+  engine::Ref<engine::LookSwitcher> visualState;
 
  protected:
   explicit RewardTrackCell(MessageBusType updateType) : updateType(updateType) {}

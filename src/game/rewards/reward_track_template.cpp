@@ -1,5 +1,7 @@
 #include "game/rewards/reward_track_template.h"
 
+using namespace engine;
+
 namespace ui {
 
 Node TrackHeads(Node heads, Click buyVip) {

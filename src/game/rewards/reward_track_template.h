@@ -6,7 +6,7 @@
 
 namespace ui {
 
-inline constexpr Vec2 kTrackCellSize{330, 150};
+inline constexpr engine::Vec2 kTrackCellSize{330, 150};
 inline constexpr float kTrackFreeX = -110;
 inline constexpr float kTrackVipX = 260;
 
@@ -21,20 +21,20 @@ Cell& TrackCell(Node row, float x, bool vip) {
   reward.rewardIcon = cell;
   // The claim stands in the cell under the amount, which rises while it shows.
   cell.Get<RewardTile>().readyLift = 34;
-  reward.claimButton =
-      Button(cell, "Claim", theme::Green, ON_CLICK(reward, OnClaimClicked), {180, 74}).At(anchor::kBottom, 70, 44);
-  reward.showInforButton =
-      RoundButton(cell, "icons/info", theme::Blue, ON_CLICK(reward, OnInforClicked), 64).At(anchor::kTopLeft, 30, -30);
-  reward.visualState = cell.Add<LookSwitcher>();
+  reward.claimButton = Button(cell, "Claim", theme::Green, ON_CLICK(reward, OnClaimClicked), {180, 74})
+                           .At(engine::anchor::kBottom, 70, 44);
+  reward.showInforButton = RoundButton(cell, "icons/info", theme::Blue, ON_CLICK(reward, OnInforClicked), 64)
+                               .At(engine::anchor::kTopLeft, 30, -30);
+  reward.visualState = cell.Add<engine::LookSwitcher>();
   return reward;
 }
 
 // The row's looks are those of its states: locked, the current step, and passed.
 struct TrackRowParts {
   Node row;
-  Ref<engine::Label> number;
-  Ref<engine::Image> progress;
-  Ref<LookSwitcher> looks;
+  engine::Ref<engine::Label> number;
+  engine::Ref<engine::Image> progress;
+  engine::Ref<engine::LookSwitcher> looks;
 };
 TrackRowParts TrackRowLook(Node list, std::string_view word);
 

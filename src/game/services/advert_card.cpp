@@ -5,6 +5,8 @@
 #include "framework/device/screen_fit.h"
 #include "game/art/kit.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr const char* kCardName = "[Advert]";

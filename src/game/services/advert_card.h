@@ -12,7 +12,7 @@ namespace engine {
 class Label;
 }
 
-class Advert : public Component {
+class Advert : public engine::Component {
  public:
   static constexpr float kRewardSeconds = 5;
   static constexpr float kInterstitialCloseSeconds = 2;
@@ -25,8 +25,8 @@ class Advert : public Component {
   void Close();
   void Update() override;
 
-  Ref<Label> Countdown;
-  Ref<Object> CloseButton;
+  engine::Ref<engine::Label> Countdown;
+  engine::Ref<engine::Object> CloseButton;
 
  private:
   void Open(engine::AdFormat format, engine::AdCardReport& report);

@@ -5,6 +5,8 @@
 #include "framework/services/debug_log_service.h"
 #include "game/art/kit.h"
 
+using namespace engine;
+
 DebugLogService& BuildDebugLog(bool isDebugBuild) {
   Object& root = World::Current().Create("[DebugLog]");
   root.DontDestroyOnLoad();

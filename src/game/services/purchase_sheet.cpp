@@ -3,6 +3,8 @@
 #include "framework/device/screen_fit.h"
 #include "game/art/kit.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr const char* kSheetName = "[Purchase]";

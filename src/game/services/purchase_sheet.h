@@ -5,7 +5,7 @@
 #include "engine/ports/store.h"
 #include "framework/prelude.h"
 
-class Purchase : public Component {
+class Purchase : public engine::Component {
  public:
   static constexpr int kSortingOrder = 940;
 

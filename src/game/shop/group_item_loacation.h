@@ -14,13 +14,13 @@ class GroupItemLoacation {
   explicit GroupItemLoacation(::ShopItemGroup group) : shopItemGroup(group) {}
 
   ::ShopItemGroup ShopItemGroup() const { return shopItemGroup; }
-  void AddItemToList(Object& item) {
+  void AddItemToList(engine::Object& item) {
     if (std::find(itemTrans.begin(), itemTrans.end(), &item) == itemTrans.end()) itemTrans.emplace_back(item);
   }
   // Null while the section is empty.
-  Object* GetFirstItemTran() const { return itemTrans.empty() ? nullptr : itemTrans.front().Get(); }
+  engine::Object* GetFirstItemTran() const { return itemTrans.empty() ? nullptr : itemTrans.front().Get(); }
 
  private:
   ::ShopItemGroup shopItemGroup;
-  std::vector<Ref<Object>> itemTrans;
+  std::vector<engine::Ref<engine::Object>> itemTrans;
 };

@@ -11,6 +11,8 @@
 #include "game/services/purchase_sheet.h"
 #include "game/shop/iap_package_config.h"
 
+using namespace engine;
+
 // What is stored under GRANTED_PURCHASES_PREF.
 struct GrantedPurchases : GFramework::Utils::StorageDataBase<GrantedPurchases> {
   std::vector<std::string> TransactionIds;

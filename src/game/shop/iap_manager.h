@@ -20,10 +20,10 @@ class IAPManager : public SingletonMono<IAPManager>, private engine::StoreListen
   // The store delivers again only what it still holds pending, the latest purchases: older ids are let go.
   static constexpr std::size_t kGrantedKept = 20;
 
-  void Init(Action<bool> onInitResult);
+  void Init(engine::Action<bool> onInitResult);
   // Every purchase of the game. The contents are granted before `onProcessCompleted` runs.
-  void BuyProduct(const std::string& productId, Action<std::string> onProcessCompleted,
-                  Action<std::string, std::string> onProcessFailed);
+  void BuyProduct(const std::string& productId, engine::Action<std::string> onProcessCompleted,
+                  engine::Action<std::string, std::string> onProcessFailed);
   // The store's price text; "" while the store is not ready or does not know the id.
   std::string GetProductPrice(const std::string& productId) const;
   const engine::ProductMetadata* GetProductMetadata(const std::string& productId) const;
@@ -50,9 +50,9 @@ class IAPManager : public SingletonMono<IAPManager>, private engine::StoreListen
   // Written beside the record, to be stored by the grant's own save.
   void RememberGranted(const std::string& transactionId);
 
-  Action<bool> onInitializeResult;
-  Action<std::string> onProcessPurchaseResult;
-  Action<std::string, std::string> onPurchaseFailedResult;
+  engine::Action<bool> onInitializeResult;
+  engine::Action<std::string> onProcessPurchaseResult;
+  engine::Action<std::string, std::string> onPurchaseFailedResult;
   bool isInited = false;
   bool isReady = false;
   bool isBuyingProduct = false;

@@ -3,6 +3,8 @@
 #include "framework/prelude.h"
 #include "framework/storage/config_reader.h"
 
+using namespace engine;
+
 void IAP_Package_Data_SO::Read(const GFramework::ConfigReader& in) {
   READ_FIELDS(in, packageName, packageID, defaultPrice);
   READ_OPTIONAL(in, packageType, packageIcon, isNoAds, coinValue, sortValue, shuffleValue, jetPackValue);

@@ -11,6 +11,8 @@
 #include "game/player/user_data_service.h"
 #include "game/shop/iap_manager.h"
 
+using namespace engine;
+
 namespace {
 
 std::optional<IAP_Package_Data_SO> FindPack(IAP_Package_Name name) {

@@ -17,7 +17,7 @@ class ScrollView;
 }  // namespace engine
 
 // One pack for sale. The contents arrive through the store's grant, never through the entry.
-class IAP_Item : public Component {
+class IAP_Item : public engine::Component {
  public:
   void Awake() override;
   void OnDestroy() override;
@@ -34,7 +34,7 @@ class IAP_Item : public Component {
   IAP_Package_Name IAPPackageName() const { return PackageName; }
 
   IAP_Package_Name PackageName{};
-  Ref<Label> PackagePrice;
+  engine::Ref<engine::Label> PackagePrice;
   bool IsTest = false;
 
  protected:
@@ -51,18 +51,18 @@ class IAP_Item_Coin : public IAP_Item {
   void GetPackValue() override;
   void GetPackIconSprite() override;
 
-  Ref<Label> PackageVaulue;
-  Ref<Image> PackageIcon;
+  engine::Ref<engine::Label> PackageVaulue;
+  engine::Ref<engine::Image> PackageIcon;
 };
 
 class IAP_Item_Pack : public IAP_Item {
  public:
   void GetPackValue() override;
 
-  Ref<Label> CoinValue;
-  Ref<Label> SortValue;
-  Ref<Label> ShuffleValue;
-  Ref<Label> JetpackValue;
+  engine::Ref<engine::Label> CoinValue;
+  engine::Ref<engine::Label> SortValue;
+  engine::Ref<engine::Label> ShuffleValue;
+  engine::Ref<engine::Label> JetpackValue;
 
  protected:
   bool IsForSale() const override;
@@ -77,13 +77,13 @@ class IAP_Item_NoAds : public IAP_Item {
 };
 
 // A section, shown while any of its entries is.
-class ShopGroupPack : public Component {
+class ShopGroupPack : public engine::Component {
  public:
   void Awake() override;
   void OnDestroy() override;
   void Refresh();
 
-  std::vector<Ref<IAP_Item>> Groups;
+  std::vector<engine::Ref<IAP_Item>> Groups;
 };
 
 class ShopScreen : public GUIBase {
@@ -100,11 +100,11 @@ class ShopScreen : public GUIBase {
   void OnCloseClicked() { Hide(); }
   void OnBackKeyAndroid() override { OnCloseClicked(); }
 
-  Ref<ScrollView> scrollRect;
-  Ref<Object> contentPanel;
+  engine::Ref<engine::ScrollView> scrollRect;
+  engine::Ref<engine::Object> contentPanel;
   std::vector<GroupItemLoacation> listGroupItem;
-  std::vector<Ref<IAP_Item>> ListIAP_Item;
-  std::vector<Ref<ShopGroupPack>> listGroupPack;
+  std::vector<engine::Ref<IAP_Item>> ListIAP_Item;
+  std::vector<engine::Ref<ShopGroupPack>> listGroupPack;
 
  private:
   void ScrollToGroup(ShopItemGroup group);
@@ -115,7 +115,7 @@ class ShopScreen : public GUIBase {
 using ShopScreenHandler = GUIHandler<ShopScreen>;
 
 // The home screen's own no-ads button, which buys the pack at once.
-class ButtonNoAds : public Component {
+class ButtonNoAds : public engine::Component {
  public:
   void Awake() override;
   void OnEnable() override;

@@ -2,6 +2,8 @@
 #include "game/art/kit.h"
 #include "game/shop/shop_screen.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kCardWidth = 880;

@@ -4,6 +4,8 @@
 #include "framework/prelude.h"
 #include "framework/storage/config_reader.h"
 
+using namespace engine;
+
 void EvntIconDefine::Read(const ConfigReader& in) {
   READ_FIELDS(in, EventType, EventColor, IconSprite);
   in.Check(Ports().files->HasAsset("art/" + IconSprite + ".svg"), "no sprite \"{}\"", IconSprite);

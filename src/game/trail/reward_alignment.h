@@ -4,18 +4,18 @@
 #include "engine/ui/layout.h"
 #include "framework/prelude.h"
 
-class RewardAlignment : public Component {
+class RewardAlignment : public engine::Component {
  public:
-  explicit RewardAlignment(Template slot) : slot_(std::move(slot)) {}
+  explicit RewardAlignment(engine::Template slot) : slot_(std::move(slot)) {}
 
   // The new last slot, already in its place.
-  Object& AddChild() {
-    Object& slot = GetObject().AddChild("Slot", slot_);
-    UpdateLayout();
+  engine::Object& AddChild() {
+    engine::Object& slot = GetObject().AddChild("Slot", slot_);
+    engine::UpdateLayout();
     return slot;
   }
   void ResetAll() { GetObject().DestroyChildren(); }
 
  private:
-  Template slot_;
+  engine::Template slot_;
 };

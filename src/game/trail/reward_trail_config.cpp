@@ -6,6 +6,8 @@
 #include "framework/storage/config_reader.h"
 #include "framework/utils/dates.h"
 
+using namespace engine;
+
 namespace {
 
 std::string StepName(const RewardTrailUnlockInOrder& step) {

@@ -8,6 +8,8 @@
 #include "game/player/user_data_service.h"
 #include "game/rewards/grant_journal.h"
 
+using namespace engine;
+
 void RewardTrailEventManager::Start() {
   ts = std::chrono::seconds(int(timerDelayUpdate));
   timer = 0;

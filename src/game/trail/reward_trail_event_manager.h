@@ -46,10 +46,10 @@ class RewardTrailEventManager : public SingletonMono<RewardTrailEventManager> {
   // which fills it and no more.
   static int FragmentsBeforeAdd(int fragment, int lastAdd, int require);
 
-  DateTime GetDayStartEvent() const;
-  DateTime GetDayEndEvent() const;
-  void SetDayStartEvent(DateTime date);
-  void SetDayEndEvent(DateTime date);
+  engine::DateTime GetDayStartEvent() const;
+  engine::DateTime GetDayEndEvent() const;
+  void SetDayStartEvent(engine::DateTime date);
+  void SetDayEndEvent(engine::DateTime date);
   void SetStartEvent();
   void SetFinishEvent();
   bool IsCurrentEventValid() const;
@@ -71,5 +71,5 @@ class RewardTrailEventManager : public SingletonMono<RewardTrailEventManager> {
   float timer = 0;
   std::chrono::seconds ts{1};
   // The stored end of the event, once read; empty inside when the store holds none.
-  mutable std::optional<std::optional<DateTime>> dayEndEvent;
+  mutable std::optional<std::optional<engine::DateTime>> dayEndEvent;
 };

@@ -18,6 +18,8 @@
 #include "game/trail/reward_alignment.h"
 #include "game/trail/reward_trail_event_manager.h"
 
+using namespace engine;
+
 std::string RewardTrailEventUI::eventCountDown;
 
 namespace {

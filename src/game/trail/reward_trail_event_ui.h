@@ -22,14 +22,14 @@ struct RewardTrailEventBase;
 struct RewardTrailUnlockInOrder;
 
 // One reward waiting to be paid.
-class RewardItemAnimUI : public Component {
+class RewardItemAnimUI : public engine::Component {
  public:
   void Update() override;
 
   // Flies to the target; on arrival it joins `existing`, or stays and follows the target.
-  void DoFly(Object& target, Ref<RewardItemAnimUI> existing);
-  void Fly(Vec3 target, float scale, float duration, Callback done);
-  void DoClaimed(Object& playButton, Object& coinBar);
+  void DoFly(engine::Object& target, engine::Ref<RewardItemAnimUI> existing);
+  void Fly(engine::Vec3 target, float scale, float duration, engine::Callback done);
+  void DoClaimed(engine::Object& playButton, engine::Object& coinBar);
   void SetRewardCount(int count);
   void PlayTrailEffect(bool play);
   // Gives what it holds at once, without its flight.
@@ -38,20 +38,20 @@ class RewardItemAnimUI : public Component {
   // Claimed tokens are on their way to the bar and pay on arrival.
   bool IsClaimed() const { return claimed; }
 
-  Ref<engine::Image> RewardIcon;
-  Ref<engine::Label> RewarCountTxt;
-  Ref<engine::ParticleEffect> TrailEffect;
+  engine::Ref<engine::Image> RewardIcon;
+  engine::Ref<engine::Label> RewarCountTxt;
+  engine::Ref<engine::ParticleEffect> TrailEffect;
   RewardType rewardType = RewardType::Coin;
   int rewarCount = 0;
   // The entries of the journal of grants not yet paid that this token pays.
   std::vector<int> journalEntries;
-  Ref<RewardItemAnimUIController> controller;
+  engine::Ref<RewardItemAnimUIController> controller;
 
  private:
-  Routine CoinBurst(Ref<Object> coinBar);
+  engine::Routine CoinBurst(engine::Ref<engine::Object> coinBar);
   void Pop();
 
-  Ref<Object> targetTrans;
+  engine::Ref<engine::Object> targetTrans;
   bool startFollow = false;
   bool paid = false;
   bool claimed = false;
@@ -59,12 +59,12 @@ class RewardItemAnimUI : public Component {
   float targetScale = 1.2f;
 };
 
-class RewardItemAnimUIController : public Component {
+class RewardItemAnimUIController : public engine::Component {
  public:
   void AddRewardAnim(RewardType type, const std::string& sprite, int count, int journalEntry = 0);
   void DoClaimAllReward();
   void ResetAll();
-  Object& SpawnCoinUI();
+  engine::Object& SpawnCoinUI();
   // Some token is not paid yet, claimed or not.
   bool HasWaitingReward() const;
   // Some token waits for the player to claim it.
@@ -72,16 +72,16 @@ class RewardItemAnimUIController : public Component {
   // Pays every token at once.
   void PayAll();
 
-  std::function<RewardItemAnimUI&(Object& parent)> tokenTemplate;
-  Ref<Object> RewardIconTrans;
-  Ref<Object> ButtonPlayTrans;
-  Ref<Object> CoinBarTrans;
-  Ref<RewardAlignment> rewardAlignmentl;
-  std::vector<Ref<RewardItemAnimUI>> listItemUI;
-  std::vector<Ref<Object>> listCointUI;
+  std::function<RewardItemAnimUI&(engine::Object& parent)> tokenTemplate;
+  engine::Ref<engine::Object> RewardIconTrans;
+  engine::Ref<engine::Object> ButtonPlayTrans;
+  engine::Ref<engine::Object> CoinBarTrans;
+  engine::Ref<RewardAlignment> rewardAlignmentl;
+  std::vector<engine::Ref<RewardItemAnimUI>> listItemUI;
+  std::vector<engine::Ref<engine::Object>> listCointUI;
 };
 
-class RewardTrailEventUI : public Component {
+class RewardTrailEventUI : public engine::Component {
  public:
   static constexpr float sliderAnimDuration = 0.45f;
 
@@ -103,21 +103,21 @@ class RewardTrailEventUI : public Component {
 
   static const std::string& EventCountDown() { return eventCountDown; }
 
-  Ref<engine::Image> EventIcon;
-  Ref<engine::Image> RewardIcon;
-  Ref<engine::Image> FrangmentIcon;
-  Ref<engine::Slider> RewardProgress;
-  Ref<Object> ClaimFragmentButton;
-  Ref<Object> ClaimRewardButton;
-  Ref<engine::Label> ProgressTXT;
-  Ref<engine::Label> FragmentCountTXT;
-  Ref<engine::Label> EndEventTimerTxt;
-  Ref<Object> TapToClaimTrans;
-  Ref<Object> BG_ClaimFragment;
-  Ref<Object> WaitNextConTentTrans;
-  Ref<Object> Bar;
-  Ref<engine::ParticleEffect> FragmentParticle;
-  Ref<RewardItemAnimUIController> rewardItemAnimUIController;
+  engine::Ref<engine::Image> EventIcon;
+  engine::Ref<engine::Image> RewardIcon;
+  engine::Ref<engine::Image> FrangmentIcon;
+  engine::Ref<engine::Slider> RewardProgress;
+  engine::Ref<engine::Object> ClaimFragmentButton;
+  engine::Ref<engine::Object> ClaimRewardButton;
+  engine::Ref<engine::Label> ProgressTXT;
+  engine::Ref<engine::Label> FragmentCountTXT;
+  engine::Ref<engine::Label> EndEventTimerTxt;
+  engine::Ref<engine::Object> TapToClaimTrans;
+  engine::Ref<engine::Object> BG_ClaimFragment;
+  engine::Ref<engine::Object> WaitNextConTentTrans;
+  engine::Ref<engine::Object> Bar;
+  engine::Ref<engine::ParticleEffect> FragmentParticle;
+  engine::Ref<RewardItemAnimUIController> rewardItemAnimUIController;
 
  private:
   void ShowClaim();
@@ -126,7 +126,7 @@ class RewardTrailEventUI : public Component {
   void DecideClaim();
   int NextDecidedEntry();
   void PayWaitingRewards();
-  void ProgressStep(Callback next);
+  void ProgressStep(engine::Callback next);
   void NextStep();
   bool IsMultiReward();
   void ShowProgress(int current, int require);
@@ -151,15 +151,15 @@ class RewardTrailEventUI : public Component {
     int lastAdd = 0;
   } shown;
   std::vector<int> decidedEntries;
-  Vec3 badgeHome{0};
+  engine::Vec3 badgeHome{0};
 
   static std::string eventCountDown;
 };
 
 // The white art of an event's kind, tinted in its colour.
-Color EventTint(ItemColor color);
+engine::Color EventTint(ItemColor color);
 
 // The widget in the box that the home screen keeps for it; its claim covers the screen's layer, and the rewards won
 // wait for their claim in the place kept for them. Boosters fly to the play button and coins to the purse.
-void BuildRewardTrailEventUI(Object& box, Object& screenLayer, Object& waitingPlace, Object& playButton,
-                             Object& coinBar);
+void BuildRewardTrailEventUI(engine::Object& box, engine::Object& screenLayer, engine::Object& waitingPlace,
+                             engine::Object& playButton, engine::Object& coinBar);

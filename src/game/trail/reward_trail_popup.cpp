@@ -13,6 +13,8 @@
 #include "game/trail/reward_trail_event_manager.h"
 #include "game/trail/reward_trail_event_ui.h"
 
+using namespace engine;
+
 void RewarTrailTutorialSO::Read(const ConfigReader& in) {
   READ_FIELDS(in, EventType, Step_1_sprite, Step_2_sprite, Step_3_sprite, Step_1_Mess, Step_2_Mess, Title);
 }

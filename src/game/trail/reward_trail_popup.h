@@ -36,27 +36,27 @@ struct RewarTrailTutorialConfig {
   void Read(const GFramework::ConfigReader& in);
 };
 
-class RewardTrailItemState : public Component {
+class RewardTrailItemState : public engine::Component {
  public:
   enum class State { Inactive = 1, Active, Claimed };
 
   void SetState(State state);
 
-  Ref<Object> lineDown;
-  Ref<Object> dotActive;
-  Ref<Object> dotClaimed;
-  Ref<Object> icon;
+  engine::Ref<engine::Object> lineDown;
+  engine::Ref<engine::Object> dotActive;
+  engine::Ref<engine::Object> dotClaimed;
+  engine::Ref<engine::Object> icon;
 };
 
-class RewardTrailItemUI : public Component {
+class RewardTrailItemUI : public engine::Component {
  public:
   void Init(const RewardTrailUnlockInOrder& step);
   void Refresh();
 
-  Ref<engine::Label> itemCount;
-  Ref<engine::Label> itemOrder;
-  Ref<engine::Image> itemIcon;
-  Ref<RewardTrailItemState> itemState;
+  engine::Ref<engine::Label> itemCount;
+  engine::Ref<engine::Label> itemOrder;
+  engine::Ref<engine::Image> itemIcon;
+  engine::Ref<RewardTrailItemState> itemState;
 
  private:
   RewardTrailUnlockInOrder data;
@@ -74,16 +74,16 @@ class RewardTrailEventPopup : public GUIBase {
   void OnTutorialClicked();
   void OnCloseClicked();
 
-  Ref<engine::Image> EventIcon;
-  Ref<engine::Image> RewardIcon;
-  Ref<engine::Slider> RewardProgress;
-  Ref<engine::Label> ProgressTXT;
-  Ref<engine::Label> EventCountDownTXT;
-  Ref<engine::Label> Title;
-  Ref<Object> CompleteEventTrans;
-  Ref<Object> ProgressGroup;
-  Ref<engine::ScrollView> scrollRect;
-  std::vector<Ref<RewardTrailItemUI>> rewardTrailItemUIs;
+  engine::Ref<engine::Image> EventIcon;
+  engine::Ref<engine::Image> RewardIcon;
+  engine::Ref<engine::Slider> RewardProgress;
+  engine::Ref<engine::Label> ProgressTXT;
+  engine::Ref<engine::Label> EventCountDownTXT;
+  engine::Ref<engine::Label> Title;
+  engine::Ref<engine::Object> CompleteEventTrans;
+  engine::Ref<engine::Object> ProgressGroup;
+  engine::Ref<engine::ScrollView> scrollRect;
+  std::vector<engine::Ref<RewardTrailItemUI>> rewardTrailItemUIs;
 
  private:
   int currentRewardOrder = 1;
@@ -98,12 +98,12 @@ class TutorialEventRewardTrail : public GUIBase {
   void OnBackKeyAndroid() override { OnCloseClicked(); }
   void OnCloseClicked() { Hide(); }
 
-  Ref<engine::Image> Step_1_Image;
-  Ref<engine::Image> Step_2_Image;
-  Ref<engine::Image> Step_3_Image;
-  Ref<engine::Label> Title;
-  Ref<engine::Label> Step_1_mess;
-  Ref<engine::Label> Step_2_mess;
+  engine::Ref<engine::Image> Step_1_Image;
+  engine::Ref<engine::Image> Step_2_Image;
+  engine::Ref<engine::Image> Step_3_Image;
+  engine::Ref<engine::Label> Title;
+  engine::Ref<engine::Label> Step_1_mess;
+  engine::Ref<engine::Label> Step_2_mess;
 
  private:
   Data data;

@@ -3,6 +3,8 @@
 #include "game/trail/reward_alignment.h"
 #include "game/trail/reward_trail_event_ui.h"
 
+using namespace engine;
+
 namespace {
 
 RewardItemAnimUI& Token(Object& parent) {

@@ -6,6 +6,8 @@
 #include "support/loopback_server.h"
 #include "support/world_test.h"
 
+using namespace engine;
+
 namespace {
 
 class LocationTest : public WorldTest {

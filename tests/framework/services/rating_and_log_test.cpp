@@ -7,6 +7,8 @@
 #include "framework/services/rating_service.h"
 #include "support/world_test.h"
 
+using namespace engine;
+
 namespace {
 
 class ScriptedReview : public engine::StoreReview {

@@ -4,6 +4,8 @@
 #include "platform/headless/headless_platform.h"
 #include "support/world_test.h"
 
+using namespace engine;
+
 namespace {
 
 struct PickScreen : Component {

@@ -14,6 +14,8 @@
 #include "game/config/game_config_manager.h"
 #include "game/player/user_data_service.h"
 
+using namespace engine;
+
 namespace {
 
 using Rows = std::vector<CardPackOpener::CardDuplicateDefine>;

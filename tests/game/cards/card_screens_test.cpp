@@ -17,6 +17,8 @@
 #include "game/rewards/grant_journal.h"
 #include "game/rewards/open_chest_screen.h"
 
+using namespace engine;
+
 namespace {
 
 using Rows = std::vector<CardPackOpener::CardDuplicateDefine>;

@@ -9,6 +9,8 @@
 #include "platform/replaced_files.h"
 #include "support/world_test.h"
 
+using namespace engine;
+
 namespace {
 
 // A red taxi parked, and a blue truck in a garage.

@@ -6,6 +6,8 @@
 #include "framework/storage/config_reader.h"
 #include "support/world_test.h"
 
+using namespace engine;
+
 using TuningAssets = WorldTest;
 
 TEST_F(TuningAssets, TheShippedColoursCoverEveryItemColour) {

@@ -19,6 +19,8 @@
 #include "game/puzzle/board/map_creator.h"
 #include "support/loopback_server.h"
 
+using namespace engine;
+
 namespace {
 
 namespace fs = std::filesystem;

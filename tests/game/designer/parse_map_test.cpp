@@ -9,6 +9,8 @@
 #include "game/puzzle/board/map_creator.h"
 #include "support/world_test.h"
 
+using namespace engine;
+
 namespace {
 
 // A diagram of the given objects.

@@ -22,6 +22,8 @@
 #include "game/services/purchase_sheet.h"
 #include "game/trail/reward_trail_popup.h"
 
+using namespace engine;
+
 namespace {
 
 class FlowTest : public testing::Test {

@@ -14,6 +14,8 @@
 #include "game/player/user_data_service.h"
 #include "support/world_test.h"
 
+using namespace engine;
+
 namespace {
 
 using std::chrono::seconds;

@@ -12,6 +12,8 @@
 #include "game/services/advert_card.h"
 #include "support/puzzle_test.h"
 
+using namespace engine;
+
 namespace {
 
 class SpecialCatsTest : public PuzzleTest {

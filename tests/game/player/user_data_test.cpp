@@ -6,6 +6,8 @@
 #include "platform/sqlite/database.h"
 #include "support/world_test.h"
 
+using namespace engine;
+
 TEST(StorageTest, CountsStopAtTheirEndsAndAnEmptiedItemGoes) {
   Storage storage;
   storage.AddItemByID(ItemID::TICKET, std::numeric_limits<int>::max());

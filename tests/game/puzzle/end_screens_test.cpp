@@ -17,6 +17,8 @@
 #include "game/puzzle/screens/screen_templates.h"
 #include "game/services/advert_card.h"
 
+using namespace engine;
+
 namespace {
 
 class EndScreensTest : public testing::Test {

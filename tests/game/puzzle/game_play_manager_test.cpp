@@ -3,6 +3,8 @@
 #include "engine/scene/object_pool.h"
 #include "support/world_test.h"
 
+using namespace engine;
+
 namespace {
 
 using GamePlayManagerTest = WorldTest;

@@ -7,6 +7,8 @@
 #include "game/trail/reward_alignment.h"
 #include "support/world_test.h"
 
+using namespace engine;
+
 namespace {
 
 using RewardIconTest = WorldTest;

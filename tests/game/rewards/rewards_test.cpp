@@ -9,6 +9,8 @@
 #include "game/rewards/item_collect_ui_anim.h"
 #include "game/rewards/open_chest_screen.h"
 
+using namespace engine;
+
 namespace {
 
 using namespace std::chrono_literals;

@@ -13,6 +13,8 @@
 #include "support/recording_analytics.h"
 #include "support/world_test.h"
 
+using namespace engine;
+
 namespace {
 
 using testing::ElementsAre;

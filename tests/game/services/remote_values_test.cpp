@@ -8,6 +8,8 @@
 #include "game/flow/game_service.h"
 #include "support/loopback_server.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr const char* kForced = R"({"UpdateVersion":{"ForceUpdate":{"configs":[{"version":"1.0","value":true}]}}})";

@@ -14,6 +14,8 @@
 #include "platform/local_services/local_store.h"
 #include "support/world_test.h"
 
+using namespace engine;
+
 namespace {
 
 class ShopScreenTest : public WorldTest {

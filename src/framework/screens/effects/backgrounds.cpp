@@ -3,6 +3,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 
+using namespace engine;
+
 namespace GFramework::Utils {
 namespace {
 

@@ -6,7 +6,7 @@
 namespace GFramework::Utils {
 
 // Scrolls the tiled image, or the mesh's texture, of its object sideways.
-class LoopingBackGround : public Component {
+class LoopingBackGround : public engine::Component {
  public:
   void Update() override;
 
@@ -18,23 +18,23 @@ class LoopingBackGround : public Component {
 };
 
 // Drifts past one marker and comes back in before the other.
-class MovingBackGround : public Component {
+class MovingBackGround : public engine::Component {
  public:
   void Start() override { curPos = Position(); }
   void Update() override;
   // Takes Size from the object's rectangle.
   void UpdateBoundCollider();
 
-  Ref<Object> Left;
-  Ref<Object> Right;
-  Vec2 Size{0};
+  engine::Ref<engine::Object> Left;
+  engine::Ref<engine::Object> Right;
+  engine::Vec2 Size{0};
   float Speed = 1;
-  Vec2 Direction{1, 0};
+  engine::Vec2 Direction{1, 0};
 
  private:
   void Step();
 
-  Vec3 curPos{0};
+  engine::Vec3 curPos{0};
   float unstepped_ = 0;
 };
 

@@ -3,6 +3,8 @@
 #include "engine/ui/control.h"
 #include "framework/audio/audio_controller.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kHideSeconds = 0.25f;

@@ -8,12 +8,12 @@
 #include "framework/prelude.h"
 
 struct ScaleOption {
-  Vec3 fixedValue{1};
+  engine::Vec3 fixedValue{1};
   bool useFixedValue = false;
 };
 
 // Shrinks its targets with a click while they are pressed. It takes the place of the button's own squash.
-class EffectButtonCtrl : public Component, public PointerHandler {
+class EffectButtonCtrl : public engine::Component, public engine::PointerHandler {
  public:
   void Start() override;
   void OnDisable() override;
@@ -27,43 +27,43 @@ class EffectButtonCtrl : public Component, public PointerHandler {
   void GetElement();
 
   // This object, when left empty.
-  std::vector<Ref<Object>> objBtnScales;
+  std::vector<engine::Ref<engine::Object>> objBtnScales;
   float duration = 0.2f;
   ScaleOption scaleOption;
-  Vec3 scaleAdd{-0.1f, -0.1f, 0};
+  engine::Vec3 scaleAdd{-0.1f, -0.1f, 0};
   bool playSound = true;
   float currentA = 1;
   bool isBlock = false;
 
  private:
   void Restore();
-  void ScaleTargets(Vec3 scale, Ease ease);
+  void ScaleTargets(engine::Vec3 scale, engine::Ease ease);
 
-  Vec3 currentScale{1};
+  engine::Vec3 currentScale{1};
   bool started_ = false;
   bool shrunk_ = false;
 };
 
 // Fades a group out for as long as this object is held.
-class HideContentButton : public Component, public PointerHandler {
+class HideContentButton : public engine::Component, public engine::PointerHandler {
  public:
   void OnPointerDown() override { FadeTo(0); }
   void OnPointerUp() override { FadeTo(1); }
   void OnPointerExit() override { FadeTo(1); }
 
-  Ref<CanvasGroup> canvasGroup;
+  engine::Ref<engine::CanvasGroup> canvasGroup;
 
  private:
   void FadeTo(float alpha);
 };
 
 // The look of a settings switch: the states "on" and "off" of an animator.
-class ButtonSetting : public Component {
+class ButtonSetting : public engine::Component {
  public:
   void SetState(int state);
   void OnEnable() override;
 
-  Ref<Animator> Anim;
+  engine::Ref<engine::Animator> Anim;
   int currentState = -1;
 
  private:

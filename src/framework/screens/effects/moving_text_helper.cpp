@@ -1,5 +1,7 @@
 #include "framework/screens/effects/moving_text_helper.h"
 
+using namespace engine;
+
 namespace GFramework::Helper {
 
 void MovingTextHelper::SetSongNameAndInit(std::string_view songName) {

@@ -6,14 +6,14 @@
 
 namespace GFramework::Helper {
 
-class MovingTextHelper : public Component {
+class MovingTextHelper : public engine::Component {
  public:
   void SetSongNameAndInit(std::string_view songName);
   void Update() override;
 
   // Children of this object, with their anchors and pivots on the left.
-  Ref<Label> text1;
-  Ref<Label> text2;
+  engine::Ref<engine::Label> text1;
+  engine::Ref<engine::Label> text2;
 
  private:
   float textWidth = 0;

@@ -4,6 +4,8 @@
 
 #include "engine/ui/screen_math.h"
 
+using namespace engine;
+
 namespace {
 
 Rect Outline(const BoxCollider& box) {

@@ -6,15 +6,15 @@
 #include "engine/physics/box_collider.h"
 #include "framework/prelude.h"
 
-class TriggerCallback : public Component {
+class TriggerCallback : public engine::Component {
  public:
   void Update() override;
 
-  engine::Event<BoxCollider&> onEnter;
-  engine::Event<BoxCollider&> onStay;
-  engine::Event<BoxCollider&> onExit;
+  engine::Event<engine::BoxCollider&> onEnter;
+  engine::Event<engine::BoxCollider&> onStay;
+  engine::Event<engine::BoxCollider&> onExit;
 
  private:
-  std::vector<Ref<BoxCollider>> touching_;
-  std::vector<Ref<BoxCollider>> touchedBefore_;
+  std::vector<engine::Ref<engine::BoxCollider>> touching_;
+  std::vector<engine::Ref<engine::BoxCollider>> touchedBefore_;
 };

@@ -4,6 +4,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 
+using namespace engine;
+
 namespace ui {
 namespace {
 

@@ -8,7 +8,7 @@ namespace ui {
 // An empty rectangle.
 Node Box(Node parent, float width = 100, float height = 100);
 // An empty rectangle that fills its parent.
-Node Layer(Node parent, Insets insets = {});
+Node Layer(Node parent, engine::Insets insets = {});
 
 // A picture that keeps its shape within a square. The sprite may be empty, and set later.
 Node Icon(Node parent, std::string_view sprite, float size);
@@ -16,7 +16,7 @@ Node Icon(Node parent, std::string_view sprite, float size);
 Node Image(Node parent, std::string_view sprite, float width = 100, float height = 100);
 
 // White, with an outline and a drop. A text shrinks to fit its box, which is one wide line until it is given a size.
-Node Text(Node parent, std::string_view text, float size, Color outline = theme::kInk);
+Node Text(Node parent, std::string_view text, float size, engine::Color outline = theme::kInk);
 Node Text(Node parent, std::string_view text, float size, const theme::Tone& surface);
 // Flat brown, for cream surfaces.
 Node CreamText(Node parent, std::string_view text, float size);

@@ -9,6 +9,8 @@
 #include "game/art/kit/basics.h"
 #include "game/art/kit/containers.h"
 
+using namespace engine;
+
 namespace ui {
 namespace {
 

@@ -16,24 +16,26 @@ namespace ui {
 
 struct Click {
   std::string name;
-  Callback action;
+  engine::Callback action;
 };
 
-inline constexpr Vec2 kButtonSize{560, 170};
+inline constexpr engine::Vec2 kButtonSize{560, 170};
 
 // Makes any node a button.
 Node Tappable(Node node, Click click);
 // An unseen button that fills its parent: "tap anywhere".
 Node TapArea(Node parent, Click click);
 
-Node Button(Node parent, std::string_view text, const theme::Tone& tone, Click click, Vec2 size = kButtonSize);
+Node Button(Node parent, std::string_view text, const theme::Tone& tone, Click click, engine::Vec2 size = kButtonSize);
 // With a coin after the text.
-Node PriceButton(Node parent, std::string_view text, const theme::Tone& tone, Click click, Vec2 size = kButtonSize);
+Node PriceButton(Node parent, std::string_view text, const theme::Tone& tone, Click click,
+                 engine::Vec2 size = kButtonSize);
 // With the film before the text.
-Node AdvertButton(Node parent, std::string_view text, const theme::Tone& tone, Click click, Vec2 size = kButtonSize);
+Node AdvertButton(Node parent, std::string_view text, const theme::Tone& tone, Click click,
+                  engine::Vec2 size = kButtonSize);
 // With any icon before the text.
 Node IconButton(Node parent, std::string_view icon, std::string_view text, const theme::Tone& tone, Click click,
-                Vec2 size = kButtonSize);
+                engine::Vec2 size = kButtonSize);
 // The row that holds a wide button's caption, to add to.
 Node CaptionRow(Node button);
 

@@ -9,6 +9,8 @@
 #include "framework/screens/effects/backgrounds.h"
 #include "game/art/kit/basics.h"
 
+using namespace engine;
+
 namespace ui {
 namespace {
 

@@ -19,7 +19,7 @@ Node PatternedBackdrop(Node screen, const theme::Tone& tone);
 // Each is centred on its place, and grows with its children.
 Node Row(Node parent, float spacing = 20);
 Node Column(Node parent, float spacing = 20);
-Node Grid(Node parent, int columns, Vec2 cell, Vec2 spacing = {20, 20});
+Node Grid(Node parent, int columns, engine::Vec2 cell, engine::Vec2 spacing = {20, 20});
 
 // A column that scrolls. It fills its parent until it is placed otherwise.
 Node ScrollList(Node parent, float spacing = 20, float padding = 20);

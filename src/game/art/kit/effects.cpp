@@ -4,6 +4,8 @@
 
 #include "game/art/kit/basics.h"
 
+using namespace engine;
+
 namespace ui {
 namespace {
 

@@ -8,7 +8,7 @@ namespace ui {
 // Turning rays in sunset colours, for dark backdrops.
 Node Sunburst(Node parent, float size = 1300);
 // Turning rays and a glow in one colour, for any ground.
-Node Shine(Node parent, float size, Color color = theme::Gold.light);
+Node Shine(Node parent, float size, engine::Color color = theme::Gold.light);
 // Glints that twinkle around a circle of that width.
 Node Sparkles(Node parent, float size);
 // Paper that rains over the whole parent.

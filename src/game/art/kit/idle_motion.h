@@ -6,7 +6,7 @@
 
 namespace ui {
 
-class IdleMotion : public Component {
+class IdleMotion : public engine::Component {
  public:
   enum class Kind { Pulse, Bob, Sway, Spin, Twinkle };
 
@@ -31,7 +31,7 @@ class IdleMotion : public Component {
 };
 
 // Zooms its object in with an overshoot whenever it is shown.
-class Entrance : public Component {
+class Entrance : public engine::Component {
  public:
   explicit Entrance(float delay) : delay_(delay) {}
 
@@ -43,7 +43,7 @@ class Entrance : public Component {
 
   float delay_;
   float applied_ = 1;
-  TweenHandle zoom_;
+  engine::TweenHandle zoom_;
 };
 
 }  // namespace ui

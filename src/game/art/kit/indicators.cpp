@@ -3,6 +3,8 @@
 #include "engine/ui/slider.h"
 #include "game/art/kit/basics.h"
 
+using namespace engine;
+
 namespace ui {
 
 Node ProgressBar(Node parent, const theme::Tone& tone, float width, float height) {

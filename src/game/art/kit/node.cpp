@@ -3,6 +3,8 @@
 #include "engine/ui/label.h"
 #include "game/art/kit/idle_motion.h"
 
+using namespace engine;
+
 namespace ui {
 namespace {
 

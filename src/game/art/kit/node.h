@@ -10,18 +10,18 @@ namespace ui {
 
 class Node {
  public:
-  Node(Object& object) : Node(object, object) {}
-  Node(Component& component) : Node(component.GetObject()) {}
+  Node(engine::Object& object) : Node(object, object) {}
+  Node(engine::Component& component) : Node(component.GetObject()) {}
   // What is built on this node goes beneath `content`.
-  Node(Object& object, Object& content) : object_(object), content_(content) {}
+  Node(engine::Object& object, engine::Object& content) : object_(object), content_(content) {}
 
-  Object& GetObject() const { return *object_; }
-  Object& Content() const { return *content_; }
-  RectTransform& GetRect() const { return RectTransform::Of(*object_); }
+  engine::Object& GetObject() const { return *object_; }
+  engine::Object& Content() const { return *content_; }
+  engine::RectTransform& GetRect() const { return engine::RectTransform::Of(*object_); }
   // The object itself, or the first T on or beneath it: a button's caption, a bar's slider.
   template <class T>
-  operator Ref<T>() const {
-    if constexpr (std::same_as<T, Object>) {
+  operator engine::Ref<T>() const {
+    if constexpr (std::same_as<T, engine::Object>) {
       return object_;
     } else {
       return object_->GetInChildren<T>();
@@ -29,7 +29,7 @@ class Node {
   }
   template <class T>
   T& Get() const {
-    return *operator Ref<T>();
+    return *operator engine::Ref<T>();
   }
   template <class T, class... Args>
   T& Add(Args&&... args) const {
@@ -38,19 +38,19 @@ class Node {
 
   // Puts its centre that far from the parent's centre, or from another point of the parent. y is up.
   Node At(float x, float y) const;
-  Node At(Vec2 anchor, float x, float y) const;
+  Node At(engine::Vec2 anchor, float x, float y) const;
   Node Size(float width, float height) const;
   Node Size(float side) const { return Size(side, side); }
-  Node Stretch(Insets insets = {}) const;
+  Node Stretch(engine::Insets insets = {}) const;
   // Spans the parent's width, and keeps its own height and level.
   Node StretchX(float margin = 0) const;
   Node Scale(float scale) const;
   Node Rotate(float degrees) const;
   // Of its own image or text.
-  Node Tint(Color color) const;
+  Node Tint(engine::Color color) const;
   Node Alpha(float alpha) const;
   // For a text: ranged left or right in its box, and broken into lines.
-  Node Align(Vec2 anchor) const;
+  Node Align(engine::Vec2 anchor) const;
   Node Wrap() const;
   Node Named(std::string name) const;
   Node Hidden() const;
@@ -69,8 +69,8 @@ class Node {
   Node PopIn(float delay = 0) const;
 
  private:
-  Ref<Object> object_;
-  Ref<Object> content_;
+  engine::Ref<engine::Object> object_;
+  engine::Ref<engine::Object> content_;
 };
 
 }  // namespace ui

@@ -12,7 +12,7 @@ struct PopupOptions {
   std::string_view title;
   theme::Tone ribbon = theme::Blue;
   // Of the panel. 1040 x 1560 is the most that fits every screen, or 1040 x 1380 with the cat.
-  Vec2 size{920, 1000};
+  engine::Vec2 size{920, 1000};
   // A cat peeks over the ribbon.
   bool cat = false;
   // The panel takes a tall phone's extra height, for a list to show more of itself.
@@ -28,7 +28,7 @@ class Popup : public Node {
   Node Title() const { return title_; }
   Node CloseButton(Click click) const;
   // Buttons stand side by side at the foot of the panel, whose lowest 280 units they take.
-  Node Button(std::string_view text, const theme::Tone& tone, Click click, Vec2 size = kButtonSize) const;
+  Node Button(std::string_view text, const theme::Tone& tone, Click click, engine::Vec2 size = kButtonSize) const;
   Node Footer() const { return footer_; }
 
  private:

@@ -4,6 +4,8 @@
 #include "engine/ui/label.h"
 #include "game/art/kit/basics.h"
 
+using namespace engine;
+
 namespace ui {
 namespace {
 

@@ -10,7 +10,7 @@ class Label;
 
 namespace ui {
 
-class RewardTile : public Component {
+class RewardTile : public engine::Component {
  public:
   enum class State { Plain, Locked, Ready, Claimed };
 
@@ -21,17 +21,17 @@ class RewardTile : public Component {
   std::string restingSprite = "kit/cell";
   // How far the amount rises while the tile is ready, to make room for a claim button beneath it.
   float readyLift = 0;
-  Vec3 amountRest{0};
-  Ref<engine::Image> tile;
-  Ref<engine::Image> icon;
-  Ref<Label> amount;
-  Ref<Object> lock;
-  Ref<Object> tick;
+  engine::Vec3 amountRest{0};
+  engine::Ref<engine::Image> tile;
+  engine::Ref<engine::Image> icon;
+  engine::Ref<engine::Label> amount;
+  engine::Ref<engine::Object> lock;
+  engine::Ref<engine::Object> tick;
 };
 
 // A tile that is clearly wider than tall has its amount beside the icon, any other beneath it. It converts to the Ref
 // of its RewardTile.
-Node RewardCell(Node parent, Vec2 size = {200, 200}, bool vip = false);
+Node RewardCell(Node parent, engine::Vec2 size = {200, 200}, bool vip = false);
 // The same without a tile, for rewards that float on a sunburst or stand in a row.
 Node RewardIcon(Node parent, float size);
 

@@ -13,6 +13,8 @@
 #include "game/rewards/collect_reward_manager.h"
 #include "game/rewards/reward_icon_config.h"
 
+using namespace engine;
+
 std::any ChurchBuilding::GetContentDataShow() {
   const Ref<ChurchBuilding> self(*this);
   return ChurchRewardPopup::Data{

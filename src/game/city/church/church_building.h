@@ -24,9 +24,9 @@ class ChurchBuilding : public TargetBuilding {
   int MaxOrder() const override { return churchRewardConfig->GetFinalReward().Order(); }
   void ShowContent(bool force) override;
   void LogFill(int diff, int current, int added) const override {
-    Log("ChurchBuilding, diff: {0}, currentFragment: {1},fragment add: {2}", diff, current, added);
+    engine::Log("ChurchBuilding, diff: {0}, currentFragment: {1},fragment add: {2}", diff, current, added);
   }
-  void LogFinal(int current) const override { Log("ChurchBuilding, finalFragment: {0}, ", current); }
+  void LogFinal(int current) const override { engine::Log("ChurchBuilding, finalFragment: {0}, ", current); }
 
  private:
   std::shared_ptr<const ChurchRewardConfig> churchRewardConfig;
@@ -49,7 +49,7 @@ class ChurchRewardPopup : public GUIBase {
   struct Data {
     std::function<ChurchRewardData()> GetChurchRewardData;
     std::function<bool()> IsMaxProgress;
-    Callback CallBack;
+    engine::Callback CallBack;
   };
 
   bool Show(const GUIParameter& parameter) override;
@@ -60,12 +60,12 @@ class ChurchRewardPopup : public GUIBase {
   void OnCloseClicked() { HideGUIQueue(); }
   void HideGUIQueue();
 
-  Ref<engine::Image> RewardIcon;
-  Ref<engine::Label> RewardCount;
-  Ref<Object> MessClaim;
-  Ref<Object> MessNextReward;
-  Ref<Object> ClaimButton;
-  Ref<Object> CloseButton;
+  engine::Ref<engine::Image> RewardIcon;
+  engine::Ref<engine::Label> RewardCount;
+  engine::Ref<engine::Object> MessClaim;
+  engine::Ref<engine::Object> MessNextReward;
+  engine::Ref<engine::Object> ClaimButton;
+  engine::Ref<engine::Object> CloseButton;
 
  private:
   ChurchRewardData churchRewardData;

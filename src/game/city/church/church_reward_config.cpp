@@ -3,6 +3,8 @@
 #include "framework/prelude.h"
 #include "framework/storage/config_reader.h"
 
+using namespace engine;
+
 namespace {
 
 std::string RowName(const ChurchRewardData& row) {

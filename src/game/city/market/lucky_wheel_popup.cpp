@@ -18,6 +18,8 @@
 #include "game/rewards/grant_journal.h"
 #include "game/rewards/reward_icon_config.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kDegreesPerSecond = 720;

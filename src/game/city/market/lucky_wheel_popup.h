@@ -14,16 +14,16 @@ class Label;
 class Slider;
 }  // namespace engine
 
-class MarketLuckyWheelItem : public Component {
+class MarketLuckyWheelItem : public engine::Component {
  public:
   void PlayIdleAnim();
   void PlaySlectedAnim();
   void ResetAnim();
 
-  Ref<Object> glow;
+  engine::Ref<engine::Object> glow;
 };
 
-class MarketLuckyWheel : public Component {
+class MarketLuckyWheel : public engine::Component {
  public:
   void Start() override { CalculateWeightsAndIndices(); }
   void Update() override;
@@ -40,12 +40,12 @@ class MarketLuckyWheel : public Component {
     return isSpinning && landingPiece >= 0 ? &marketLuckyWheelItemSOs[std::size_t(landingPiece)] : nullptr;
   }
 
-  Ref<Object> wheelTrans;
+  engine::Ref<engine::Object> wheelTrans;
   float spinDuration = 8;
   std::vector<MarketLuckyWheelItemSO> marketLuckyWheelItemSOs;
-  std::vector<Ref<MarketLuckyWheelItem>> listItem;
-  Callback OnStartSpin;
-  Action<const MarketLuckyWheelItemSO&> OnEndSpin;
+  std::vector<engine::Ref<MarketLuckyWheelItem>> listItem;
+  engine::Callback OnStartSpin;
+  engine::Action<const MarketLuckyWheelItemSO&> OnEndSpin;
 
  private:
   float PieceAngle() const;
@@ -66,7 +66,7 @@ class LuckyWheelPopup : public GUIBase {
  public:
   struct Data {
     std::function<int()> CurrentOrder;
-    Callback OnSpinCallBack;
+    engine::Callback OnSpinCallBack;
     std::function<int()> GetMaxFragment;
     std::function<int()> GetCurrentFragment;
   };
@@ -87,19 +87,19 @@ class LuckyWheelPopup : public GUIBase {
   bool CheckIsFree() const { return isFree; }
   void OnSuccesVideoAdsReward(bool isSuccess);
 
-  Ref<engine::Slider> ProgressSlider;
-  Ref<engine::Label> ProgressTxt;
-  Ref<Object> SpinNormalButton;
-  Ref<Object> SpinAdsButton;
-  Ref<Object> ButtonGroup;
-  Ref<Object> ButtonClose;
-  Ref<MarketLuckyWheel> marketLuckyWheel;
+  engine::Ref<engine::Slider> ProgressSlider;
+  engine::Ref<engine::Label> ProgressTxt;
+  engine::Ref<engine::Object> SpinNormalButton;
+  engine::Ref<engine::Object> SpinAdsButton;
+  engine::Ref<engine::Object> ButtonGroup;
+  engine::Ref<engine::Object> ButtonClose;
+  engine::Ref<MarketLuckyWheel> marketLuckyWheel;
 
  private:
   void EndSpinCallBack(const MarketLuckyWheelItemSO& piece);
   void ClaimReward(const MarketLuckyWheelItemSO& piece);
   // An advert closed before its reward never answers: the buttons come back once it has gone.
-  Routine IWaitAdvert();
+  engine::Routine IWaitAdvert();
 
   Message messageUpdate{MessageBusType::UPDATE_LUCKY_WHEEL};
   bool isFree = false;

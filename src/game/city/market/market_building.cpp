@@ -4,6 +4,8 @@
 #include "game/config/game_config_manager.h"
 #include "game/player/user_data_service.h"
 
+using namespace engine;
+
 std::any MarketBuilding::GetContentDataShow() {
   const Ref<MarketBuilding> self(*this);
   return LuckyWheelPopup::Data{

@@ -19,9 +19,9 @@ class MarketBuilding : public TargetBuilding {
   void BeforeCollecting() override;
   void ShowContent(bool force) override;
   void LogFill(int diff, int current, int added) const override {
-    Log("MarketBuilding, diff: {0}, currentFragment: {1},fragment add: {2}", diff, current, added);
+    engine::Log("MarketBuilding, diff: {0}, currentFragment: {1},fragment add: {2}", diff, current, added);
   }
-  void LogFinal(int current) const override { Log("MarketBuilding, finalFragment: {0}, ", current); }
+  void LogFinal(int current) const override { engine::Log("MarketBuilding, finalFragment: {0}, ", current); }
 
  private:
   std::shared_ptr<const LuckyWheelTargetConfig> luckyWheelTargetConfig;

@@ -5,6 +5,8 @@
 #include "framework/prelude.h"
 #include "framework/storage/config_reader.h"
 
+using namespace engine;
+
 BattlePassRewardData::Builder& BattlePassRewardData::Builder::WithOrder(int order) {
   data._order = order;
   return *this;

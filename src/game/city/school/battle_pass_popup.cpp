@@ -13,6 +13,8 @@
 #include "game/shop/iap_manager.h"
 #include "game/shop/iap_package_config.h"
 
+using namespace engine;
+
 namespace {
 
 // What a price button reads: the store's text, or the pack's own price.

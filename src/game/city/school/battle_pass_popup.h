@@ -48,18 +48,18 @@ class BattlePassItemVipUI : public BattlePassItemUIBase {
   ItemState State() const;
 };
 
-class BattlePassItemUIController : public Component {
+class BattlePassItemUIController : public engine::Component {
  public:
   enum class ItemState { Locked, Slected, Passed };
 
   void Init(const BattlePassRewardData& rewardData, int currentItemOrder, int currentFragment);
   void Refresh();
 
-  Ref<engine::Label> orderTxt;
-  Ref<BattlePassItemNormalUI> normalItem;
-  Ref<BattlePassItemVipUI> vipItem;
-  Ref<engine::Image> progress;
-  Ref<engine::LookSwitcher> visualState;
+  engine::Ref<engine::Label> orderTxt;
+  engine::Ref<BattlePassItemNormalUI> normalItem;
+  engine::Ref<BattlePassItemVipUI> vipItem;
+  engine::Ref<engine::Image> progress;
+  engine::Ref<engine::LookSwitcher> visualState;
 
  private:
   int currentItemOrder = 0;
@@ -89,15 +89,15 @@ class BattlePassPopup : public GUIBase {
   void ScrollToTargetGroup();
   void OnBuyBattlePassVipClicked();
 
-  Ref<engine::Slider> ProgressSlider;
-  Ref<engine::Label> ProgressTxt;
-  Ref<engine::Label> ProgressTargetTxt;
+  engine::Ref<engine::Slider> ProgressSlider;
+  engine::Ref<engine::Label> ProgressTxt;
+  engine::Ref<engine::Label> ProgressTargetTxt;
   // Says which orders the last win completed, so that a bar several orders on is explained.
-  Ref<engine::Label> CompletedTxt;
-  Ref<engine::Label> BattlePassVipPrice;
-  Ref<Object> BuyBattlePassVipButton;
-  Ref<engine::ScrollView> scrollRect;
-  std::vector<Ref<BattlePassItemUIController>> battlePassItemUIControllers;
+  engine::Ref<engine::Label> CompletedTxt;
+  engine::Ref<engine::Label> BattlePassVipPrice;
+  engine::Ref<engine::Object> BuyBattlePassVipButton;
+  engine::Ref<engine::ScrollView> scrollRect;
+  std::vector<engine::Ref<BattlePassItemUIController>> battlePassItemUIControllers;
 
  private:
   void OnPurchasedSuccess(const std::string& productId);

@@ -5,6 +5,8 @@
 #include "game/config/game_config_manager.h"
 #include "game/player/user_data_service.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kOrderInterval = 0.2f;

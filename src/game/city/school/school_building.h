@@ -22,7 +22,7 @@ class SchoolBuilding : public BuildingBase {
   bool CheckData();
   void UpdateUI();
   void CheckReward();
-  Routine AnimReward();
+  engine::Routine AnimReward();
   void ShowContent();
   const BattlePassRewardData& GetBattlePassReward(int order) const;
 

@@ -7,6 +7,8 @@
 #include "game/flow/screens/overlays.h"
 #include "game/flow/screens/settings_popup.h"
 
+using namespace engine;
+
 namespace {
 
 ButtonSetting& SettingRow(ui::Node rows, std::string_view icon, std::string_view name, ui::Click click) {

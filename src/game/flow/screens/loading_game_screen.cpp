@@ -4,6 +4,8 @@
 #include "engine/ui/slider.h"
 #include "game/flow/app_version.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kDotsPerSecond = 2;

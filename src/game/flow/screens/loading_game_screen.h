@@ -20,11 +20,11 @@ class LoadingGame_Screen : public GUIBase {
   void OnProgressChanged(float value);
   void AnimTitle(int count);
 
-  Ref<Slider> progressSlider;
+  engine::Ref<engine::Slider> progressSlider;
   // A template may leave out any of these.
-  Ref<Label> VersionText;
-  Ref<Label> LoadingText;
-  Ref<Label> LoadingPercent;
+  engine::Ref<engine::Label> VersionText;
+  engine::Ref<engine::Label> LoadingText;
+  engine::Ref<engine::Label> LoadingPercent;
 
  private:
   Data data;

@@ -17,6 +17,8 @@
 #include "game/shop/shop_screen.h"
 #include "game/trail/reward_trail_event_ui.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kDailyRewardDelay = 0.5f;

@@ -29,27 +29,27 @@ class Main_Screen : public GUIBase {
   void ShowDailyTutorial();
   void HideDailyTutorial();
 
-  Vec3 GetCoinUIPosition() const { return CoinTrans->Position(); }
-  Vec3 GetPlayBtnPostion() const { return LeveNormal->Position(); }
+  engine::Vec3 GetCoinUIPosition() const { return CoinTrans->Position(); }
+  engine::Vec3 GetPlayBtnPostion() const { return LeveNormal->Position(); }
 
-  Ref<Object> LeveNormal;
-  Ref<Object> LeveHard;
-  Ref<Label> Level;
-  Ref<Object> CoinTrans;
-  Ref<Object> Dailybutton;
-  Ref<Object> DailyTutorial;
-  Ref<Object> DailyTutorialHand;
-  Ref<Object> DailyTutorialHandParent;
-  Ref<ButtonNoAds> noAdsButton;
-  Ref<RewardTrailEventUI> rewardTrailEventUI;
+  engine::Ref<engine::Object> LeveNormal;
+  engine::Ref<engine::Object> LeveHard;
+  engine::Ref<engine::Label> Level;
+  engine::Ref<engine::Object> CoinTrans;
+  engine::Ref<engine::Object> Dailybutton;
+  engine::Ref<engine::Object> DailyTutorial;
+  engine::Ref<engine::Object> DailyTutorialHand;
+  engine::Ref<engine::Object> DailyTutorialHandParent;
+  engine::Ref<ButtonNoAds> noAdsButton;
+  engine::Ref<RewardTrailEventUI> rewardTrailEventUI;
   // Makes another daily button beneath the given parent.
-  std::function<Object&(Object&)> buildDailyButton;
+  std::function<engine::Object&(engine::Object&)> buildDailyButton;
 
  private:
   void CityCarCallBack() { canShowDailyReward = true; }
   void ShowShop(ShopItemGroup group);
-  Routine IDelayshowDailyReward();
+  engine::Routine IDelayshowDailyReward();
 
-  Ref<Object> dailyTutorialButton;
+  engine::Ref<engine::Object> dailyTutorialButton;
   bool canShowDailyReward = false;
 };

@@ -8,6 +8,8 @@
 #include "game/shop/shop_screen.h"
 #include "game/trail/reward_trail_event_ui.h"
 
+using namespace engine;
+
 namespace {
 
 // Icons hang down the sides from here, below the purse and the trail.

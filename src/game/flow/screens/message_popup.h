@@ -14,9 +14,9 @@ class MessagePopup : public GUIBase {
     std::string MessageId;
     // Carried for the callers; the popup closes only when asked.
     bool AutoClose = true;
-    Callback OnCloseAction;
+    engine::Callback OnCloseAction;
     // With one, the popup has a button that runs it. That button leaves the popup open.
-    Callback OnOkAction;
+    engine::Callback OnOkAction;
   };
 
   bool Show(const GUIParameter& parameter) override;
@@ -25,9 +25,9 @@ class MessagePopup : public GUIBase {
   void OnCloseClicked();
   void OnOkClicked() { data.OnOkAction(); }
 
-  Ref<Label> Title;
-  Ref<Label> Message;
-  Ref<Object> okButton;
+  engine::Ref<engine::Label> Title;
+  engine::Ref<engine::Label> Message;
+  engine::Ref<engine::Object> okButton;
 
  private:
   Data data;

@@ -19,12 +19,12 @@ class Settings_Popup : public GUIBase {
   // The hidden spot that opens the developer panel.
   void OnConfigClick();
 
-  Ref<ButtonSetting> MusicState;
-  Ref<ButtonSetting> SoundState;
-  Ref<ButtonSetting> HapticState;
-  Ref<Object> GroupBtn;
+  engine::Ref<ButtonSetting> MusicState;
+  engine::Ref<ButtonSetting> SoundState;
+  engine::Ref<ButtonSetting> HapticState;
+  engine::Ref<engine::Object> GroupBtn;
   // Stands in the place of GroupBtn at home.
-  Ref<Object> okButton;
+  engine::Ref<engine::Object> okButton;
 
  private:
   bool enableMusic = true;

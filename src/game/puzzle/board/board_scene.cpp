@@ -10,6 +10,8 @@
 #include "game/puzzle/board/camera_controller.h"
 #include "game/puzzle/board/input_manager.h"
 
+using namespace engine;
+
 namespace {
 
 using namespace board;

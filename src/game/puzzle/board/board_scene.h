@@ -7,8 +7,8 @@
 #include "game/puzzle/board/pickup_slot_manager.h"
 
 struct BoardParts {
-  Ref<MapCreator> mapCreator;
-  Ref<PickupSlotManager> pickupSlotManager;
+  engine::Ref<MapCreator> mapCreator;
+  engine::Ref<PickupSlotManager> pickupSlotManager;
 };
 
 // Park, seaside, autumn, snow and desert: one for every RoadMapDefine, in its order.
@@ -16,7 +16,7 @@ RoadMapConfig MakeRoadMapConfig();
 
 // The ring road's pieces around `lot` under `layout`, which stands at the lot's middle: for the largest lot, board
 // space. `map` learns its top lane.
-void BuildRoads(Object& layout, RoadMap& map, const board::Lot& lot = {});
+void BuildRoads(engine::Object& layout, RoadMap& map, const board::Lot& lot = {});
 
 // `board` stands at board::kOrigin. The map builder stands at the world's origin, where a special cat's car waits.
-BoardParts BuildBoard(World& world, Object& board);
+BoardParts BuildBoard(engine::World& world, engine::Object& board);

@@ -9,6 +9,8 @@
 #include "game/designer/ui_cheat_gp.h"
 #include "game/designer/ui_config.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kWidescreen = 1.7777778f;

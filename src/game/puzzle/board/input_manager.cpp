@@ -7,6 +7,8 @@
 #include "game/puzzle/board/camera_controller.h"
 #include "game/puzzle/cars/car_controller.h"
 
+using namespace engine;
+
 void InputManager::Start() { clickOnObjectEventArgs = {}; }
 
 void InputManager::Update() {

@@ -18,7 +18,7 @@ class IClickable {
 
 struct ClickOnObjectEventArgs {
   // Empty when the tapped box's parent holds no car.
-  Ref<CarController> ItemClicked;
+  engine::Ref<CarController> ItemClicked;
 };
 
 class InputManager : public GFramework::SceneSingleton<InputManager, GFramework::WhenMissing::ReturnNothing> {
@@ -32,24 +32,24 @@ class InputManager : public GFramework::SceneSingleton<InputManager, GFramework:
   struct Target {
     // A car's tap box was met: its car, empty when the box's parent holds none.
     bool carBox = false;
-    Ref<CarController> car;
+    engine::Ref<CarController> car;
     // Another object that handles its own taps.
     IClickable* clickable = nullptr;
   };
-  Target Pick(Vec2 point) const;
+  Target Pick(engine::Vec2 point) const;
 
   // The tap that a touch at that pixel would make, as if it came down in this frame.
-  void Tap(Vec2 point);
+  void Tap(engine::Vec2 point);
 
-  Event<InputManager&, const ClickOnObjectEventArgs&> ClickOnObjectEvent;
+  engine::Event<InputManager&, const ClickOnObjectEventArgs&> ClickOnObjectEvent;
 
-  Ray ray;
-  std::vector<RayHit> hits;
+  engine::Ray ray;
+  std::vector<engine::RayHit> hits;
 
  private:
   // Casts the ray of a touch at that pixel, keeping it and its first hits; nothing is reached without the board's
   // camera.
-  Target Reach(Vec2 point, Ray& cast, std::vector<RayHit>& met) const;
+  Target Reach(engine::Vec2 point, engine::Ray& cast, std::vector<engine::RayHit>& met) const;
 
   ClickOnObjectEventArgs clickOnObjectEventArgs;
 };

@@ -4,6 +4,8 @@
 
 #include "game/config/game_config_manager.h"
 
+using namespace engine;
+
 const RoadMap_SO* RoadMapConfig::GetRoadMap_SO(::RoadMapDefine define) const {
   for (const auto& row : roadMap_SOs) {
     if (row.RoadMapDefine() == define) return &row;

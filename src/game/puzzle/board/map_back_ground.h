@@ -11,17 +11,17 @@
 #include "game/puzzle/board/road.h"
 
 // At the root of a road layout.
-class RoadMap : public Component {
+class RoadMap : public engine::Component {
  public:
   Road* TopRoad() const { return topRoad.Get(); }
 
-  Ref<Road> topRoad;
+  engine::Ref<Road> topRoad;
   // The corners of the lot that the layout was built around.
-  std::vector<Ref<MeshRenderer>> listBorderRender;
+  std::vector<engine::Ref<engine::MeshRenderer>> listBorderRender;
 };
 
 // Builds a road layout, its road pieces and scenery, around a lot whose middle is the object's origin.
-using RoadLayoutTemplate = std::function<void(Object& layout, const board::Lot& lot)>;
+using RoadLayoutTemplate = std::function<void(engine::Object& layout, const board::Lot& lot)>;
 
 // One road layout: its kind, and the template that builds it.
 struct RoadMap_SO {
@@ -39,9 +39,9 @@ struct RoadMapConfig {
 };
 
 // Marks the object under which the lines of cats are built.
-class CreateLine : public Component {};
+class CreateLine : public engine::Component {};
 
-class MapBackGround : public Component {
+class MapBackGround : public engine::Component {
  public:
   void Update() override { CalculateMapBounds(); }
 
@@ -49,12 +49,12 @@ class MapBackGround : public Component {
   virtual void CalculateMapBounds();
 
   Road* TopRoad() const { return topRoad.Get(); }
-  const Bounds& MapBound() const { return bounds; }
-  const Bounds& MapSubBound() const { return subBounds; }
-  const std::vector<Ref<MeshRenderer>>& GetListBorderRender() const { return listBorderRender; }
+  const engine::Bounds& MapBound() const { return bounds; }
+  const engine::Bounds& MapSubBound() const { return subBounds; }
+  const std::vector<engine::Ref<engine::MeshRenderer>>& GetListBorderRender() const { return listBorderRender; }
 
   // Set in the scene; `Init` adds the border of the lot that the layout was built around.
-  std::vector<Ref<MeshRenderer>> listBorderRender;
+  std::vector<engine::Ref<engine::MeshRenderer>> listBorderRender;
   // Set by the map builder before `Init`: the lot sized to the level's pieces. The background stands at its middle,
   // and `Init` sets `offset` so that the box of the pieces is the lot less its inset on every side.
   board::Lot lot;
@@ -62,8 +62,8 @@ class MapBackGround : public Component {
 
  private:
   SubLevelConfig subLevelConfig;
-  Bounds bounds;
-  Bounds subBounds;
-  Ref<Road> topRoad;
-  Ref<RoadMap> roadMap;
+  engine::Bounds bounds;
+  engine::Bounds subBounds;
+  engine::Ref<Road> topRoad;
+  engine::Ref<RoadMap> roadMap;
 };

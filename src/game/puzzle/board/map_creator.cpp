@@ -15,6 +15,8 @@
 #include "game/puzzle/cars/garage_controller.h"
 #include "game/puzzle/cars/item_asset_config.h"
 
+using namespace engine;
+
 namespace {
 
 // The map's pieces stand at their record's point, scaled from map units; the record's height is not used.

@@ -22,62 +22,62 @@ class PickupSlotManager;
 class GroupCarByRange {
  public:
   void AddCar(CarController& car);
-  const std::vector<Ref<CarController>>& GetAllCar() const { return listCar; }
+  const std::vector<engine::Ref<CarController>>& GetAllCar() const { return listCar; }
 
  private:
-  std::vector<Ref<CarController>> listCar;
+  std::vector<engine::Ref<CarController>> listCar;
 };
 
 // A place that a car stood on when the shuffle began.
 struct CarInformation {
-  Vec3 carPosition{0};
-  Vec3 carEulerAgnles{0};
+  engine::Vec3 carPosition{0};
+  engine::Vec3 carEulerAgnles{0};
   // The car that stood there had no obstacle in front.
   bool canMove = false;
 
-  Vec3 CarPosition() const { return carPosition; }
-  Vec3 CarEulerAgnles() const { return carEulerAgnles; }
+  engine::Vec3 CarPosition() const { return carPosition; }
+  engine::Vec3 CarEulerAgnles() const { return carEulerAgnles; }
   bool CanMove() const { return canMove; }
 };
 
 // The cars of one type, which only trade places with each other.
 struct GroupCarBytype {
   CarType carType = CarType::Undefine;
-  std::vector<Ref<CarController>> listCarControllers;
+  std::vector<engine::Ref<CarController>> listCarControllers;
   std::vector<CarInformation> listCarInformationOrigin;
   std::vector<CarInformation> listCarInformationShuffle;
 };
 
-class MapCreator : public Component {
+class MapCreator : public engine::Component {
  public:
   static constexpr float Map_Range_1 = 5;
   static constexpr float Map_Range_2 = 8;
 
-  Routine Init(SubLevelConfig subLevel, MapData map);
+  engine::Routine Init(SubLevelConfig subLevel, MapData map);
 
   CarController* GetCarForGarage(const std::string& storageID, CarType type, ItemColor color);
   CarController* GetCarForConveyor(const std::string& storageID, CarType type, ItemColor color);
   CarController* GetCarForVIPCat();
   void RemoveCar(CarController& car);
   int GetTotalCar() const;
-  const std::vector<Ref<CarController>>& GetListCar() const { return listCarController; }
+  const std::vector<engine::Ref<CarController>>& GetListCar() const { return listCarController; }
   float MapCompletePercent() const { return totalCar > 0 ? float(countCarComplete) / float(totalCar) : 0.f; }
   std::vector<ColorDataSort> GetListCarColorCanMove() const;
-  std::vector<Ref<CarController>> GetAllCarByRange(float range) const;
+  std::vector<engine::Ref<CarController>> GetAllCarByRange(float range) const;
   // False, with no callback to come, when the board holds fewer than two cars.
-  bool TryShuffleCar(std::vector<ItemColor> colorsNeed, Callback callback);
+  bool TryShuffleCar(std::vector<ItemColor> colorsNeed, engine::Callback callback);
 
-  Object& CarContainerTrans() const { return *CarContainer; }
+  engine::Object& CarContainerTrans() const { return *CarContainer; }
   MapBackGround* GetMapBackGround() const { return mapBackGround.Get(); }
   bool IsHaveGarage() const { return !listGarageController.empty(); }
   bool IsHaveConveyor() const { return !listConveyorController.empty(); }
-  const Bounds& GetBounds() const { return bounds; }
+  const engine::Bounds& GetBounds() const { return bounds; }
 
   // Set in the scene.
-  Ref<Object> CarContainer;
-  Ref<MapBackGround> mapBackGround;
+  engine::Ref<engine::Object> CarContainer;
+  engine::Ref<MapBackGround> mapBackGround;
   // The shuffle leaves alone the cars that stand in a slot.
-  Ref<PickupSlotManager> pickupSlotManager;
+  engine::Ref<PickupSlotManager> pickupSlotManager;
 
  private:
   CarController* CreateCar(const CarData& carData);
@@ -98,20 +98,20 @@ class MapCreator : public Component {
   bool StandsInLot(const CarController& car) const;
   bool CanShuffle(const CarController& car) const;
   void AddCarToShuffleGroup(CarController& car);
-  Routine IShuffle(Callback callback);
+  engine::Routine IShuffle(engine::Callback callback);
   void AnimShuffle(GroupCarBytype& group);
   void Finalshuffle(GroupCarBytype& group);
 
   MapData mapData;
   SubLevelConfig subLevelConfig;
-  Bounds bounds;
-  std::vector<Ref<CarController>> listCarController;
-  std::vector<Ref<GarageController>> listGarageController;
-  std::vector<Ref<ConveryorController>> listConveyorController;
+  engine::Bounds bounds;
+  std::vector<engine::Ref<CarController>> listCarController;
+  std::vector<engine::Ref<GarageController>> listGarageController;
+  std::vector<engine::Ref<ConveryorController>> listConveyorController;
   std::vector<GroupCarBytype> groupCarShuffle;
   std::vector<ItemColor> corlorNeed;
   std::map<float, GroupCarByRange> groupCarByReangeDict;
-  Ref<CarController> VIP_car_for_cat;
+  engine::Ref<CarController> VIP_car_for_cat;
   int countCarComplete = 0;
   int totalCar = 0;
 };

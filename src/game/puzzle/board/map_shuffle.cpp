@@ -9,6 +9,8 @@
 #include "game/puzzle/board/pickup_slot_manager.h"
 #include "game/puzzle/cars/car_controller.h"
 
+using namespace engine;
+
 namespace {
 
 void MoveCarTo(CarController& car, const CarInformation& place) {

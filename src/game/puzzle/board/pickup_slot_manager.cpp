@@ -6,6 +6,8 @@
 #include "game/player/user_data_service.h"
 #include "game/puzzle/cars/car_controller.h"
 
+using namespace engine;
+
 int PickupSlotManager::ExtraSlots() {
   if (!UserDataService::IsInstanceValid()) return 0;
   const UserDataService* player = UserDataService::Instance();

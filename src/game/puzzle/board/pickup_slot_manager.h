@@ -21,7 +21,7 @@ struct SlotWithCar {
   explicit operator bool() const { return slot; }
 };
 
-class PickupSlotManager : public Component {
+class PickupSlotManager : public engine::Component {
  public:
   static constexpr const char* kUnlockOnePack = "tobrelapp.merchantcatoffer1";
   static constexpr const char* kUnlockAllPack = "tobrelapp.merchantcatoffer2";
@@ -46,7 +46,7 @@ class PickupSlotManager : public Component {
   bool HoldsCar(const CarController& car) const;
 
   // Set by the layout, in row order.
-  std::vector<Ref<Slot>> ListPickupSlot;
+  std::vector<engine::Ref<Slot>> ListPickupSlot;
 
  private:
   // Open slots that the offers of the player's purchases add.
@@ -56,7 +56,7 @@ class PickupSlotManager : public Component {
 
   int totalPickupSlot = 0;
   int vipSlot = 0;
-  mutable std::vector<Ref<Slot>> listSlotValid;
+  mutable std::vector<engine::Ref<Slot>> listSlotValid;
   // The count of the last set-up; none before the first of the level.
   int lastCount_ = -1;
   int unlockSlot_ = 0;

@@ -1,5 +1,7 @@
 #include "game/puzzle/board/road.h"
 
+using namespace engine;
+
 Vec3 Road::GetNextPoint(Vec3) {
   if (listNextWayPointTransform.empty() || !listNextWayPointTransform.front()) return Position();
   return listNextWayPointTransform.front()->Position();

@@ -10,21 +10,21 @@
 
 NAMED_ENUM(RoadType, Undefine = 0, RoadLeft = 1, RoadRight = 2, RoadTop = 4, RoadBottom = 5)
 
-class Road : public Component {
+class Road : public engine::Component {
  public:
   ::RoadType RoadType() const { return roadType; }
   bool IsEnd() const { return isEnd; }
 
   // Where a car standing at `from` drives to on this piece.
-  virtual Vec3 GetNextPoint(Vec3 from);
+  virtual engine::Vec3 GetNextPoint(engine::Vec3 from);
   // The piece after this one, for a car that stands at `from`, the point that GetNextPoint answered.
-  virtual Road* GetNextRoad(Vec3 from);
+  virtual Road* GetNextRoad(engine::Vec3 from);
 
   // Set by the layout.
   bool isEnd = false;
   ::RoadType roadType = ::RoadType::Undefine;
-  std::vector<Ref<Road>> listNextRoad;
-  std::vector<Ref<Object>> listNextWayPointTransform;
+  std::vector<engine::Ref<Road>> listNextRoad;
+  std::vector<engine::Ref<engine::Object>> listNextWayPointTransform;
 };
 
 // The side lanes differ from a plain piece only in their kind.
@@ -34,18 +34,18 @@ using RoadRight = Road;
 // The top lane. Nothing follows it: the cars turn into their slots from here.
 class RoadTop : public Road {
  public:
-  Road* GetNextRoad(Vec3 from) override;
+  Road* GetNextRoad(engine::Vec3 from) override;
 };
 
 // The bottom lane forks: a car takes the corner nearest to it, and the side lane paired with that corner.
 class RoadBottom : public Road {
  public:
-  Vec3 GetNextPoint(Vec3 from) override;
+  engine::Vec3 GetNextPoint(engine::Vec3 from) override;
   // Finds the branch from where the car stands, so that each car keeps its own while others join the lane.
-  Road* GetNextRoad(Vec3 from) override;
+  Road* GetNextRoad(engine::Vec3 from) override;
 
  private:
-  int CalculateNearestPoint(Vec3 from) const;
+  int CalculateNearestPoint(engine::Vec3 from) const;
 
   // The waypoint chosen last.
   int wayPointIndex = 0;

@@ -8,6 +8,8 @@
 #include "game/puzzle/level/level_manager.h"
 #include "game/puzzle/screens/offer_more_slot_popup.h"
 
+using namespace engine;
+
 void Slot::OnEnable() { StuckEvent::AddListener(this, &Slot::OnCarStuck); }
 
 void Slot::OnDisable() {

@@ -18,7 +18,7 @@ NAMED_ENUM(SlotType, Normal = 1, VIP = 2)
 // Raised when a tapped car cannot leave, so that the VIP slot draws the eye to the jetpack.
 struct TutorialVIPSLotWhenCarStuckEvent : EventAsset<TutorialVIPSLotWhenCarStuckEvent> {};
 
-class Slot : public Component, public IClickable {
+class Slot : public engine::Component, public IClickable {
  public:
   void OnEnable() override;
   void OnDisable() override;
@@ -39,10 +39,10 @@ class Slot : public Component, public IClickable {
   void ResetCar() { carController = nullptr; }
   CarController* GetCar() const { return carController.Get(); }
 
-  Vec3 GetWorldPostion() const { return Position(); }
-  Vec3 GetEntrancePostion() const;
-  Vec3 GetEulerAngle() const { return GetObject().EulerAngles(); }
-  const std::vector<Ref<Object>>& GetPickupPath() const { return pathPickup; }
+  engine::Vec3 GetWorldPostion() const { return Position(); }
+  engine::Vec3 GetEntrancePostion() const;
+  engine::Vec3 GetEulerAngle() const { return GetObject().EulerAngles(); }
+  const std::vector<engine::Ref<engine::Object>>& GetPickupPath() const { return pathPickup; }
 
   void Unlock();
   void UnlokByAds();
@@ -52,19 +52,19 @@ class Slot : public Component, public IClickable {
   bool IsPlayingHighLight() const { return isPlayingHighLight; }
 
   // Set by the layout.
-  Ref<BoxCollider> boxCollider;
+  engine::Ref<engine::BoxCollider> boxCollider;
   // The VIP slot is never locked, so it has a tap box of its own.
-  Ref<BoxCollider> vipCollider;
+  engine::Ref<engine::BoxCollider> vipCollider;
   ::SlotType slotType = ::SlotType::Normal;
-  Ref<Object> entrancePointTrans;
-  Ref<Object> lockedTrans;
+  engine::Ref<engine::Object> entrancePointTrans;
+  engine::Ref<engine::Object> lockedTrans;
   // The bay's open floor, shown while the lock is not.
-  Ref<Object> openTrans;
-  Ref<Object> HighLightTrans;
+  engine::Ref<engine::Object> openTrans;
+  engine::Ref<engine::Object> HighLightTrans;
   // The event that a refused tap raises; the VIP slot lights up on it.
   using StuckEvent = TutorialVIPSLotWhenCarStuckEvent;
-  std::vector<Ref<Object>> pathPickup;
-  Vec3 scaleAdd{-0.1f, 0, -0.1f};
+  std::vector<engine::Ref<engine::Object>> pathPickup;
+  engine::Vec3 scaleAdd{-0.1f, 0, -0.1f};
   float highlightInterval = 5;
 
  private:
@@ -76,12 +76,12 @@ class Slot : public Component, public IClickable {
   void EnableHighLight();
   void DisableHighLight();
 
-  Ref<CarController> carController;
+  engine::Ref<CarController> carController;
   std::optional<Message> boosterNeedPlayMessage;
   std::optional<BOOSTER_NEEDPLAY_DATA> boosterNeedPlayData;
   bool isLocked = false;
   bool isPlayingHighLight = false;
-  Vec3 currentScale{1};
-  RoutineHandle highlight_;
-  TweenHandle glow_;
+  engine::Vec3 currentScale{1};
+  engine::RoutineHandle highlight_;
+  engine::TweenHandle glow_;
 };

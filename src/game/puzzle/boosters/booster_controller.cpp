@@ -3,6 +3,8 @@
 #include "framework/events/message_bus.h"
 #include "game/puzzle/boosters/booster_ui.h"
 
+using namespace engine;
+
 void BoosterController::Awake() {
   for (const Ref<BoosterUI>& button : boosters) {
     if (button) button->AddListener({this, &BoosterController::HandleBoosterClicked});

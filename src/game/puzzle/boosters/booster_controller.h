@@ -8,9 +8,9 @@
 
 class BoosterUI;
 
-class BoosterController : public Component {
+class BoosterController : public engine::Component {
  public:
-  using BoosterClickedEvent = Action<ItemID, Action<bool>>;
+  using BoosterClickedEvent = engine::Action<ItemID, engine::Action<bool>>;
   // The level listens to this while it runs.
   using OnBoosterClickedEvent = ::OnBoosterClickedEvent;
 
@@ -19,11 +19,11 @@ class BoosterController : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  void HandleBoosterClicked(ItemID booster, Action<bool> callback);
+  void HandleBoosterClicked(ItemID booster, engine::Action<bool> callback);
   void ReFreshConten();
   void OneSpaceLeftAnim();
 
-  std::vector<Ref<BoosterUI>> boosters;
+  std::vector<engine::Ref<BoosterUI>> boosters;
   // What the buttons stand on; it goes with them.
-  Ref<Object> tray;
+  engine::Ref<engine::Object> tray;
 };

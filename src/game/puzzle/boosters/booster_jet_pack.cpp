@@ -12,6 +12,8 @@
 #include "game/puzzle/level/level_manager.h"
 #include "game/puzzle/level/transfer_manager.h"
 
+using namespace engine;
+
 void BoosterJetPack::OnDestroy() { ResetData(); }
 
 bool BoosterJetPack::TryPlayBooster(ItemID booster, FinishCallback finish) {

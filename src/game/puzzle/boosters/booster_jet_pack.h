@@ -9,9 +9,9 @@ class CarController;
 class JetPackController;
 class Slot;
 
-class BoosterJetPack : public Component {
+class BoosterJetPack : public engine::Component {
  public:
-  using FinishCallback = Action<bool, CarController*>;
+  using FinishCallback = engine::Action<bool, CarController*>;
 
   void OnDestroy() override;
 
@@ -24,11 +24,11 @@ class BoosterJetPack : public Component {
 
   bool IsWaitingChoseCar() const { return waitingChoseCar; }
 
-  Ref<Object> SpawnJetTrans;
-  Ref<Object> EndJetTrans;
+  engine::Ref<engine::Object> SpawnJetTrans;
+  engine::Ref<engine::Object> EndJetTrans;
 
  private:
-  Routine IStartStep_1();
+  engine::Routine IStartStep_1();
   void OnFlightEnd();
   void Finish(bool success);
   void ResetData();
@@ -36,8 +36,8 @@ class BoosterJetPack : public Component {
   bool isStartingBooster = false;
   bool waitingChoseCar = false;
   bool cancelled = false;
-  Ref<CarController> choosenCar;
-  Ref<Slot> VIPSlot;
-  Ref<JetPackController> jetPackController;
+  engine::Ref<CarController> choosenCar;
+  engine::Ref<Slot> VIPSlot;
+  engine::Ref<JetPackController> jetPackController;
   FinishCallback finishBoosterCallBack;
 };

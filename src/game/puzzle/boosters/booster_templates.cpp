@@ -8,6 +8,8 @@
 #include "game/puzzle/boosters/booster_controller.h"
 #include "game/puzzle/boosters/booster_ui.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kButtonSize = 220;

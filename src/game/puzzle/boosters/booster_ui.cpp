@@ -12,6 +12,8 @@
 #include "game/puzzle/hud/gameplay_announcement.h"
 #include "game/rewards/grant_journal.h"
 
+using namespace engine;
+
 namespace {
 
 void AnnounceBoosters() { MessageBus::Annouce(MessageBusType::UPDATE_BOOSTER); }

@@ -17,22 +17,22 @@ class Label;
 struct Message;
 
 // The count badge: a number while some are stored, a plus when none are.
-class BoosterNotification : public Component {
+class BoosterNotification : public engine::Component {
  public:
   void SetCount(int count);
 
-  Ref<Label> Count;
-  Ref<Object> countBooster;
-  Ref<Object> plusBooster;
+  engine::Ref<engine::Label> Count;
+  engine::Ref<engine::Object> countBooster;
+  engine::Ref<engine::Object> plusBooster;
 };
 
 // The unlocked and the locked look.
-class BoosterBtnState : public Component {
+class BoosterBtnState : public engine::Component {
  public:
   void SetState(bool unlocked);
 
-  Ref<Object> OnState;
-  Ref<Object> OffState;
+  engine::Ref<engine::Object> OnState;
+  engine::Ref<engine::Object> OffState;
 };
 
 class IBooster {
@@ -45,7 +45,7 @@ class IBooster {
   virtual void AnimAnnounce() = 0;
 };
 
-class BoosterUI : public Component, public IBooster {
+class BoosterUI : public engine::Component, public IBooster {
  public:
   static constexpr float timeOutAnim = 5;
 
@@ -72,18 +72,18 @@ class BoosterUI : public Component, public IBooster {
   bool IsPlaying() const { return isPlaying; }
   bool IsUnlocked() const { return isUnlocked; }
 
-  Ref<Label> UnlockLevelTxt;
-  Ref<Button> boosterButton;
+  engine::Ref<engine::Label> UnlockLevelTxt;
+  engine::Ref<engine::Button> boosterButton;
   ItemID booster = ItemID::JETPACK;
-  Ref<BoosterNotification> boosterNotification;
-  Ref<BoosterBtnState> boosterBtnState;
-  Ref<Animator> animator;
-  ClipPtr AnounceClip;
-  ClipPtr DefaultClip;
+  engine::Ref<BoosterNotification> boosterNotification;
+  engine::Ref<BoosterBtnState> boosterBtnState;
+  engine::Ref<engine::Animator> animator;
+  engine::ClipPtr AnounceClip;
+  engine::ClipPtr DefaultClip;
 
  protected:
-  void Request(Action<bool> answer);
-  void PlayClip(const ClipPtr& clip);
+  void Request(engine::Action<bool> answer);
+  void PlayClip(const engine::ClipPtr& clip);
   void OnBoosterNeedPlay(const Message& message);
 
   int boosterCount = 0;

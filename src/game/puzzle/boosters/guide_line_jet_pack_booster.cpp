@@ -2,6 +2,8 @@
 
 #include "game/art/kit.h"
 
+using namespace engine;
+
 bool GuideLineJetPackBooster::Show(const GUIParameter& parameter) {
   hasData = parameter.has_value() || hasData;
   TakeData(parameter, data);

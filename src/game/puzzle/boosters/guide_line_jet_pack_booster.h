@@ -6,7 +6,7 @@
 class GuideLineJetPackBooster : public GUIBase {
  public:
   struct Data {
-    Callback CancelCallBack;
+    engine::Callback CancelCallBack;
   };
 
   bool Show(const GUIParameter& parameter) override;

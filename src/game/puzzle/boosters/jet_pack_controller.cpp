@@ -9,6 +9,8 @@
 #include "game/puzzle/board/slot.h"
 #include "game/puzzle/cars/car_controller.h"
 
+using namespace engine;
+
 void ParticleController::PlayParticle() {
   for (const Ref<ParticleEffect>& particle : listParticle) {
     if (particle) particle->Play();

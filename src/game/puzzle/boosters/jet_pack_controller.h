@@ -18,49 +18,49 @@ class Slot;
 NAMED_ENUM(JetAnimState, MoveToCar, FLy, Fly_Up, Fly_Down, End)
 
 // Exhaust: particle systems that start and stop together.
-class ParticleController : public Component {
+class ParticleController : public engine::Component {
  public:
   void PlayParticle();
   void StopParticle();
 
-  std::vector<Ref<ParticleEffect>> listParticle;
+  std::vector<engine::Ref<engine::ParticleEffect>> listParticle;
 };
 
-class JetPackController : public Component {
+class JetPackController : public engine::Component {
  public:
-  void StartAnim(CarController& car, Slot& slot, Object& endTrans, Callback finish);
+  void StartAnim(CarController& car, Slot& slot, engine::Object& endTrans, engine::Callback finish);
   void SetPosition(float x, float y, float z) { GetObject().SetPosition({x, y, z}); }
   void ReturnToPool();
 
-  Ref<Animator> animator;
-  Ref<ParticleController> particleController;
-  ClipPtr Idle;
-  ClipPtr Fly_Down;
-  ClipPtr Fly;
-  ClipPtr Fly_Up;
+  engine::Ref<engine::Animator> animator;
+  engine::Ref<ParticleController> particleController;
+  engine::ClipPtr Idle;
+  engine::ClipPtr Fly_Down;
+  engine::ClipPtr Fly;
+  engine::ClipPtr Fly_Up;
   float offset = 1.5f;
   float flyUpDuration = 0.5f;
   float flyUpDelay = 0.35f;
 
  private:
-  Routine IAnim(Callback finish);
-  void SetJetState(JetAnimState phase, Callback done);
-  void MoveToCar(Callback done);
-  void FlyUp(Callback done);
-  void FlyAcross(Callback done);
-  void FlyDown(Callback done);
-  void FlyAway(Callback done);
+  engine::Routine IAnim(engine::Callback finish);
+  void SetJetState(JetAnimState phase, engine::Callback done);
+  void MoveToCar(engine::Callback done);
+  void FlyUp(engine::Callback done);
+  void FlyAcross(engine::Callback done);
+  void FlyDown(engine::Callback done);
+  void FlyAway(engine::Callback done);
   // Yaw toward a point, over 0.35 s; toward a heading, over 0.25 s.
-  TweenHandle TurnToward(Vec3 target);
-  TweenHandle TurnTo(float heading);
-  void Play(const ClipPtr& clip);
+  engine::TweenHandle TurnToward(engine::Vec3 target);
+  engine::TweenHandle TurnTo(float heading);
+  void Play(const engine::ClipPtr& clip);
 
-  Vec3 finalEulerAngles{0};
-  Ref<Object> endTrans;
-  Ref<Object> carParent;
-  Ref<CarController> carController;
-  Ref<Slot> slot;
+  engine::Vec3 finalEulerAngles{0};
+  engine::Ref<engine::Object> endTrans;
+  engine::Ref<engine::Object> carParent;
+  engine::Ref<CarController> carController;
+  engine::Ref<Slot> slot;
   bool isWaiting = false;
 };
 
-void BuildJetPack(Object& jetpack);
+void BuildJetPack(engine::Object& jetpack);

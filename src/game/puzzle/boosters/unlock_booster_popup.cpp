@@ -3,6 +3,8 @@
 #include "framework/screens/gui_manager.h"
 #include "game/art/kit.h"
 
+using namespace engine;
+
 bool UnlockBoosterPopup::Show(const GUIParameter& parameter) {
   TakeData(parameter, data);
   const ItemID booster = data.BoosterData.Booster;

@@ -12,16 +12,16 @@ class UnlockBoosterPopup : public GUIBase {
  public:
   struct Data {
     ::BoosterData BoosterData;
-    Callback ClaimCallBack;
+    engine::Callback ClaimCallBack;
   };
 
   bool Show(const GUIParameter& parameter) override;
   void OnClaimClicked();
 
-  Ref<Label> ClaimTxt;
-  Ref<Object> ShufferConten;
-  Ref<Object> SortConten;
-  Ref<Object> JetPackConten;
+  engine::Ref<engine::Label> ClaimTxt;
+  engine::Ref<engine::Object> ShufferConten;
+  engine::Ref<engine::Object> SortConten;
+  engine::Ref<engine::Object> JetPackConten;
 
  private:
   Data data;

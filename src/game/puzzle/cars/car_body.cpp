@@ -7,6 +7,8 @@
 #include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/lines/passenger_controller.h"
 
+using namespace engine;
+
 namespace {
 
 void Show(const Ref<Object>& part, bool shown) {

@@ -13,11 +13,11 @@
 class CarController;
 class PassengerController;
 
-class VehicleBody : public Component {
+class VehicleBody : public engine::Component {
  public:
-  Ref<Animator> animController;
+  engine::Ref<engine::Animator> animController;
   // The first is the main one.
-  std::vector<Ref<MeshRenderer>> listRenderer;
+  std::vector<engine::Ref<engine::MeshRenderer>> listRenderer;
 };
 
 // The small closed body while parked, the big open one on the road and in the slot, the mystery look, the hit and
@@ -34,39 +34,39 @@ class CarBody : public VehicleBody {
   void PlayCatjumpIn();
   void MysteryCar(bool mystery);
   void CarMove(bool moving);
-  MeshRenderer* GetRenderer() const;
+  engine::MeshRenderer* GetRenderer() const;
 
-  Ref<CarController> controller;
+  engine::Ref<CarController> controller;
   // Any of these may be missing.
-  Ref<Object> smallBody;
-  Ref<Object> bigBody;
-  Ref<Object> Arrow;
-  Ref<Object> Line;
-  Ref<Object> MysteryIcon;
+  engine::Ref<engine::Object> smallBody;
+  engine::Ref<engine::Object> bigBody;
+  engine::Ref<engine::Object> Arrow;
+  engine::Ref<engine::Object> Line;
+  engine::Ref<engine::Object> MysteryIcon;
   // State hashes.
   int hitAnimClip = 0;
   int catJumpInClip = 0;
-  Ref<ParticleEffect> effectMove;
-  Color NormalColor{1};
-  Color MysteryColor{1};
+  engine::Ref<engine::ParticleEffect> effectMove;
+  engine::Color NormalColor{1};
+  engine::Color MysteryColor{1};
 };
 
 // One seat.
-class SlotInCar : public Component {
+class SlotInCar : public engine::Component {
  public:
   void SetOccupied(PassengerController* cat);
   bool IsOccupied() const { return bool(passengerController); }
   PassengerController* Passenger() const { return passengerController.Get(); }
   // Where the cat jumps to, and where the coin of a full car shows.
-  Vec3 GetWorldPosition() const { return Position(); }
+  engine::Vec3 GetWorldPosition() const { return Position(); }
   void ReturnPassengerTopool();
 
  private:
-  Ref<PassengerController> passengerController;
+  engine::Ref<PassengerController> passengerController;
 };
 
 // A seat counts as taken once a cat is sent to it; the car is full once the last of them has jumped in.
-class SlotInCarController : public Component {
+class SlotInCarController : public engine::Component {
  public:
   // Before anything can board, even a car made during play.
   void Awake() override;
@@ -76,24 +76,24 @@ class SlotInCarController : public Component {
   bool IsHaveCatInCar() const;
   bool CheckIsFullPassenger(int amount);
   void ReturnPassengerToPool();
-  const std::vector<Ref<SlotInCar>>& ListSlotIncar() const { return listSlotIncar; }
+  const std::vector<engine::Ref<SlotInCar>>& ListSlotIncar() const { return listSlotIncar; }
   int CountPassenger() const { return countPassenger; }
   int MaxPassenger() const { return maxPassenger; }
 
   // In seat order.
-  std::vector<Ref<SlotInCar>> listSlotIncar;
+  std::vector<engine::Ref<SlotInCar>> listSlotIncar;
 
  private:
   int maxPassenger = 0;
   int countPassenger = 0;
 };
 
-class CarAudioPlayer : public Component {
+class CarAudioPlayer : public engine::Component {
  public:
   void OnEnable() override;
   void OnDisable() override;
 
-  Ref<CarController> carController;
+  engine::Ref<CarController> carController;
 
  private:
   void OnCarClicked();

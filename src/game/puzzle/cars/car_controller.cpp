@@ -13,6 +13,8 @@
 #include "game/puzzle/cars/conveyor_controller.h"
 #include "game/puzzle/level/level_manager.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kArriveTolerance = 0.1f;

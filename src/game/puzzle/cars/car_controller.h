@@ -49,22 +49,22 @@ struct CarMovementDataConfig {
   float CarPickupSpeed = 0;
   float CarHitSpeed = 0;
   float CarSpawnFromGarageSpeed = 0;
-  LayerMask roadlayerMask = MaskOf(board::kRoadLayer);
-  LayerMask obstacleLayerMask = MaskOf(board::kObstacleLayer);
+  engine::LayerMask roadlayerMask = engine::MaskOf(board::kRoadLayer);
+  engine::LayerMask obstacleLayerMask = engine::MaskOf(board::kObstacleLayer);
 
   void Read(const GFramework::ConfigReader& in);
 };
 
-class Vehicle : public Component, public IInteractable, public IMoveable {
+class Vehicle : public engine::Component, public IInteractable, public IMoveable {
  public:
-  void SetActive(bool flag) { Component::SetActive(flag); }
+  void SetActive(bool flag) { engine::Component::SetActive(flag); }
 
-  std::vector<Ref<BoxCollider>> boxColliders;
+  std::vector<engine::Ref<engine::BoxCollider>> boxColliders;
   // The part that bumps.
-  Ref<Object> Root;
+  engine::Ref<engine::Object> Root;
   // At the nose, where the road ray starts.
-  Ref<Object> CheckRoadRayCastTrans;
-  std::vector<Ref<Object>> CheckCarRayCastTrans;
+  engine::Ref<engine::Object> CheckRoadRayCastTrans;
+  std::vector<engine::Ref<engine::Object>> CheckCarRayCastTrans;
 };
 
 class CarController : public Vehicle {
@@ -81,7 +81,7 @@ class CarController : public Vehicle {
   virtual void Init(MapCreator& creator);
   virtual CarController& SetData(CarData record);
   // Drives out of a garage to `target`, growing from `startScale`.
-  virtual void SpawnByGarage(float startScale, Vec3 target, Callback callback);
+  virtual void SpawnByGarage(float startScale, engine::Vec3 target, engine::Callback callback);
   virtual void SetHasBeenSpawned() { isAlreadySpawned = true; }
   virtual bool IsAlreadySpawned() const { return isAlreadySpawned; }
   virtual bool IsArrive() const { return isArrive; }
@@ -98,13 +98,13 @@ class CarController : public Vehicle {
   virtual bool IsMystery() const { return isMystery; }
   virtual int CountFreeSlot() const;
   virtual bool IsHaveCatInCar() const;
-  virtual std::vector<Ref<SlotInCar>> GetListSlotInCar() const;
-  virtual Vec3 GetWorldPosition() const { return Position(); }
-  virtual Vec3 GetEulerAgnles() const { return GetObject().EulerAngles(); }
+  virtual std::vector<engine::Ref<SlotInCar>> GetListSlotInCar() const;
+  virtual engine::Vec3 GetWorldPosition() const { return Position(); }
+  virtual engine::Vec3 GetEulerAgnles() const { return GetObject().EulerAngles(); }
   // Counts the cats that have just jumped in; a full car leaves.
   virtual void CheckIsFullPassenger(int amount);
-  virtual void SetWorldPositionAndRotation(Vec3 position, Vec3 eulerAngles);
-  virtual void SetLocalPositionAndRotation(Vec3 position, Vec3 eulerAngles);
+  virtual void SetWorldPositionAndRotation(engine::Vec3 position, engine::Vec3 eulerAngles);
+  virtual void SetLocalPositionAndRotation(engine::Vec3 position, engine::Vec3 eulerAngles);
   virtual void SetConveyorSlot(ConveyorSlot* carrier);
   // Off its carrier, the car belongs to the board again.
   virtual void CheckIsStillInConveyor();
@@ -115,8 +115,8 @@ class CarController : public Vehicle {
   virtual void PlaceByJetPack();
   // The black car of a special cat drives from the top road into the VIP slot.
   virtual void VIPCar();
-  virtual void SetParent(Object* parent);
-  virtual MeshRenderer* GetRenderer() const;
+  virtual void SetParent(engine::Object* parent);
+  virtual engine::MeshRenderer* GetRenderer() const;
   virtual void CatJumpIn() { OnCatJumpInVehicleEvent(); }
   virtual void SetCurrentRoad(Road* road);
 
@@ -128,7 +128,7 @@ class CarController : public Vehicle {
   void CarMove(bool moving) { OnCarMove(moving); }
   void ChangeSmallBody() { OnInitEvent(); }
   void CheckIsMystery() { OnIsMysteryCar(isMystery); }
-  float CalculateDistanceToTarget(Vec3 target) const;
+  float CalculateDistanceToTarget(engine::Vec3 target) const;
   void ReturnPassengerToPool();
   Slot* PickupSlot() const { return slot.Get(); }
   ConveyorSlot* Carrier() const { return conveyorSlot.Get(); }
@@ -144,20 +144,20 @@ class CarController : public Vehicle {
   // as a garage may stand in the way too, unlisted.
   std::vector<CarController*> CarsInTheWay() const;
 
-  Event<> OnInitEvent;
-  Event<> OnPickupPassengerEvent;
-  Event<> OnInteractedEvent;
-  Event<> OnCatJumpInVehicleEvent;
-  Event<> OnCarClickedEvent;
-  Event<> OnCarFinish;
-  Event<> OnCarArrive;
-  Event<> OnCarGetOutPickupSlot;
-  Event<> OnCarGetOutPackinglot;
-  Event<bool> OnCarMove;
-  Event<bool> OnIsMysteryCar;
+  engine::Event<> OnInitEvent;
+  engine::Event<> OnPickupPassengerEvent;
+  engine::Event<> OnInteractedEvent;
+  engine::Event<> OnCatJumpInVehicleEvent;
+  engine::Event<> OnCarClickedEvent;
+  engine::Event<> OnCarFinish;
+  engine::Event<> OnCarArrive;
+  engine::Event<> OnCarGetOutPickupSlot;
+  engine::Event<> OnCarGetOutPackinglot;
+  engine::Event<bool> OnCarMove;
+  engine::Event<bool> OnIsMysteryCar;
 
-  Ref<SlotInCarController> slotInCarController;
-  Ref<CarBody> carBody;
+  engine::Ref<SlotInCarController> slotInCarController;
+  engine::Ref<CarBody> carBody;
   CarMovementDataConfig movementData;
 
  protected:
@@ -168,23 +168,23 @@ class CarController : public Vehicle {
   void AnimColliWithObstacle(const Obstacle& obstacle);
   // Ends a bump at once, with the body back in its place.
   void StopBump();
-  void DoMove(Vec3 target, float speed, bool turn, Callback next);
-  void DoScale(Vec3 scale, float seconds);
-  void UpdateRotation(Vec3 target);
-  void GetOutParkingLot(Vec3 target);
+  void DoMove(engine::Vec3 target, float speed, bool turn, engine::Callback next);
+  void DoScale(engine::Vec3 scale, float seconds);
+  void UpdateRotation(engine::Vec3 target);
+  void GetOutParkingLot(engine::Vec3 target);
   void LoopMoveToTopRoad();
   void LoopMoveToPickupSlot();
   bool CheckIsArriveSlot() const;
   bool CheckIsArriveEntrance() const;
   void Finish();
   void SetCollidersEnabled(bool enabled);
-  Vec3 NextRoadPoint(Vec3 from) const;
+  engine::Vec3 NextRoadPoint(engine::Vec3 from) const;
 
   CarData data;
-  Ref<MapCreator> mapCreator;
-  Ref<Slot> slot;
-  Ref<Road> currentRoad;
-  Ref<ConveyorSlot> conveyorSlot;
+  engine::Ref<MapCreator> mapCreator;
+  engine::Ref<Slot> slot;
+  engine::Ref<Road> currentRoad;
+  engine::Ref<ConveyorSlot> conveyorSlot;
   ::ColorDataSort colorDataSort;
   ItemColor originColor = ItemColor::Undefine;
   bool firstMove = false;
@@ -197,19 +197,19 @@ class CarController : public Vehicle {
   float offset = 0;
   float timer = 0;
   float intervalCheck = 0.5f;
-  Vec3 hitPoint{0};
-  Vec3 carHitPoint{0};
-  Vec3 newPoint{0};
-  Vec3 offsetPoint{0};
-  Vec3 initPosition{0};
-  Vec3 finalEulerAngles{0};
-  Vec3 originScale{1};
+  engine::Vec3 hitPoint{0};
+  engine::Vec3 carHitPoint{0};
+  engine::Vec3 newPoint{0};
+  engine::Vec3 offsetPoint{0};
+  engine::Vec3 initPosition{0};
+  engine::Vec3 finalEulerAngles{0};
+  engine::Vec3 originScale{1};
   bool isMoving_ = false;
   bool isLeaving_ = false;
-  TweenHandle move_;
-  TweenHandle bump_;
-  TweenHandle turn_;
-  Vec3 restOfRoot_{0};
+  engine::TweenHandle move_;
+  engine::TweenHandle bump_;
+  engine::TweenHandle turn_;
+  engine::Vec3 restOfRoot_{0};
 };
 
 // The concrete car of every template.

@@ -12,6 +12,8 @@
 #include "game/puzzle/board/board_layout.h"
 #include "game/puzzle/cars/car_body.h"
 
+using namespace engine;
+
 namespace {
 
 // A car's object carries the map builder's scale; what hangs beneath it is built in world units.

@@ -10,7 +10,7 @@
 
 // One asset per car type, each with a template for every colour.
 std::vector<CarAsset> MakeCarAssets();
-void BuildGarage(Object& object);
+void BuildGarage(engine::Object& object);
 // A belt of each kind.
 ConveyorPrefabConfig MakeConveyorPrefabConfig();
 EffectAssetConfig MakeEffectAssetConfig();

@@ -7,6 +7,8 @@
 #include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/level/level_manager.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kEndTolerance = 0.2f;

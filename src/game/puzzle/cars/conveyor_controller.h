@@ -34,7 +34,7 @@ struct ConveyorDataConfig {
 
 struct ConveyorPrefabData {
   ConveyorDefine ConveyorType = ConveyorDefine::Default;
-  Template ConveyorPrefab;
+  engine::Template ConveyorPrefab;
 };
 
 struct ConveyorPrefabConfig {
@@ -45,19 +45,20 @@ struct ConveyorPrefabConfig {
 };
 
 // One car's carrier.
-class ConveyorSlot : public Component {
+class ConveyorSlot : public engine::Component {
  public:
   static constexpr float SpeedModifier = 3.782f;
 
-  ConveyorSlot& WithStartEndTransform(Ref<Object> start, Ref<Object> end, Vec3 travel);
+  ConveyorSlot& WithStartEndTransform(engine::Ref<engine::Object> start, engine::Ref<engine::Object> end,
+                                      engine::Vec3 travel);
   ConveyorSlot& WithConfig(const ConveyorDataConfig& config);
   ConveyorSlot& Init(CarController* car);
   bool IsEmpty() const { return !carController; }
   bool IsMoving() const { return isMoving; }
   void StartMoving() { isMoving = true; }
   void StopMoving() { isMoving = false; }
-  Vec3 WorldPosition() const { return Position(); }
-  void SetPosition(Vec3 position) { GetObject().SetPosition(position); }
+  engine::Vec3 WorldPosition() const { return Position(); }
+  void SetPosition(engine::Vec3 position) { GetObject().SetPosition(position); }
   void DisableSlot() { SetActive(false); }
   // True when it held that car, which it then lets go.
   bool CheckIsMyCar(const CarController& car);
@@ -67,27 +68,27 @@ class ConveyorSlot : public Component {
   bool UpdatePosition(float deltaTime);
 
  private:
-  Ref<CarController> carController;
-  Ref<Object> startTrans;
-  Ref<Object> endTrans;
+  engine::Ref<CarController> carController;
+  engine::Ref<engine::Object> startTrans;
+  engine::Ref<engine::Object> endTrans;
   ConveyorDataConfig conveyorConfig;
   bool isMoving = false;
-  Vec3 direction{0};
+  engine::Vec3 direction{0};
 };
 
 // Scrolls the belt's texture while it runs.
-class ConveyorMoving : public Component {
+class ConveyorMoving : public engine::Component {
  public:
   void Init(float beltSpeed) { speed = beltSpeed; }
   void UpdateMovingSprite(float deltaTime);
   void ClearMaterial() {}
 
   float speed = 0;
-  Ref<MeshRenderer> renderers;
+  engine::Ref<engine::MeshRenderer> renderers;
 };
 
 // The count of cars still on the belt.
-class ConveyorUI : public Component {
+class ConveyorUI : public engine::Component {
  public:
   void Init(int total, float angle);
   void UpdateText(int count);
@@ -95,36 +96,36 @@ class ConveyorUI : public Component {
 
   // State hash of the pop.
   int textAnim = 0;
-  Ref<Label> carCount;
+  engine::Ref<engine::Label> carCount;
   // The same count on the dial of the other hood.
-  Ref<Label> carCountFar;
-  Ref<Animator> animator;
+  engine::Ref<engine::Label> carCountFar;
+  engine::Ref<engine::Animator> animator;
 };
 
-class ConveryorController : public Component {
+class ConveryorController : public engine::Component {
  public:
   void Update() override;
   void OnDestroy() override;
 
   ConveryorController& Initialize(ConveyorData record, MapCreator& creator);
-  const std::vector<Ref<MeshRenderer>>& ListRender() const { return listRender; }
-  void SetParent(Object* parent) { GetObject().SetParent(parent); }
+  const std::vector<engine::Ref<engine::MeshRenderer>>& ListRender() const { return listRender; }
+  void SetParent(engine::Object* parent) { GetObject().SetParent(parent); }
   void StartConveyor() { isStopForDelay = false; }
   void DelayConveyor() { isStopForDelay = true; }
   void PauseConveyor(bool flag) { isPause = flag; }
   bool IsFinished() const { return isFinishConveyor; }
   int TotalCar() const { return totalCar; }
-  const std::vector<Ref<ConveyorSlot>>& Carriers() const { return listSlotBackup; }
+  const std::vector<engine::Ref<ConveyorSlot>>& Carriers() const { return listSlotBackup; }
 
   ConveyorDataConfig ConveyorConfig;
-  Ref<Object> ConveyorMovingSprite;
-  Ref<::ConveyorMoving> ConveyorMoving;
-  Ref<::ConveyorUI> ConveyorUI;
-  Ref<Object> SlotHolder;
-  Template SlotPrefab;
-  Ref<Object> LeftTrans;
-  Ref<Object> RightTrans;
-  std::vector<Ref<MeshRenderer>> listRender;
+  engine::Ref<engine::Object> ConveyorMovingSprite;
+  engine::Ref<::ConveyorMoving> ConveyorMoving;
+  engine::Ref<::ConveyorUI> ConveyorUI;
+  engine::Ref<engine::Object> SlotHolder;
+  engine::Template SlotPrefab;
+  engine::Ref<engine::Object> LeftTrans;
+  engine::Ref<engine::Object> RightTrans;
+  std::vector<engine::Ref<engine::MeshRenderer>> listRender;
 
  private:
   static constexpr float delay = 0.165f;
@@ -154,17 +155,17 @@ class ConveryorController : public Component {
   float spawnInterval = 0;
   float timerDelay = 0;
   float timerSpawn = 0;
-  Vec3 direction{0};
-  Ref<Object> startPos;
-  Ref<Object> endPos;
-  Ref<ConveyorSlot> currentSlot;
+  engine::Vec3 direction{0};
+  engine::Ref<engine::Object> startPos;
+  engine::Ref<engine::Object> endPos;
+  engine::Ref<ConveyorSlot> currentSlot;
   ConveyorData conveyorData;
-  Ref<MapCreator> mapCreator;
-  std::vector<Ref<ConveyorSlot>> listSlotBackup;
-  std::vector<Ref<ConveyorSlot>> listSlot;
+  engine::Ref<MapCreator> mapCreator;
+  std::vector<engine::Ref<ConveyorSlot>> listSlotBackup;
+  std::vector<engine::Ref<ConveyorSlot>> listSlot;
   // The carriers moved this frame; kept so that a frame needs no new memory.
-  std::vector<Ref<ConveyorSlot>> movingCarriers;
+  std::vector<engine::Ref<ConveyorSlot>> movingCarriers;
 };
 
 // Marks the object that holds the level's conveyors.
-class ConveyorManager : public Component {};
+class ConveyorManager : public engine::Component {};

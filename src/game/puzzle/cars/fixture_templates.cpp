@@ -7,6 +7,8 @@
 #include "game/puzzle/cars/car_templates.h"
 #include "game/puzzle/cars/garage_controller.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kUnscale = 1 / Contanst::ScaleRatio;

@@ -6,6 +6,8 @@
 #include "game/puzzle/board/map_creator.h"
 #include "game/puzzle/level/level_manager.h"
 
+using namespace engine;
+
 GarageController& GarageController::SetData(GarageData record) {
   data = std::move(record);
   return *this;

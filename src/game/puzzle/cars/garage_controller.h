@@ -21,7 +21,7 @@ struct CarSpawnData {
   float offset = 0;
 };
 
-class GarageController : public Component, public IInteractable {
+class GarageController : public engine::Component, public IInteractable {
  public:
   void Start() override;
   void Update() override;
@@ -30,13 +30,13 @@ class GarageController : public Component, public IInteractable {
   void Init(MapCreator& creator);
   // Bumped by a refused car.
   void Interact() override { PlayHitAnim(); }
-  void SetParent(Object* parent) { GetObject().SetParent(parent); }
+  void SetParent(engine::Object* parent) { GetObject().SetParent(parent); }
   int GetCarLeft() const { return maxCarIngarage - countCarHasSpawn; }
   bool IsHaveCarInGarage() const { return GetCarLeft() > 0; }
   void StartSpawning();
   void StopSpawning();
-  Vec3 GetSpawnCarPosition() const { return SpawnCarTrans->Position(); }
-  Vec3 GetWorldPosition() const { return Position(); }
+  engine::Vec3 GetSpawnCarPosition() const { return SpawnCarTrans->Position(); }
+  engine::Vec3 GetWorldPosition() const { return Position(); }
   GarageController& SetData(GarageData record);
   const GarageData& Data() const { return data; }
   // In world units.
@@ -44,15 +44,15 @@ class GarageController : public Component, public IInteractable {
   void rayDistance(float mapUnits) { _rayDistance = mapUnits; }
 
   // Cars left, and the colour of the next one: Black when there is none.
-  Event<int, ItemColor> OnSpawnCar;
+  engine::Event<int, ItemColor> OnSpawnCar;
 
-  LayerMask carLayer = MaskOf(board::kObstacleLayer);
-  Ref<Object> InitCarTrans;
-  Ref<Object> SpawnCarTrans;
-  Ref<Animator> garageAnim;
+  engine::LayerMask carLayer = engine::MaskOf(board::kObstacleLayer);
+  engine::Ref<engine::Object> InitCarTrans;
+  engine::Ref<engine::Object> SpawnCarTrans;
+  engine::Ref<engine::Animator> garageAnim;
   // State names.
   std::string openAnimClip, closeAnimClip, hitAnimClip;
-  std::vector<Ref<Object>> CheckCarRayCastTrans;
+  std::vector<engine::Ref<engine::Object>> CheckCarRayCastTrans;
   std::vector<CarSpawnData> ListSpawnCarData;
   float initScale = 0.3f;
 
@@ -67,7 +67,7 @@ class GarageController : public Component, public IInteractable {
   void PlayCloseAnim();
   void PlayHitAnim();
 
-  Ref<MapCreator> mapCreator;
+  engine::Ref<MapCreator> mapCreator;
   GarageData data;
   float _rayDistance = 0;
   float spawnInterval = 0.5f;
@@ -77,20 +77,20 @@ class GarageController : public Component, public IInteractable {
   int openAnimHash = 0, closeAnimHash = 0, hitAnimHash = 0;
   int maxCarIngarage = 0;
   int countCarHasSpawn = 0;
-  Ref<CarController> nextCar;
-  Vec3 SpawnCarOriginLocalPos{0};
+  engine::Ref<CarController> nextCar;
+  engine::Vec3 SpawnCarOriginLocalPos{0};
   std::vector<CarTypeWithColor> listCarColor;
 };
 
 // The count on the garage's roof and the arrow tinted with the next car's colour.
-class GarageUI : public Component {
+class GarageUI : public engine::Component {
  public:
   void Awake() override;
 
   void UpdateCarCount(int carsLeft, ItemColor next);
 
-  Ref<Label> countCar;
-  Ref<MeshRenderer> nextCarIcon;
-  Ref<GarageController> garageController;
+  engine::Ref<engine::Label> countCar;
+  engine::Ref<engine::MeshRenderer> nextCarIcon;
+  engine::Ref<GarageController> garageController;
   std::shared_ptr<const ColorConfig> colorConfig;
 };

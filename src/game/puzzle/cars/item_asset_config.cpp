@@ -4,6 +4,8 @@
 
 #include "engine/scene/object_pool.h"
 
+using namespace engine;
+
 const Template* CarAsset::GetCarAssetByColor(ItemColor color) const {
   for (const auto& define : lisCarDefine) {
     if (define.ItemColor() == color) return &define.ItemTransform();

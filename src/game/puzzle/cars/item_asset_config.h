@@ -12,10 +12,10 @@
 #include "game/constants/enums.h"
 
 struct ItemDefineByColor {
-  Template itemTransform;
+  engine::Template itemTransform;
   ::ItemColor itemColor = ::ItemColor::Undefine;
 
-  const Template& ItemTransform() const { return itemTransform; }
+  const engine::Template& ItemTransform() const { return itemTransform; }
   ::ItemColor ItemColor() const { return itemColor; }
 };
 
@@ -27,7 +27,7 @@ struct CarAsset {
 
   ::CarType CarType() const { return carType; }
   // Null, and logged, for a colour without a define.
-  const Template* GetCarAssetByColor(ItemColor color) const;
+  const engine::Template* GetCarAssetByColor(ItemColor color) const;
 };
 
 // One cat template for one colour and kind.
@@ -47,27 +47,27 @@ struct PassengerAsset {
 struct ItemConfig {
   std::vector<CarAsset> ListCarAsset;
   ::PassengerAsset PassengerAsset;
-  Template GaragePrefab;
-  Template JetPackPrefab;
+  engine::Template GaragePrefab;
+  engine::Template JetPackPrefab;
 
   // The template of the first asset of that type; a type without an asset is logged and takes the first asset.
   // Null when there is no asset, or the asset has no template of that colour.
-  const Template* GetCarAssetData(CarType type, ItemColor color) const;
+  const engine::Template* GetCarAssetData(CarType type, ItemColor color) const;
   const ::PassengerAsset& GetPassengerAsset() const { return PassengerAsset; }
 };
 
 struct ItemAssetData {
-  Template itemTransform;
-  const Template& ItemTransform() const { return itemTransform; }
+  engine::Template itemTransform;
+  const engine::Template& ItemTransform() const { return itemTransform; }
 };
 
 // What a renderer is painted with: the colour "_Color" and the art "_MainTex".
 class PropertyBlockDefine {
  public:
   struct Block {
-    Color color{1};
+    engine::Color color{1};
     std::string texture;
-    void ApplyTo(MeshRenderer& renderer) const;
+    void ApplyTo(engine::MeshRenderer& renderer) const;
   };
 
   PropertyBlockDefine& CreatePropertyMaterial() {
@@ -109,7 +109,7 @@ class CarPropertyBlock {
 
 struct EffectAsset {
   std::string EffectName;
-  Template EffectAssetTrans;
+  engine::Template EffectAssetTrans;
 };
 
 struct EffectAssetConfig {
@@ -117,11 +117,11 @@ struct EffectAssetConfig {
 
   const std::vector<EffectAsset>& EffectAssets() const { return effectAssets; }
   // Null, and logged, for a name that no row has; names are compared exactly.
-  const Template* GetEffectAssetByName(std::string_view name) const;
+  const engine::Template* GetEffectAssetByName(std::string_view name) const;
 };
 
 // A pooled effect hides itself and goes back to its pool this long after it is shown.
-class AutoReturnToPool : public Component {
+class AutoReturnToPool : public engine::Component {
  public:
   void OnEnable() override;
   void ReturnToPool();
@@ -151,20 +151,20 @@ struct GroupEmoji {
 
 struct EmojiConfig {
   std::vector<GroupEmoji> ListGroupEmoji;
-  Template emojiPrefab;
+  engine::Template emojiPrefab;
 
-  const Template& EmojiPrefab() const { return emojiPrefab; }
+  const engine::Template& EmojiPrefab() const { return emojiPrefab; }
   // Null, and logged, when no group has that type.
   const EmojiAnimSO* GetGetRandomEmojiAnimS0(EmojiType type) const;
 };
 
 // The bubble over a cat's head. Its pop ends by returning it to the pool.
-class EmojiController : public Component {
+class EmojiController : public engine::Component {
  public:
   void Init(const EmojiAnimSO* emoji);
-  void SetPosition(Vec3 point) { GetObject().SetPosition(point); }
-  void SetActive(bool flag) { Component::SetActive(flag); }
+  void SetPosition(engine::Vec3 point) { GetObject().SetPosition(point); }
+  void SetActive(bool flag) { engine::Component::SetActive(flag); }
   void AnimCallBack();
 
-  Ref<Image> EmojiSpriteRenderer;
+  engine::Ref<engine::Image> EmojiSpriteRenderer;
 };

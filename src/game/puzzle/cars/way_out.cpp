@@ -6,6 +6,8 @@
 #include "game/constants/constants.h"
 #include "game/puzzle/board/road.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kNoseInset = 0.05f;

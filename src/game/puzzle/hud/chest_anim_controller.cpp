@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 
+using namespace engine;
+
 void ChestAnimController::Init(Callback apear, Callback open) {
   if (!ChestAnimCallBack) return;
   ChestAnimCallBack->SetApearCallBack(std::move(apear));

@@ -10,40 +10,40 @@ class Animator;
 class Image;
 }  // namespace engine
 
-class ChestAnimCallBack : public Component {
+class ChestAnimCallBack : public engine::Component {
  public:
-  void SetApearCallBack(Callback callback) { apearCallBack = std::move(callback); }
-  void SetOpenCallBack(Callback callback) { openCallBack = std::move(callback); }
+  void SetApearCallBack(engine::Callback callback) { apearCallBack = std::move(callback); }
+  void SetOpenCallBack(engine::Callback callback) { openCallBack = std::move(callback); }
   void OnChestApearCalBack() { apearCallBack(); }
   void OnChestOpenCallBack() { openCallBack(); }
 
  private:
-  Callback openCallBack;
-  Callback apearCallBack;
+  engine::Callback openCallBack;
+  engine::Callback apearCallBack;
 };
 
-class ChestAnimController : public Component {
+class ChestAnimController : public engine::Component {
  public:
   static constexpr const char* kApearEvent = "OnChestApearCalBack";
   static constexpr const char* kOpenEvent = "OnChestOpenCallBack";
 
-  void Init(Callback apear, Callback open);
+  void Init(engine::Callback apear, engine::Callback open);
   void PlayChestApear();
   void PlayChestOpen();
 
-  Ref<Animator> ChestAnim;
-  Ref<::ChestAnimCallBack> ChestAnimCallBack;
-  ClipPtr ChestApear;
-  ClipPtr ChestOpen;
+  engine::Ref<engine::Animator> ChestAnim;
+  engine::Ref<::ChestAnimCallBack> ChestAnimCallBack;
+  engine::ClipPtr ChestApear;
+  engine::ClipPtr ChestOpen;
 
  private:
-  void Play(const ClipPtr& clip);
+  void Play(const engine::ClipPtr& clip);
 };
 
-class ButtonCoinInPopup : public Component {
+class ButtonCoinInPopup : public engine::Component {
  public:
   void Refresh(bool isEnoughCoin);
 
-  Ref<Object> ActiveBG;
-  Ref<Object> InactiveBG;
+  engine::Ref<engine::Object> ActiveBG;
+  engine::Ref<engine::Object> InactiveBG;
 };

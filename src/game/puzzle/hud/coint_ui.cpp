@@ -8,6 +8,8 @@
 #include "framework/screens/gui_manager.h"
 #include "game/player/user_data_service.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kCountDelay = 1.2f;

@@ -13,7 +13,7 @@ class ParticleEffect;
 
 struct Message;
 
-class CointUI : public Component {
+class CointUI : public engine::Component {
  public:
   void OnEnable() override;
   void OnDisable() override;
@@ -22,18 +22,18 @@ class CointUI : public Component {
   void ReFreshConten(const Message& message);
   void PlayUpdateEffect(const Message& message);
   void OnCoinBarClicked();
-  Vec3 GetIconPosition() const;
+  engine::Vec3 GetIconPosition() const;
 
-  Ref<Label> ItemCount;
-  Ref<Animator> Anim;
-  Ref<Object> PlusIcon;
-  Ref<Object> CoinIcon;
-  Ref<Object> effectButtonCtrl;
-  Ref<Button> button;
-  Ref<ParticleEffect> EffectUpdate;
+  engine::Ref<engine::Label> ItemCount;
+  engine::Ref<engine::Animator> Anim;
+  engine::Ref<engine::Object> PlusIcon;
+  engine::Ref<engine::Object> CoinIcon;
+  engine::Ref<engine::Object> effectButtonCtrl;
+  engine::Ref<engine::Button> button;
+  engine::Ref<engine::ParticleEffect> EffectUpdate;
 
  private:
   bool canClick = true;
   ShopScreen::Data shopShowGroup{.GroupNeedShow = ShopItemGroup::Coin};
-  TweenHandle countUp;
+  engine::TweenHandle countUp;
 };

@@ -13,6 +13,8 @@
 #include "game/puzzle/lines/line_passenger_ui.h"
 #include "game/puzzle/screens/hard_level_screen.h"
 
+using namespace engine;
+
 void GamePlayLevelUI::PlayAnim(bool isHard) {
   const ClipPtr& clip = isHard ? hardLevelAnim : normalLevelAnim;
   if (!animator || !clip) return;

@@ -18,15 +18,15 @@ class Label;
 class UIAnimControl;
 
 // The level's badge, which turns red for a hard level.
-class GamePlayLevelUI : public Component {
+class GamePlayLevelUI : public engine::Component {
  public:
   void PlayAnim(bool isHard);
-  Object* GetHardLevelIconTrans() const { return hardLevelIconTrans.Get(); }
+  engine::Object* GetHardLevelIconTrans() const { return hardLevelIconTrans.Get(); }
 
-  Ref<Object> hardLevelIconTrans;
-  Ref<Animator> animator;
-  ClipPtr normalLevelAnim;
-  ClipPtr hardLevelAnim;
+  engine::Ref<engine::Object> hardLevelIconTrans;
+  engine::Ref<engine::Animator> animator;
+  engine::ClipPtr normalLevelAnim;
+  engine::ClipPtr hardLevelAnim;
 };
 
 class GamePlay_UI : public GFramework::SingletonAccess<GamePlay_UI, GFramework::WhenMissing::ReturnNothing> {
@@ -39,19 +39,19 @@ class GamePlay_UI : public GFramework::SingletonAccess<GamePlay_UI, GFramework::
   void ShowUI();
   void HideUI();
   void PlayAnimLevel(bool isHard);
-  Object* GetHardLevelIconTrans() const;
-  Camera* GetGamePlayUICamera() const { return GameplayUICamera.Get(); }
+  engine::Object* GetHardLevelIconTrans() const;
+  engine::Camera* GetGamePlayUICamera() const { return GameplayUICamera.Get(); }
   void OnSettingsClick();
 
-  Canvas* MyCanvas() const { return myCanvas.Get(); }
+  engine::Canvas* MyCanvas() const { return myCanvas.Get(); }
   bool IsShowed() const { return isShowed; }
 
-  Ref<Canvas> myCanvas;
-  Ref<Label> NormalLevelTxt;
-  Ref<Object> NormalLevelGO;
-  Ref<Camera> GameplayUICamera;
-  Ref<GamePlayLevelUI> gamePlayLevelUI;
-  std::vector<Ref<UIAnimControl>> listUIAnimControls;
+  engine::Ref<engine::Canvas> myCanvas;
+  engine::Ref<engine::Label> NormalLevelTxt;
+  engine::Ref<engine::Object> NormalLevelGO;
+  engine::Ref<engine::Camera> GameplayUICamera;
+  engine::Ref<GamePlayLevelUI> gamePlayLevelUI;
+  std::vector<engine::Ref<UIAnimControl>> listUIAnimControls;
 
  private:
   void OnBoosterPlay(bool success, ItemID booster);

@@ -18,6 +18,8 @@
 #include "game/puzzle/lines/line_passenger_ui.h"
 #include "game/puzzle/tutorial/game_play_tutorial.h"
 
+using namespace engine;
+
 namespace {
 
 // Below every screen.

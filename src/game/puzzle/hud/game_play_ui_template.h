@@ -14,4 +14,4 @@ struct PlayOverlay {
   GamePlayTutorial& tutorial;
 };
 
-PlayOverlay BuildPlayOverlay(World& world);
+PlayOverlay BuildPlayOverlay(engine::World& world);

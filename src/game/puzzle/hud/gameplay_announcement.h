@@ -13,7 +13,7 @@ class GameplayAnnouncement : public GFramework::FoundSingleton<GameplayAnnouncem
  public:
   void Annouce(const std::string& text);
 
-  Ref<Label> Mess;
-  Ref<Animator> Anim;
-  ClipPtr AnnounApear;
+  engine::Ref<engine::Label> Mess;
+  engine::Ref<engine::Animator> Anim;
+  engine::ClipPtr AnnounApear;
 };

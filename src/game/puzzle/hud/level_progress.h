@@ -8,14 +8,14 @@ class Label;
 class Slider;
 }  // namespace engine
 
-class ChestProgressUI : public Component {
+class ChestProgressUI : public engine::Component {
  public:
   void Start() override;
   void OnDestroy() override;
   void OnPassengerLineChange(int catsLeft);
 
-  Ref<Slider> ChestSlider;
-  Ref<Label> Percent;
+  engine::Ref<engine::Slider> ChestSlider;
+  engine::Ref<engine::Label> Percent;
 
  private:
   bool isInited = false;
@@ -23,7 +23,7 @@ class ChestProgressUI : public Component {
   float current = 0;
 };
 
-class FireEventLevelPass85Percent : public Component {
+class FireEventLevelPass85Percent : public engine::Component {
  public:
   static constexpr int kMark = 85;
 

@@ -4,6 +4,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr int kIdleOrder = 11;

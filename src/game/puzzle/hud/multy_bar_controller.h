@@ -14,24 +14,24 @@ class Label;
 class RectTransform;
 }  // namespace engine
 
-class MultybarSlot : public Component {
+class MultybarSlot : public engine::Component {
  public:
   void PlayAnimIdle();
   void PlayAnimSelected();
   void RebindAnim();
-  bool IsArrowInSlot(Vec2 position) const;
+  bool IsArrowInSlot(engine::Vec2 position) const;
 
   int Multyble = 2;
   float MultybleSpeed = 1;
-  Ref<Label> MultybleTxt;
-  Ref<Animator> anim;
-  ClipPtr slectedAnimSO;
-  ClipPtr idleAnimSO;
-  Ref<Canvas> canvas;
-  Ref<RectTransform> thisRec;
+  engine::Ref<engine::Label> MultybleTxt;
+  engine::Ref<engine::Animator> anim;
+  engine::ClipPtr slectedAnimSO;
+  engine::ClipPtr idleAnimSO;
+  engine::Ref<engine::Canvas> canvas;
+  engine::Ref<engine::RectTransform> thisRec;
 };
 
-class MultyBarController : public Component {
+class MultyBarController : public engine::Component {
  public:
   void OnEnable() override;
 
@@ -44,21 +44,21 @@ class MultyBarController : public Component {
   void UpdateBar();
   MultybarSlot* SelectedSlot() const { return selectedSlot.Get(); }
 
-  Ref<Object> ArowTrans;
-  Ref<Animator> anim;
-  ClipPtr showAnimSO;
-  ClipPtr hideAnimSO;
-  std::vector<Ref<MultybarSlot>> multybarSlots;
+  engine::Ref<engine::Object> ArowTrans;
+  engine::Ref<engine::Animator> anim;
+  engine::ClipPtr showAnimSO;
+  engine::ClipPtr hideAnimSO;
+  std::vector<engine::Ref<MultybarSlot>> multybarSlots;
   float rollSpeed = 400;
 
  private:
-  void PlayClip(const ClipPtr& clip);
+  void PlayClip(const engine::ClipPtr& clip);
   void MeasureEnds();
 
   float localMinX = 0;
   float localMaxX = 0;
-  Vec2 currentArrowPos{0};
+  engine::Vec2 currentArrowPos{0};
   bool startRoll = false;
   int direction = 1;
-  Ref<MultybarSlot> selectedSlot;
+  engine::Ref<MultybarSlot> selectedSlot;
 };

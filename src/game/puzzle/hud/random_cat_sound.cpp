@@ -4,6 +4,8 @@
 #include "game/constants/sound_name.h"
 #include "game/puzzle/level/level_manager.h"
 
+using namespace engine;
+
 void RandomCatSound::Start() {
   LevelManager* level = LevelManager::Instance();
   if (!level) return;

@@ -5,7 +5,7 @@
 #include "framework/prelude.h"
 #include "game/puzzle/level/level_state.h"
 
-class RandomCatSound : public Component {
+class RandomCatSound : public engine::Component {
  public:
   void Start() override;
   void Update() override;

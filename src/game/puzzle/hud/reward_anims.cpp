@@ -14,6 +14,8 @@
 #include "game/puzzle/hud/gameplay_announcement.h"
 #include "game/puzzle/level/level_manager.h"
 
+using namespace engine;
+
 void CoinUIAnim::Start() { claimCoinAnimEvent.AddListener(this, &CoinUIAnim::ClaimCoinAnim); }
 
 void CoinUIAnim::OnDestroy() { claimCoinAnimEvent.RemoveListener({this, &CoinUIAnim::ClaimCoinAnim}); }

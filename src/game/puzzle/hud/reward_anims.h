@@ -19,42 +19,44 @@ class Label;
 class CarController;
 
 // From, to, at the first arrival, at the end.
-struct ClaimCoinAnimEvent : EventAsset<ClaimCoinAnimEvent, Object*, Object*, Callback, Callback> {};
+struct ClaimCoinAnimEvent
+    : EventAsset<ClaimCoinAnimEvent, engine::Object*, engine::Object*, engine::Callback, engine::Callback> {};
 // The booster, and how many were granted.
 struct ClaimBoosterAnimEvent : EventAsset<ClaimBoosterAnimEvent, ItemID, int> {};
 
-class CoinUIAnim : public Component {
+class CoinUIAnim : public engine::Component {
  public:
   static constexpr int kCoins = 15;
 
   void Start() override;
   void OnDestroy() override;
-  void ClaimCoinAnim(Object* from, Object* target, Callback firstCoin, Callback finish);
+  void ClaimCoinAnim(engine::Object* from, engine::Object* target, engine::Callback firstCoin, engine::Callback finish);
 
   // The coin image that is copied.
-  Template coinTemplate;
+  engine::Template coinTemplate;
   ClaimCoinAnimEvent claimCoinAnimEvent;
-  std::vector<Ref<Object>> listCointUI;
+  std::vector<engine::Ref<engine::Object>> listCointUI;
 
  private:
-  Routine IClaimCoinAnim(Vec3 from, Ref<Object> target, Callback firstCoin, Callback finish);
-  Object& TakeCoin();
+  engine::Routine IClaimCoinAnim(engine::Vec3 from, engine::Ref<engine::Object> target, engine::Callback firstCoin,
+                                 engine::Callback finish);
+  engine::Object& TakeCoin();
 };
 
 // The icon of a booster that flies from the middle of the screen to the booster's button.
-class BoosterUIAnim : public Component {
+class BoosterUIAnim : public engine::Component {
  public:
   void Start() override;
   void OnDestroy() override;
   void Anim(ItemID booster, int total);
-  Object* GetTargetTrans() const;
+  engine::Object* GetTargetTrans() const;
 
-  Ref<Image> Icon;
-  Ref<Object> Root;
-  Ref<Object> SortOriginPos;
-  Ref<Object> ShuffleOriginPos;
-  Ref<Object> JetpackOriginPos;
-  Ref<Object> UpdateEffect;
+  engine::Ref<engine::Image> Icon;
+  engine::Ref<engine::Object> Root;
+  engine::Ref<engine::Object> SortOriginPos;
+  engine::Ref<engine::Object> ShuffleOriginPos;
+  engine::Ref<engine::Object> JetpackOriginPos;
+  engine::Ref<engine::Object> UpdateEffect;
   ClaimBoosterAnimEvent claimBoosterAnimEvent;
   BoosterUIConfig boosterUIConfig;
   ItemID currentBooster = ItemID::TICKET;
@@ -69,7 +71,7 @@ class CollectBoosterUIAnimLuckyCat : public BoosterUIAnim {
  public:
   void Anim(ItemID booster, int total);
 
-  Ref<Label> BoosterCountTxt;
+  engine::Ref<engine::Label> BoosterCountTxt;
 
  protected:
   void OnArrived(int total) override;
@@ -77,27 +79,27 @@ class CollectBoosterUIAnimLuckyCat : public BoosterUIAnim {
 };
 
 // Coins spring from every seat of a full car as it backs out of its slot.
-class EffectCoinCar : public Component {
+class EffectCoinCar : public engine::Component {
  public:
   void Start() override;
   void OnCarMoveOutPickUpSlot(CarController& car);
 };
 
-class PiggyUIAnim : public Component {
+class PiggyUIAnim : public engine::Component {
  public:
   struct CoinLevelDefine {
     std::string name;
     int MinCoin = 0;
     int MaxCoin = 0;
-    ClipPtr coinLevelAnim_1;
-    ClipPtr coinLevelAnim_2;
+    engine::ClipPtr coinLevelAnim_1;
+    engine::ClipPtr coinLevelAnim_2;
   };
   static constexpr float kDelay = 1.6666666f;
 
   void Start() override;
   void OnLevelUpdateCoin(int coins);
 
-  Ref<Animator> CoinApearAnimator;
+  engine::Ref<engine::Animator> CoinApearAnimator;
   std::vector<CoinLevelDefine> coinLevelDefines;
 
  private:
@@ -106,5 +108,5 @@ class PiggyUIAnim : public Component {
   const CoinLevelDefine* currentCoinLevelDefine = nullptr;
   const CoinLevelDefine* preCoinLevelDefine = nullptr;
   const CoinLevelDefine* maxCoinLevelDefine = nullptr;
-  RoutineHandle delayed;
+  engine::RoutineHandle delayed;
 };

@@ -20,6 +20,8 @@
 #include "game/puzzle/screens/revive_screen.h"
 #include "game/trail/reward_trail_event_manager.h"
 
+using namespace engine;
+
 namespace {
 
 // Out of the scene that is about to go, with nothing of it still running.

@@ -30,21 +30,21 @@ class GamePlayManager : public GFramework::SingletonAccess<GamePlayManager, GFra
 
   GamePlay_UI* GetGamePlay_UI() const { return gamePlay_UI.Get(); }
 
-  Ref<LevelManager> levelManager;
-  Ref<GamePlay_UI> gamePlay_UI;
+  engine::Ref<LevelManager> levelManager;
+  engine::Ref<GamePlay_UI> gamePlay_UI;
 
  private:
   static constexpr std::size_t maxPerPool = 5;
 
-  Routine IStartGame();
-  Routine IProcess(bool isWin, ReasonLose reasonLose, FragmentCollections collections);
-  Routine ProcessWin();
+  engine::Routine IStartGame();
+  engine::Routine IProcess(bool isWin, ReasonLose reasonLose, FragmentCollections collections);
+  engine::Routine ProcessWin();
   // The parts of a win that are kept at once when the level is left before its result: each runs once per win.
   void AdvanceWonLevel();
   void PayTally();
-  Routine ProcessLoss(ReasonLose reasonLose);
-  Routine IShowInterstitalAds(bool isBackToHome);
-  Routine ITryBackHOme();
+  engine::Routine ProcessLoss(ReasonLose reasonLose);
+  engine::Routine IShowInterstitalAds(bool isBackToHome);
+  engine::Routine ITryBackHOme();
 
   SubLevelConfig currentSublevelData;
   bool isClearAll = false;

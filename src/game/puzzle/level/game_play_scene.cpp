@@ -9,6 +9,8 @@
 #include "game/puzzle/lines/line_passenger_ui.h"
 #include "game/puzzle/lines/passenger_manager.h"
 
+using namespace engine;
+
 namespace {
 
 // The places hang from the board, so that they share its origin.

@@ -7,7 +7,7 @@
 
 struct LineLayout {
   // In board space, the head's first.
-  std::vector<Vec3> places;
+  std::vector<engine::Vec3> places;
   // The first place that a phone does not show.
   int firstHiddenPlace = 0;
   LinePassenger::PoolKind poolKind = LinePassenger::PoolKind::Group;
@@ -18,4 +18,4 @@ LineLayout PavementLine();
 // A level may name more lines: those stand behind the first, beyond the fence.
 std::vector<LineLayout> PavementLines(std::size_t count);
 
-void BuildGamePlayScene(World& world, const std::vector<LineLayout>& lines = {PavementLine()});
+void BuildGamePlayScene(engine::World& world, const std::vector<LineLayout>& lines = {PavementLine()});

@@ -21,6 +21,8 @@
 #include "game/puzzle/lines/passenger_manager.h"
 #include "game/puzzle/tutorial/game_play_tutorial.h"
 
+using namespace engine;
+
 namespace {
 
 // While one of these is open the player may still buy a way out, so the level is not lost under it.

@@ -32,7 +32,7 @@ concept ILevelUpdateCoinObserver = requires(T& observer) {
 };
 
 // A booster button asks the running level for a use. Each request is answered once, with whether the booster ran.
-struct OnBoosterClickedEvent : EventAsset<OnBoosterClickedEvent, ItemID, Action<bool>> {};
+struct OnBoosterClickedEvent : EventAsset<OnBoosterClickedEvent, ItemID, engine::Action<bool>> {};
 // Raised when those offers close, so that a pickup slot won or bought in them appears.
 struct LuckyCatOfferClose : EventAsset<LuckyCatOfferClose> {};
 struct MerchantCatOfferClose : EventAsset<MerchantCatOfferClose> {};
@@ -43,14 +43,14 @@ class LevelManager : public GFramework::SingletonAccess<LevelManager, GFramework
   void Update() override;
   void OnDisable() override;
 
-  Routine InitLevel(SubLevelConfig subLevel);
+  engine::Routine InitLevel(SubLevelConfig subLevel);
   // For a level that is being left: nothing boards, spawns, wins or loses any more.
   void Stop();
 
   void OnCarClicked(CarController& car);
-  void OnBoosterClicked(ItemID booster, const Action<bool>& callback);
+  void OnBoosterClicked(ItemID booster, const engine::Action<bool>& callback);
   // Past the gates of a request; true when the booster has started.
-  bool TryExecuteBooster(ItemID booster, const Action<bool>& callback);
+  bool TryExecuteBooster(ItemID booster, const engine::Action<bool>& callback);
   // Resumes a lost level, with a free sort and, when one is locked, another slot.
   void Revive();
   // The developer's shortcut.
@@ -87,31 +87,33 @@ class LevelManager : public GFramework::SingletonAccess<LevelManager, GFramework
   void AddLinePassengerChangeObserver(T* observer) {
     linePassengerChangeObservers.Add(observer, &T::OnPassengerLineChange);
   }
-  void RemoveLinePassengerChangeObserver(const Tracked* observer) { linePassengerChangeObservers.Remove(observer); }
+  void RemoveLinePassengerChangeObserver(const engine::Tracked* observer) {
+    linePassengerChangeObservers.Remove(observer);
+  }
   template <ILevelUpdateCoinObserver T>
   void AddLevelUpdateCoinObserver(T* observer) {
     levelUpdateCoinObservers.Add(observer, &T::OnLevelUpdateCoin);
   }
-  void RemoveLevelUpdateCoinObserver(const Tracked* observer) { levelUpdateCoinObservers.Remove(observer); }
+  void RemoveLevelUpdateCoinObserver(const engine::Tracked* observer) { levelUpdateCoinObservers.Remove(observer); }
 
   // On every assignment of the state, also when it stays the same.
-  Event<LevelState> OnLevelStateChangeEvent;
+  engine::Event<LevelState> OnLevelStateChangeEvent;
   // Every tap on a car, refused or not.
-  Event<CarController&> OnCarClickedEvent;
+  engine::Event<CarController&> OnCarClickedEvent;
   // A car sets off for its slot, or a jetpack has ended: null when that was cancelled.
-  Event<CarController*> OnCarSuccessMove;
-  Event<CarController&> OnCarMoveOutPickUpSlot;
-  Event<> LevelCompleteFirstTimeSpawnEvent;
-  Event<> OneSpaceLeftEvent;
+  engine::Event<CarController*> OnCarSuccessMove;
+  engine::Event<CarController&> OnCarMoveOutPickUpSlot;
+  engine::Event<> LevelCompleteFirstTimeSpawnEvent;
+  engine::Event<> OneSpaceLeftEvent;
   // True when a booster starts, false when it ends.
-  Event<bool, ItemID> OnBoosterPlayEvent;
+  engine::Event<bool, ItemID> OnBoosterPlayEvent;
 
-  Ref<MapCreator> mapCreator;
-  Ref<PickupSlotManager> pickupSlotManager;
-  Ref<PassengerManager> passengerManager;
-  Ref<TransferManager> transferManager;
-  Ref<BoosterJetPack> boosterJetPack;
-  Ref<GamePlayTutorial> gamePlayTutorial;
+  engine::Ref<MapCreator> mapCreator;
+  engine::Ref<PickupSlotManager> pickupSlotManager;
+  engine::Ref<PassengerManager> passengerManager;
+  engine::Ref<TransferManager> transferManager;
+  engine::Ref<BoosterJetPack> boosterJetPack;
+  engine::Ref<GamePlayTutorial> gamePlayTutorial;
 
  private:
   void StartRefill();
@@ -119,15 +121,15 @@ class LevelManager : public GFramework::SingletonAccess<LevelManager, GFramework
   void TryEndGame(MatchesState result);
   void SetEndGameState();
   void EndBooster();
-  void EndJetpack(bool isSuccess, CarController* car, const Action<bool>& callback);
+  void EndJetpack(bool isSuccess, CarController* car, const engine::Action<bool>& callback);
   // A won level lets go of a jetpack that waits for the player's choice of car.
   void CancelBoosters();
 
   SubLevelConfig currentSublevelData;
   LevelState state = LevelState::SpawAtBegining;
   ReasonLose reasonLose = ReasonLose::OutOfSpace;
-  Event<int> linePassengerChangeObservers;
-  Event<int> levelUpdateCoinObservers;
+  engine::Event<int> linePassengerChangeObservers;
+  engine::Event<int> levelUpdateCoinObservers;
   bool inited = false;
   // The end has been handed to the GamePlayManager.
   bool isProcessing = false;

@@ -18,6 +18,8 @@
 #include "game/puzzle/lines/passenger_manager.h"
 #include "game/puzzle/tutorial/game_play_tutorial.h"
 
+using namespace engine;
+
 namespace {
 
 // Ids in the order in which the level first listed its cars, so that they stay put while cars leave.

@@ -13,6 +13,8 @@
 #include "game/puzzle/lines/passenger_controller.h"
 #include "game/puzzle/lines/passenger_manager.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kBoardingInterval = 0.1f;

@@ -15,7 +15,7 @@ class PickupSlotManager;
 class Slot;
 class SlotInCar;
 
-class TransferManager : public Component {
+class TransferManager : public engine::Component {
  public:
   void Init(PassengerManager& passengers, PickupSlotManager& slots, MapCreator& map);
 
@@ -25,10 +25,10 @@ class TransferManager : public Component {
   bool PredictIsHaveAnyMatch();
 
   // Fills the car that the jetpack has set down, from anywhere in the lines and pools.
-  void TransferPasengerToVIPCar(CarController& car, Slot& slot, Callback callback);
+  void TransferPasengerToVIPCar(CarController& car, Slot& slot, engine::Callback callback);
   // When these answer false, the callback never comes.
-  bool TrySortLine(Callback callback);
-  bool TryShuffleCar(Callback callback);
+  bool TrySortLine(engine::Callback callback);
+  bool TryShuffleCar(engine::Callback callback);
 
  private:
   MatchesState TryBoard(PassengerController& cat);
@@ -37,12 +37,12 @@ class TransferManager : public Component {
   void SendVIPCar(CarController& car, PassengerController& cat);
   void SeeOff(PassengerController& cat);
   void BoardVIPCat(CarController& car, PassengerController& cat);
-  Routine BoardInTurn(Ref<CarController> car, Ref<Slot> slot, std::vector<Ref<PassengerController>> cats,
-                      Callback callback);
+  engine::Routine BoardInTurn(engine::Ref<CarController> car, engine::Ref<Slot> slot,
+                              std::vector<engine::Ref<PassengerController>> cats, engine::Callback callback);
 
   // The sort booster's working list.
   std::vector<ColorDataSort> lisColorNeed;
-  Ref<PassengerManager> passengerManager;
-  Ref<PickupSlotManager> pickupSlotManager;
-  Ref<MapCreator> mapCreator;
+  engine::Ref<PassengerManager> passengerManager;
+  engine::Ref<PickupSlotManager> pickupSlotManager;
+  engine::Ref<MapCreator> mapCreator;
 };

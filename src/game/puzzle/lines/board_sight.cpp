@@ -3,6 +3,8 @@
 #include "game/puzzle/board/map_creator.h"
 #include "game/puzzle/cars/car_controller.h"
 
+using namespace engine;
+
 BoardColors SeeBoard(const MapCreator& map) {
   const Ref<const MapCreator> board = &map;
   return {

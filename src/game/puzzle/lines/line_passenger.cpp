@@ -8,6 +8,8 @@
 #include "game/puzzle/lines/passenger_controller.h"
 #include "game/puzzle/lines/passenger_spawner.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr std::size_t kFewestToSort = 4;

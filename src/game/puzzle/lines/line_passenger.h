@@ -11,19 +11,19 @@
 class PassengerController;
 class PassengerSpawner;
 
-using Cats = std::vector<Ref<PassengerController>>;
+using Cats = std::vector<engine::Ref<PassengerController>>;
 
 // A standing place. A walking cat does not hold the places that it crosses.
-class SlotInLine : public Component {
+class SlotInLine : public engine::Component {
  public:
-  Vec3 GetWordPosition() const { return Position(); }
+  engine::Vec3 GetWordPosition() const { return Position(); }
   bool IsFree() const { return !passengerController; }
   PassengerController* Passenger() const { return passengerController.Get(); }
   void SetPassenger(PassengerController& cat);
   void ResetPassenger() { passengerController = nullptr; }
 
  private:
-  Ref<PassengerController> passengerController;
+  engine::Ref<PassengerController> passengerController;
 };
 
 // The colour at the head of a line and how many cats of it stand there in a row.
@@ -37,21 +37,21 @@ class HeadLineData {
   void SetHeadColorCount(int count) { CountFisrtColor = count; }
 };
 
-class LinePassenger : public Component {
+class LinePassenger : public engine::Component {
  public:
   enum class PoolKind { Flat, Group };
 
   // Where a standing cat was, and which way it faced, when a sort began: its place in the line is handed to the cat
   // that the sort puts there.
   struct PassengerInformation {
-    Vec3 passengerPosition{0};
+    engine::Vec3 passengerPosition{0};
     // Of the cat's turning part.
-    Vec3 passengerEulerAgnles{0};
+    engine::Vec3 passengerEulerAgnles{0};
   };
 
   void Init(const PassengerLineData& record, const BoardColors& board);
   // Brings in cats until the line is full or the pool empty, then calls the callback that it was given last.
-  void StartSpawn(Callback complete);
+  void StartSpawn(engine::Callback complete);
   // Ends its refills and sorts, for good.
   void Stop();
   void AddPassenger(PassengerController& cat);
@@ -79,7 +79,7 @@ class LinePassenger : public Component {
   SlotInLine* GetSlotInLineByIndex(int index) const { return ListSlotInLine.at(index).Get(); }
   // -1 for a place of another line.
   int GetSlotIndex(const SlotInLine& place) const;
-  const std::vector<Ref<SlotInLine>>& GetListSlotInLine() const { return ListSlotInLine; }
+  const std::vector<engine::Ref<SlotInLine>>& GetListSlotInLine() const { return ListSlotInLine; }
   SlotInLine* GetSlotSpawnForVIP() const { return GetSlotInLineByIndex(SLotForVIP); }
   // Nothing while a cat stands on the entry place.
   SlotInLine* TryGetLastFreeSlot() const;
@@ -105,7 +105,7 @@ class LinePassenger : public Component {
   Cats GetListPassengerInPoolForVIP(ItemColor color, int amount);
 
   // False for a line too short to sort.
-  bool TrySortLineWithNeededColor(std::vector<ColorDataSort>& needs, Callback callback);
+  bool TrySortLineWithNeededColor(std::vector<ColorDataSort>& needs, engine::Callback callback);
   // The poses of the standing cats, head first.
   std::vector<PassengerInformation> GetOriginalPassengerInfo() const;
   void LinePlayEmoji();
@@ -113,17 +113,17 @@ class LinePassenger : public Component {
   // The line's record's, from its Init.
   int LineID = 0;
   // Set in the scene; nothing reads it.
-  Ref<Object> PassengerHolder;
+  engine::Ref<engine::Object> PassengerHolder;
   // The head's place first.
-  std::vector<Ref<SlotInLine>> ListSlotInLine;
+  std::vector<engine::Ref<SlotInLine>> ListSlotInLine;
   // Cats for the jetpack's car that stand behind this place start from it.
   int SLotForVIP = 0;
   PoolKind poolKind = PoolKind::Group;
   // Made at the first Init when the scene gives none.
-  Ref<PassengerSpawner> passengerSpawner;
+  engine::Ref<PassengerSpawner> passengerSpawner;
 
  private:
-  Routine ISortLine(Callback callback, std::vector<PassengerInformation> poses);
+  engine::Routine ISortLine(engine::Callback callback, std::vector<PassengerInformation> poses);
   // Every standing cat but a special one shows a random colour for a moment.
   void SimulateSortAnimation();
   // The new order takes the places, each cat the pose of the one that stood there when the sort began.

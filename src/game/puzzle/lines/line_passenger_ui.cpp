@@ -6,6 +6,8 @@
 #include "engine/ui/image.h"
 #include "game/puzzle/level/level_manager.h"
 
+using namespace engine;
+
 void LinePassengerUI::Start() {
   if (auto* level = LevelManager::Instance()) level->AddLinePassengerChangeObserver(this);
 }

@@ -7,6 +7,8 @@
 #include "game/puzzle/cars/item_asset_config.h"
 #include "game/puzzle/lines/passenger_controller.h"
 
+using namespace engine;
+
 namespace {
 
 // A running cat turns only part of the way, so that its face and colour stay easy to read.

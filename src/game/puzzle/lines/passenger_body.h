@@ -14,13 +14,13 @@ class PassengerController;
 // Clips, by state hash.
 struct PassengerAnimConfig {
   int GetRunAim() const { return RunAnim; }
-  int GetRandomAnim() const { return ListAnim[Random::Looks().Range(0, int(ListAnim.size()))]; }
+  int GetRandomAnim() const { return ListAnim[engine::Random::Looks().Range(0, int(ListAnim.size()))]; }
 
   int RunAnim = 0;
   std::vector<int> ListAnim;
 };
 
-class PassengerBody : public Component {
+class PassengerBody : public engine::Component {
  public:
   void Awake() override;
   void LateUpdate() override;
@@ -35,12 +35,12 @@ class PassengerBody : public Component {
   // A random colour is a step of the sort's flicker.
   void ChangeBodyColor(bool random);
 
-  Ref<PassengerController> passenger;
-  Ref<Animator> passengerAnim;
-  Ref<MeshRenderer> bodyRanderer;
+  engine::Ref<PassengerController> passenger;
+  engine::Ref<engine::Animator> passengerAnim;
+  engine::Ref<engine::MeshRenderer> bodyRanderer;
   PassengerAnimConfig passengerAnimConfig;
-  MeshPtr standingMesh;
-  MeshPtr seatedMesh;
+  engine::MeshPtr standingMesh;
+  engine::MeshPtr seatedMesh;
 
  private:
   static constexpr float transitionTime = 0.15f;

@@ -8,6 +8,8 @@
 #include "game/puzzle/lines/line_passenger.h"
 #include "game/puzzle/lines/passenger_body.h"
 
+using namespace engine;
+
 using GFramework::Utils::CalculateABDistance;
 using GFramework::Utils::CalculateTravelTime;
 

@@ -15,7 +15,7 @@ class Slot;
 class SlotInCar;
 class SlotInLine;
 
-class PassengerController : public Component {
+class PassengerController : public engine::Component {
  public:
   void Update() override;
 
@@ -24,10 +24,10 @@ class PassengerController : public Component {
   // Gives up its place and walks on to that one.
   void UpdateTargetIndex(int index);
   // Stands there at once, as the line's cat at that index, and takes that place.
-  void PlaceInLine(int index, Vec3 position, Vec3 eulerAngles);
+  void PlaceInLine(int index, engine::Vec3 position, engine::Vec3 eulerAngles);
   // Breaks off its step and waits at that point, to board from there.
-  void SetPosition(Vec3 position);
-  void SetPositionAndRotation(Vec3 position, Vec3 eulerAngles);
+  void SetPosition(engine::Vec3 position);
+  void SetPositionAndRotation(engine::Vec3 position, engine::Vec3 eulerAngles);
   // Runs along the slot's path and jumps into the seat. The car must already count the seat as taken.
   void MoveToCar(CarController& car, const Slot& slot, SlotInCar& seat);
   // Does nothing for a cat that is back already.
@@ -47,9 +47,9 @@ class PassengerController : public Component {
   bool IsHaveCar() const { return bool(carController); }
   bool IsInCar() const { return isInCar; }
   bool IsMovingInLine() const { return isMovingInLine; }
-  Vec3 GetWorldPosition() const { return Position(); }
-  Vec3 GetEulerAngle() const { return root->EulerAngles(); }
-  float CalculateDistanceToTarget(Vec3 point) const;
+  engine::Vec3 GetWorldPosition() const { return Position(); }
+  engine::Vec3 GetEulerAngle() const { return root->EulerAngles(); }
+  float CalculateDistanceToTarget(engine::Vec3 point) const;
 
   PassengerController& SetData(PassengerData record);
   void SetCar(CarController* car);
@@ -67,11 +67,11 @@ class PassengerController : public Component {
   void SetRunToCarState() { SetPassengerState(PassengerState::MoveToCar); }
   void SetIdleState() { SetPassengerState(PassengerState::Idle); }
 
-  Event<PassengerState> OnPassengerStateChange;
+  engine::Event<PassengerState> OnPassengerStateChange;
 
-  Ref<PassengerBody> passengerBody;
+  engine::Ref<PassengerBody> passengerBody;
   // The part that turns.
-  Ref<Object> root;
+  engine::Ref<engine::Object> root;
   PassengerMovementDataConfig movementData;
   // The height of the jump into a seat, as a share of its length.
   float jumpPower = 1;
@@ -80,11 +80,11 @@ class PassengerController : public Component {
  private:
   void SetPassengerState(PassengerState next);
   void WalkInLine();
-  void DoMove(Vec3 point, bool rotate, std::function<void()> callback);
+  void DoMove(engine::Vec3 point, bool rotate, std::function<void()> callback);
   void StopStep();
   void JumpInto(SlotInCar& seat);
   void SitIn(SlotInCar& seat);
-  void UpdateRotation(Vec3 point);
+  void UpdateRotation(engine::Vec3 point);
   void ResetRotation();
   void UpdateSlot();
   void ClearSlot();
@@ -98,14 +98,14 @@ class PassengerController : public Component {
   int spawnIndexInLine = 0;
   bool isMovingInLine = false;
   bool isInCar = false;
-  Vec3 target{0};
-  Vec3 finalEulerAngles{0};
+  engine::Vec3 target{0};
+  engine::Vec3 finalEulerAngles{0};
   // The way to a car, while it boards.
-  std::vector<Vec3> path;
-  Ref<LinePassenger> linePassenger;
-  Ref<CarController> carController;
-  Ref<SlotInLine> currentSlotInLine;
+  std::vector<engine::Vec3> path;
+  engine::Ref<LinePassenger> linePassenger;
+  engine::Ref<CarController> carController;
+  engine::Ref<SlotInLine> currentSlotInLine;
   PassengerData data;
   PassengerState passengerState = PassengerState::Idle;
-  TweenHandle step_;
+  engine::TweenHandle step_;
 };

@@ -5,6 +5,8 @@
 #include "game/puzzle/level/level_manager.h"
 #include "game/puzzle/lines/passenger_controller.h"
 
+using namespace engine;
+
 Routine PassengerManager::Init(std::vector<PassengerLineData> records, BoardColors board) {
   passengerLineDatas = std::move(records);
   passengerLineDatas.resize(listLinePassenger.size());

@@ -4,7 +4,7 @@
 #include "game/puzzle/level/level_state.h"
 #include "game/puzzle/lines/line_passenger.h"
 
-class PassengerManager : public Component {
+class PassengerManager : public engine::Component {
  public:
   // The idle bubbles play while the level neither pauses nor has ended.
   void Start() override;
@@ -12,13 +12,13 @@ class PassengerManager : public Component {
   void Update() override;
 
   // Record i feeds line i. A line without a record stays empty.
-  Routine Init(std::vector<PassengerLineData> records, BoardColors board);
+  engine::Routine Init(std::vector<PassengerLineData> records, BoardColors board);
   // Ends every refill and sort, for good.
   void Stop();
   void OnLevelStateChange(LevelState state);
 
   // Refills every line, and calls back when they have all stopped.
-  void StartSpawn(Callback completeSpawn);
+  void StartSpawn(engine::Callback completeSpawn);
   void UpdatePassengerIndex();
   void RemovePassenger(PassengerController& cat);
 
@@ -38,16 +38,16 @@ class PassengerManager : public Component {
   // Up to `amount` cats of that colour: those that stand in a line, then new ones from the pools.
   Cats GetPassengerForVIPCar(ItemColor color, int amount);
   // False when no line can be sorted. The callback comes when the first has finished.
-  bool TrySortAllLine(std::vector<ColorDataSort> needs, Callback callback);
+  bool TrySortAllLine(std::vector<ColorDataSort> needs, engine::Callback callback);
 
-  std::vector<Ref<LinePassenger>> listLinePassenger;
+  std::vector<engine::Ref<LinePassenger>> listLinePassenger;
 
  private:
   static constexpr float delayAtbegin = 10;
   static constexpr float interval = 3.5f;
 
   // A callback that passes on the last of `calls` calls.
-  Callback AfterCalls(int calls, Callback callback);
+  engine::Callback AfterCalls(int calls, engine::Callback callback);
 
   std::vector<PassengerLineData> passengerLineDatas;
   std::vector<HeadLineData> listlineDatas;

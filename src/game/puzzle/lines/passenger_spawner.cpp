@@ -7,6 +7,8 @@
 #include "game/puzzle/lines/passenger_controller.h"
 #include "game/puzzle/lines/passenger_template.h"
 
+using namespace engine;
+
 void PassengerSpawner::Init(LinePassenger& line) {
   linePassenger = line;
   intervalSpawn = GameConfigManager::Instance()->GamePlayConfig->CatSpawnInterval;

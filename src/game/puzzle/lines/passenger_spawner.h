@@ -7,12 +7,12 @@
 class LinePassenger;
 class PassengerController;
 
-class PassengerSpawner : public Component {
+class PassengerSpawner : public engine::Component {
  public:
   void Init(LinePassenger& line);
   // Brings in cats until the line is full, its entry place taken or its pool empty, then calls back. A later start
   // replaces the callback of an earlier one that still runs.
-  void StartSpawnPassenger(Callback callback);
+  void StartSpawnPassenger(engine::Callback callback);
   // Refused for a full line and while a cat stands on the entry place.
   bool TrySpawnPassenger(PassengerData record);
   // A cat at the entry place for a purpose outside the line, such as the VIP car. Its record has left the pool.
@@ -24,11 +24,11 @@ class PassengerSpawner : public Component {
   void StopSpawning() { isSpawning = false; }
 
  private:
-  Routine ISpawnPassenger();
+  engine::Routine ISpawnPassenger();
   bool HasRoom() const;
 
-  Ref<LinePassenger> linePassenger;
+  engine::Ref<LinePassenger> linePassenger;
   bool isSpawning = false;
-  Callback completeFirstSpawnAction;
+  engine::Callback completeFirstSpawnAction;
   float intervalSpawn = 0;
 };

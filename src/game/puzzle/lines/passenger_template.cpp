@@ -6,6 +6,8 @@
 #include "game/puzzle/lines/passenger_body.h"
 #include "game/puzzle/lines/passenger_controller.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr const char* kModel = "Model";

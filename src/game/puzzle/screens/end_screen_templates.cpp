@@ -15,6 +15,8 @@
 #include "game/puzzle/screens/screen_parts.h"
 #include "game/puzzle/screens/screen_templates.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr int kCoinImages = 10;

@@ -9,6 +9,8 @@
 #include "game/constants/sound_name.h"
 #include "game/puzzle/hud/game_play_ui.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr float kFadeDelay = 0.5f;

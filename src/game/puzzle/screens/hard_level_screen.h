@@ -13,21 +13,21 @@ class Image;
 class HardLevelScreen : public GUIBase {
  public:
   struct Data {
-    Callback CompleteAction;
+    engine::Callback CompleteAction;
   };
 
   bool Show(const GUIParameter& parameter) override;
   void OnEndShowing() override {}
 
-  Ref<Canvas> MyCanvas;
-  Ref<Image> Icon;
-  Ref<CanvasGroup> canvasGroup;
+  engine::Ref<engine::Canvas> MyCanvas;
+  engine::Ref<engine::Image> Icon;
+  engine::Ref<engine::CanvasGroup> canvasGroup;
   // Where the icon starts, in its parent.
-  Vec3 origionPos{0};
+  engine::Vec3 origionPos{0};
 
  private:
   // In the banner's own space.
-  Vec3 TargetPosition() const;
+  engine::Vec3 TargetPosition() const;
   void OnFlightEnd();
 
   Data data;

@@ -23,10 +23,10 @@ class LoseScreen : public GUIBase {
   void OnTryAgainClicked();
   void OnTryAgainByAdsClicked();
 
-  Ref<Label> LevelLose;
+  engine::Ref<engine::Label> LevelLose;
   // A word on how far the player got.
-  Ref<Label> Hint;
-  Ref<Object> RetryByAdsTrans;
+  engine::Ref<engine::Label> Hint;
+  engine::Ref<engine::Object> RetryByAdsTrans;
 
  private:
   // True for the first choice of a show; the screen leaves by one way only.

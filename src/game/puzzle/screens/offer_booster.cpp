@@ -8,6 +8,8 @@
 #include "game/puzzle/hud/chest_anim_controller.h"
 #include "game/puzzle/screens/rewarded_advert.h"
 
+using namespace engine;
+
 void OfferBooster::OnEnable() { MessageBus::Subscribe(MessageBusType::UPDATE_TICKET, this, &OfferBooster::Refresh); }
 
 void OfferBooster::OnDisable() {

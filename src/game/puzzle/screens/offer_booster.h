@@ -16,9 +16,9 @@ class OfferBooster : public GUIBase {
   struct Data {
     ItemID Booster = ItemID::JETPACK;
     int BoosTerPrice = 0;
-    Callback OnSuccessUseBoosterByAds;
-    Callback OnSuccessUseBoosterByCoin;
-    Callback OnCloseBooster;
+    engine::Callback OnSuccessUseBoosterByAds;
+    engine::Callback OnSuccessUseBoosterByCoin;
+    engine::Callback OnCloseBooster;
   };
 
   void OnEnable() override;
@@ -31,12 +31,12 @@ class OfferBooster : public GUIBase {
   void OnCloseClicked() { CloseOffer(); }
   void CloseOffer();
 
-  Ref<Object> ShufferConten;
-  Ref<Object> SortConten;
-  Ref<Object> JetPackConten;
-  Ref<Label> Tile;
-  Ref<Label> BoosterPriceTxt;
-  Ref<ButtonCoinInPopup> buttonCoinInPopup;
+  engine::Ref<engine::Object> ShufferConten;
+  engine::Ref<engine::Object> SortConten;
+  engine::Ref<engine::Object> JetPackConten;
+  engine::Ref<engine::Label> Tile;
+  engine::Ref<engine::Label> BoosterPriceTxt;
+  engine::Ref<ButtonCoinInPopup> buttonCoinInPopup;
 
  private:
   void Refresh();

@@ -13,8 +13,8 @@ class ButtonCoinInPopup;
 class OfferMoreSlot_Popup : public GUIBase {
  public:
   struct Data {
-    Callback UnlockByAds;
-    Callback UnClockbyCoin;
+    engine::Callback UnlockByAds;
+    engine::Callback UnClockbyCoin;
   };
 
   bool Show(const GUIParameter& parameter) override;
@@ -24,8 +24,8 @@ class OfferMoreSlot_Popup : public GUIBase {
   void OnByADsClicked();
   void OnCLoseClicked() { Hide(); }
 
-  Ref<Label> reviveCoinPriceTxt;
-  Ref<ButtonCoinInPopup> buttonCoinInPopup;
+  engine::Ref<engine::Label> reviveCoinPriceTxt;
+  engine::Ref<ButtonCoinInPopup> buttonCoinInPopup;
 
  private:
   Data data;

@@ -10,6 +10,8 @@
 #include "game/puzzle/screens/screen_parts.h"
 #include "game/puzzle/screens/screen_templates.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr Vec2 kHalfButton{380, 170};

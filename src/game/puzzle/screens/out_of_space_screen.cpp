@@ -4,6 +4,8 @@
 #include "framework/screens/gui_manager.h"
 #include "game/constants/sound_name.h"
 
+using namespace engine;
+
 bool OutOfSpaceScreen::Show(const GUIParameter& parameter) {
   TakeData(parameter, data);
   AudioController::PlaySFX(SoundName::soundOutOfSpace);

@@ -19,6 +19,8 @@
 #include "game/rewards/grant_journal.h"
 #include "game/rewards/reward_icon_config.h"
 
+using namespace engine;
+
 namespace {
 
 // Without a running level there is nothing to count, and the player is paid this.

@@ -39,39 +39,39 @@ class ResultScreen : public GUIBase {
   void ClaimReward();
   void OnNextClicked();
 
-  Ref<Label> LevelPassTxt;
-  Ref<Label> FinalRewardTxt;
-  Ref<Label> RewardAdsTxt;
-  Ref<Label> RewardNormalTxt;
-  Ref<Label> RewardBaseTxt;
-  Ref<ChestAnimController> chestAnimController;
-  Ref<Object> StarAnimTrans;
-  Ref<Object> EndAnimTrans;
-  Ref<Object> GoupButtonClaim;
-  Ref<MultyBarController> multyBarController;
-  std::vector<Ref<Object>> ListCoinAnim;
+  engine::Ref<engine::Label> LevelPassTxt;
+  engine::Ref<engine::Label> FinalRewardTxt;
+  engine::Ref<engine::Label> RewardAdsTxt;
+  engine::Ref<engine::Label> RewardNormalTxt;
+  engine::Ref<engine::Label> RewardBaseTxt;
+  engine::Ref<ChestAnimController> chestAnimController;
+  engine::Ref<engine::Object> StarAnimTrans;
+  engine::Ref<engine::Object> EndAnimTrans;
+  engine::Ref<engine::Object> GoupButtonClaim;
+  engine::Ref<MultyBarController> multyBarController;
+  std::vector<engine::Ref<engine::Object>> ListCoinAnim;
 
-  Ref<Object> CardPackNormalProgression;
-  Ref<Object> CardPackSpecialProgression;
-  Ref<Object> UIEndGame;
-  Ref<Image> SliderNormal;
-  Ref<Image> IconPackNormal;
-  Ref<Image> SliderSpecial;
-  Ref<Image> IconPackSpecial;
-  Ref<Label> ReachLevelNormal;
-  Ref<Label> ReachCountNormal;
-  Ref<Label> ReachLevelSpecial;
-  Ref<Label> ReachCountSpecial;
+  engine::Ref<engine::Object> CardPackNormalProgression;
+  engine::Ref<engine::Object> CardPackSpecialProgression;
+  engine::Ref<engine::Object> UIEndGame;
+  engine::Ref<engine::Image> SliderNormal;
+  engine::Ref<engine::Image> IconPackNormal;
+  engine::Ref<engine::Image> SliderSpecial;
+  engine::Ref<engine::Image> IconPackSpecial;
+  engine::Ref<engine::Label> ReachLevelNormal;
+  engine::Ref<engine::Label> ReachCountNormal;
+  engine::Ref<engine::Label> ReachLevelSpecial;
+  engine::Ref<engine::Label> ReachCountSpecial;
   std::shared_ptr<const RewardIconConfig> rewardIconConfig;
 
  private:
   // One track of card packs by level: its panel, and the milestone it heads for, if any.
   struct PackProgress {
-    Ref<Object> panel;
-    Ref<Image> slider;
-    Ref<Image> icon;
-    Ref<Label> reachLevel;
-    Ref<Label> reachCount;
+    engine::Ref<engine::Object> panel;
+    engine::Ref<engine::Image> slider;
+    engine::Ref<engine::Image> icon;
+    engine::Ref<engine::Label> reachLevel;
+    engine::Ref<engine::Label> reachCount;
   };
 
   void OnChestApear();
@@ -88,9 +88,9 @@ class ResultScreen : public GUIBase {
   void ShowCardPackProgress();
   // A track without a milestone ahead hides its panel.
   void ShowPackProgress(const PackProgress& track, std::optional<PackMilestone> milestone);
-  Routine IDelayAdvert();
-  Routine ICoinBurst();
-  Routine ICoinFlight();
+  engine::Routine IDelayAdvert();
+  engine::Routine ICoinBurst();
+  engine::Routine ICoinFlight();
   // Writes the coins claimed into the journal entry of this result, and stores it.
   void KeepInJournal(int coins);
   void PayReward();
@@ -109,7 +109,7 @@ class ResultScreen : public GUIBase {
   int arrivals_ = 0;
   // The claimed coins in the journal of grants not yet paid, until the flight pays them.
   int journalEntry_ = 0;
-  RoutineHandle advertDelay_;
+  engine::RoutineHandle advertDelay_;
 };
 
 using ResultScreenHandler = GUIHandler<ResultScreen>;

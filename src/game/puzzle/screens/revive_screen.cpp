@@ -16,6 +16,8 @@
 #include "game/puzzle/level/level_manager.h"
 #include "game/puzzle/screens/rewarded_advert.h"
 
+using namespace engine;
+
 void ReviveScreen::OnEnable() { MessageBus::Subscribe(MessageBusType::UPDATE_TICKET, this, &ReviveScreen::Refresh); }
 
 void ReviveScreen::OnDisable() {

@@ -16,9 +16,9 @@ class ReviveScreen : public GUIBase {
  public:
   struct Data {
     // The player gives up.
-    Callback OnCloseAction;
+    engine::Callback OnCloseAction;
     // Called once the revive is paid for.
-    Callback OnReviveAction;
+    engine::Callback OnReviveAction;
     ::ReasonLose ReasonLose = ::ReasonLose::OutOfSpace;
   };
 
@@ -32,22 +32,22 @@ class ReviveScreen : public GUIBase {
   void OnReviveFreeClicked();
   void OnCloseClicked();
 
-  Ref<Label> reviveCoinPriceTxt;
-  Ref<Label> warningMess;
+  engine::Ref<engine::Label> reviveCoinPriceTxt;
+  engine::Ref<engine::Label> warningMess;
   // The frame of that warning, which goes with it when there is no giving up.
-  Ref<Object> warningNote;
-  Ref<Object> LoseOutOfSpace;
-  Ref<Object> LoseNoMoreSpace;
-  Ref<Object> GroupButton;
-  Ref<Object> ReviveFreeButton;
-  Ref<Object> Tutorial;
-  Ref<Object> CloseButton;
-  Ref<ButtonCoinInPopup> buttonCoinInPopup;
+  engine::Ref<engine::Object> warningNote;
+  engine::Ref<engine::Object> LoseOutOfSpace;
+  engine::Ref<engine::Object> LoseNoMoreSpace;
+  engine::Ref<engine::Object> GroupButton;
+  engine::Ref<engine::Object> ReviveFreeButton;
+  engine::Ref<engine::Object> Tutorial;
+  engine::Ref<engine::Object> CloseButton;
+  engine::Ref<ButtonCoinInPopup> buttonCoinInPopup;
 
  private:
   void Refresh();
   // Runs the chosen ending, unless one has been chosen already.
-  void Decide(const Callback& ending);
+  void Decide(const engine::Callback& ending);
 
   int reviveCoinPrice = 0;
   Data data;

@@ -4,6 +4,8 @@
 #include "framework/services/ads_manager.h"
 #include "game/flow/screens/message_popup.h"
 
+using namespace engine;
+
 void WatchRewardedAdvert(const std::string& placement, Action<bool> done) {
   AdsManager* ads = AdsManager::Instance();
   // Owned by the adverts, which outlive every screen; `done` itself dies with its screen.

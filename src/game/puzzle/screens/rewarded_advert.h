@@ -6,5 +6,5 @@
 #include "framework/prelude.h"
 
 // `done` hears whether the advert was watched to its reward; a failure has already been told to the player.
-void WatchRewardedAdvert(const std::string& placement, Action<bool> done);
+void WatchRewardedAdvert(const std::string& placement, engine::Action<bool> done);
 void ShowNoAdsWarning();

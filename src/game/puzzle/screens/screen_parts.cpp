@@ -3,6 +3,8 @@
 #include "engine/ui/image.h"
 #include "game/puzzle/hud/chest_anim_controller.h"
 
+using namespace engine;
+
 namespace {
 
 // The height at which the button sprites are drawn.

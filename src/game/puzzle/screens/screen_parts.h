@@ -5,4 +5,4 @@
 
 // A price in coins on a green face, which its ButtonCoinInPopup turns grey while the purse holds too few. It converts
 // to the Ref of its price label and to that of its ButtonCoinInPopup.
-ui::Node CoinPriceButton(ui::Node parent, ui::Click click, Vec2 size = ui::kButtonSize);
+ui::Node CoinPriceButton(ui::Node parent, ui::Click click, engine::Vec2 size = ui::kButtonSize);

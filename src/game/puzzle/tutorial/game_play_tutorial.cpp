@@ -6,6 +6,8 @@
 #include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/level/level_manager.h"
 
+using namespace engine;
+
 namespace {
 
 // Far out of sight, while the tapped car drives.

@@ -10,7 +10,7 @@ class CarController;
 
 NAMED_ENUM(TutorialState, ClickCar, Busy, Finish)
 
-class GamePlayTutorial : public Component {
+class GamePlayTutorial : public engine::Component {
  public:
   static constexpr float delayBegin = 0.25f;
 
@@ -27,8 +27,8 @@ class GamePlayTutorial : public Component {
   TutorialState State() const { return curState; }
   CarController* CurrentCar() const { return curCar.Get(); }
 
-  Ref<Object> Hand;
-  std::vector<Ref<CarController>> listCarTutorial;
+  engine::Ref<engine::Object> Hand;
+  std::vector<engine::Ref<CarController>> listCarTutorial;
 
  private:
   void OnFirstTimeSpawn() { startTutorial = true; }
@@ -37,7 +37,7 @@ class GamePlayTutorial : public Component {
   void OnPointedCarArrived();
   void FinishTutorial();
 
-  Ref<CarController> curCar;
+  engine::Ref<CarController> curCar;
   TutorialClickCar::Data tutorialUIData;
   int curIndex = 0;
   bool isFinishTutorial = false;

@@ -4,6 +4,8 @@
 #include "framework/screens/gui_manager.h"
 #include "game/art/kit.h"
 
+using namespace engine;
+
 std::string TutorialCaption(CarType type) {
   switch (type) {
     case CarType::Car_4_seat:

@@ -18,7 +18,7 @@ class TutorialClickCar : public GUIBase {
 
   bool Show(const GUIParameter& parameter) override;
 
-  Ref<Label> Mess;
+  engine::Ref<engine::Label> Mess;
 
  private:
   Data data;

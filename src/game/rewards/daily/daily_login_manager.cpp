@@ -6,6 +6,8 @@
 #include "framework/utils/dates.h"
 #include "game/player/user_data_service.h"
 
+using namespace engine;
+
 DailyRewardData::Builder& DailyRewardData::Builder::WithOrder(int order) {
   data._order = order;
   data.name = std::to_string(order);

@@ -71,10 +71,10 @@ class DailyLoginManager : public SingletonMono<DailyLoginManager> {
 
  private:
   void CheckDailyReward();
-  void SaveProgress(DateTime today);
-  void StoreLastDay(DateTime today);
+  void SaveProgress(engine::DateTime today);
+  void StoreLastDay(engine::DateTime today);
 
-  std::optional<DateTime> lastRewardedDate;
+  std::optional<engine::DateTime> lastRewardedDate;
   int currentDay = DefaultDayLogin;
   bool isHaveReward = false;
 };

@@ -14,6 +14,8 @@
 #include "game/shop/iap_manager.h"
 #include "game/shop/iap_package_config.h"
 
+using namespace engine;
+
 void DailyRewardItemUIBase::Claim(bool claimable, void (*record)(int order)) {
   if (!claimable) return;
   record(myOrder);

@@ -50,18 +50,18 @@ class DailyRewardItemVipUI : public DailyRewardItemUIBase {
 };
 
 // One day of the calendar.
-class DailyRewardItemUIController : public Component {
+class DailyRewardItemUIController : public engine::Component {
  public:
   enum class ItemState { Locked, Slected, Passed };
 
   void Init(const DailyRewardData& rewardData, int dayLogin);
   int CurrentOrder() const { return dayLogin; }
 
-  Ref<engine::Label> orderTxt;
-  Ref<DailyRewardItemNormalUI> normalItem;
-  Ref<DailyRewardItemVipUI> vipItem;
-  Ref<engine::Image> progress;
-  Ref<engine::LookSwitcher> visualState;
+  engine::Ref<engine::Label> orderTxt;
+  engine::Ref<DailyRewardItemNormalUI> normalItem;
+  engine::Ref<DailyRewardItemVipUI> vipItem;
+  engine::Ref<engine::Image> progress;
+  engine::Ref<engine::LookSwitcher> visualState;
   bool IsHiding = false;
 
  private:
@@ -83,11 +83,11 @@ class DailyRewardPopup : public GUIBase {
   // Every row and the VIP button again, as the record stands.
   void Refresh();
 
-  Ref<engine::ScrollView> scrollRect;
-  Ref<Object> BuyVipButton;
-  Ref<Object> CloseButton;
-  Ref<engine::Label> VipPrice;
-  std::vector<Ref<DailyRewardItemUIController>> itemUIControllers;
+  engine::Ref<engine::ScrollView> scrollRect;
+  engine::Ref<engine::Object> BuyVipButton;
+  engine::Ref<engine::Object> CloseButton;
+  engine::Ref<engine::Label> VipPrice;
+  std::vector<engine::Ref<DailyRewardItemUIController>> itemUIControllers;
 
  private:
   void OnPurchasedSuccess(const std::string& productId);

@@ -13,6 +13,8 @@
 #include "platform/headless/headless_platform.h"
 #include "support/world_test.h"
 
+using namespace engine;
+
 namespace {
 
 using testing::ElementsAre;

@@ -16,6 +16,8 @@
 #include "platform/headless/headless_platform.h"
 #include "support/world_test.h"
 
+using namespace engine;
+
 namespace {
 
 struct Screen {

@@ -14,6 +14,8 @@
 #include "game/puzzle/lines/passenger_controller.h"
 #include "support/world_test.h"
 
+using namespace engine;
+
 namespace {
 
 using testing::ElementsAre;

@@ -8,6 +8,8 @@
 #include "game/puzzle/level/level_manager.h"
 #include "support/world_test.h"
 
+using namespace engine;
+
 namespace {
 
 using testing::ElementsAre;

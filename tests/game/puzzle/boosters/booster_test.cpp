@@ -25,6 +25,8 @@
 #include "game/puzzle/screens/offer_booster.h"
 #include "support/puzzle_test.h"
 
+using namespace engine;
+
 namespace {
 
 // Every booster is unlocked from level 9 on, each with its bonus of 2.

@@ -1,5 +1,7 @@
 #include "game/puzzle/cars/car_fixture.h"
 
+using namespace engine;
+
 namespace {
 
 class CarControllerTest : public CarFixture {

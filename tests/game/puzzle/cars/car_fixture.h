@@ -17,8 +17,8 @@
 class CarFixture : public WorldTest {
  protected:
   // At a point, its nose toward +x rotated by `yaw`.
-  CarController& NewCar(const CarData& record, Vec3 at = Vec3(0), float yaw = 0) {
-    Object& object = world.Instantiate(
+  CarController& NewCar(const CarData& record, engine::Vec3 at = engine::Vec3(0), float yaw = 0) {
+    engine::Object& object = world.Instantiate(
         "Car", *GameConfigManager::Instance()->ItemConfig->GetCarAssetData(record.CarType(), record.CarColor()));
     auto& car = *object.Get<CarController>();
     car.SetData(record);
@@ -28,31 +28,34 @@ class CarFixture : public WorldTest {
     Frames(1);
     return car;
   }
-  CarController& NewCar(CarType type = CarType::Car_4_seat, ItemColor color = ItemColor::Red, Vec3 at = Vec3(0)) {
+  CarController& NewCar(CarType type = CarType::Car_4_seat, ItemColor color = ItemColor::Red,
+                        engine::Vec3 at = engine::Vec3(0)) {
     return NewCar(CarData().WithCarType(type).WithColor(color), at);
   }
 
   // A box whose face toward the car's nose lies `distance` ahead of the car's rays, along x.
-  Object& NewBox(const CarController& car, float distance, int layer, std::string tag = {}) {
-    const Vec3 nose = car.CheckRoadRayCastTrans->Position();
-    Object& object = world.Create("Box");
+  engine::Object& NewBox(const CarController& car, float distance, int layer, std::string tag = {}) {
+    const engine::Vec3 nose = car.CheckRoadRayCastTrans->Position();
+    engine::Object& object = world.Create("Box");
     object.layer = layer;
     object.tag = std::move(tag);
     object.SetPosition({nose.x + distance + 0.5f, 0, nose.z});
-    object.Add<BoxCollider>(Vec3(1, 3, 8));
+    object.Add<engine::BoxCollider>(engine::Vec3(1, 3, 8));
     return object;
   }
   Road& NewRoad(const CarController& car, float distance, bool end) {
-    Object& object = NewBox(car, distance, board::kRoadLayer, board::kRoadTag);
+    engine::Object& object = NewBox(car, distance, board::kRoadLayer, board::kRoadTag);
     Road& road = end ? object.Add<RoadTop>() : object.Add<Road>();
     road.isEnd = end;
     road.listNextWayPointTransform.emplace_back(object.AddChild("Point", {0, 0, 6}));
     return road;
   }
-  Object& NewWall(const CarController& car, float distance) { return NewBox(car, distance, board::kObstacleLayer); }
+  engine::Object& NewWall(const CarController& car, float distance) {
+    return NewBox(car, distance, board::kObstacleLayer);
+  }
 
-  Slot& NewSlot(Vec3 at) {
-    Object& object = world.Create("Slot");
+  Slot& NewSlot(engine::Vec3 at) {
+    engine::Object& object = world.Create("Slot");
     object.SetPosition(at);
     Slot& slot = object.Add<Slot>();
     slot.entrancePointTrans = object.AddChild("Entrance", {0, 0, -4});

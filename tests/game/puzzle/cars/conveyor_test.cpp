@@ -2,6 +2,8 @@
 #include "game/puzzle/cars/conveyor_controller.h"
 #include "game/puzzle/level/level_manager.h"
 
+using namespace engine;
+
 namespace {
 
 class ConveyorTest : public CarFixture {

@@ -4,6 +4,8 @@
 #include "game/puzzle/cars/garage_controller.h"
 #include "game/puzzle/level/level_manager.h"
 
+using namespace engine;
+
 namespace {
 
 constexpr CarType Car_4_seat = CarType::Car_4_seat, Car_6_seat = CarType::Car_6_seat,

@@ -10,6 +10,8 @@
 #include "game/puzzle/lines/passenger_controller.h"
 #include "support/world_test.h"
 
+using namespace engine;
+
 namespace {
 
 class ItemAssetConfigTest : public WorldTest {

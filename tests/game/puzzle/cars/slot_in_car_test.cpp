@@ -2,6 +2,8 @@
 #include "game/puzzle/lines/passenger_body.h"
 #include "game/puzzle/lines/passenger_controller.h"
 
+using namespace engine;
+
 namespace {
 
 class SlotInCarTest : public CarFixture {

@@ -13,6 +13,8 @@
 #include "platform/headless/headless_platform.h"
 #include "support/puzzle_test.h"
 
+using namespace engine;
+
 namespace {
 
 // The one on display.

@@ -9,6 +9,8 @@
 #include "game/puzzle/hud/multy_bar_controller.h"
 #include "support/world_test.h"
 
+using namespace engine;
+
 namespace {
 
 using RewardAnimsTest = WorldTest;

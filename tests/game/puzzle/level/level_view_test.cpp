@@ -4,6 +4,8 @@
 #include "game/puzzle/board/input_manager.h"
 #include "support/puzzle_test.h"
 
+using namespace engine;
+
 namespace {
 
 using LevelViewTest = PuzzleTest;

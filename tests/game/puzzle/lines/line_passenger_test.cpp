@@ -15,6 +15,8 @@
 #include "game/puzzle/lines/passenger_template.h"
 #include "support/world_test.h"
 
+using namespace engine;
+
 using namespace line_records;
 
 namespace {

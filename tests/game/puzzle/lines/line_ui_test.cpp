@@ -1,6 +1,8 @@
 #include "game/puzzle/lines/line_passenger_ui.h"
 #include "support/world_test.h"
 
+using namespace engine;
+
 namespace {
 
 class LineUITest : public WorldTest {};
