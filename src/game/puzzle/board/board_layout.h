@@ -136,7 +136,7 @@ inline constexpr float kViewMargin = 0.5f;
 inline constexpr float kSlotRowHalf = 13.3f;
 inline constexpr float kFrameTop = kPavementFarZ;
 // The play screen's top bar and booster bar cover this much of a portrait screen, in screen widths, inside its safe
-// area.
+// area. On a screen wider than 9:16 the top bar keeps the height it has on that one, and the booster bar grows on.
 inline constexpr float kTopBar = 0.165f;
 inline constexpr float kBottomBar = 0.48f;
 // The scenery's detail covers this much around the middle of the frame, which is all that a tall phone or a tablet

@@ -56,11 +56,11 @@ void CameraController::FitCameraWithMap(Object& map, Bounds mapBounds) {
 CameraController::Band CameraController::BandBetweenBars() const {
   const Vec2 pixels = GPCamera ? GPCamera->PixelSize() : Vec2(0);
   if (pixels.x <= 0 || pixels.y <= 0) return {};
-  // The bars grow with the screen's width, up to a screen as wide as 9:16, and stand inside the safe area.
-  const float unit = std::min(pixels.x, pixels.y / kWidescreen);
+  // The bars stand inside the safe area and grow with the screen's width: the top bar up to a screen as wide as 9:16,
+  // the booster tray on any screen.
   const Rect safe = Ports().device->SafeArea();
-  const float top = topBar * unit + std::max(safe.min.y, 0.f);
-  const float bottom = bottomBar * unit + std::max(pixels.y - safe.max.y, 0.f);
+  const float top = topBar * std::min(pixels.x, pixels.y / kWidescreen) + std::max(safe.min.y, 0.f);
+  const float bottom = bottomBar * pixels.x + std::max(pixels.y - safe.max.y, 0.f);
   return {std::max(1 - (top + bottom) / pixels.y, 0.2f), (bottom - top) / pixels.y};
 }
 

@@ -89,9 +89,9 @@ class LotFrameTest : public WorldTest, public testing::WithParamInterface<Screen
   // The band between the play screen's bars, in pixels from the top.
   std::pair<float, float> Band() const {
     const Vec2 size = GetParam().size;
-    const float unit = std::min(size.x, size.y * 9 / 16);
     const Rect safe = Ports().device->SafeArea();
-    return {board::kTopBar * unit + safe.min.y, size.y - board::kBottomBar * unit - (size.y - safe.max.y)};
+    return {board::kTopBar * std::min(size.x, size.y * 9 / 16) + safe.min.y,
+            size.y - board::kBottomBar * size.x - (size.y - safe.max.y)};
   }
 
   void ExpectBetweenTheBars(const Rect& shown) const {
