@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 
+#include "app/options.h"
 #include "framework/storage/config_reader.h"
+#include "framework/storage/config_writer.h"
 #include "game/config/map_data.h"
 #include "levels/checks.h"
 
@@ -132,7 +136,7 @@ TEST(CampaignTest, AMadeLevelSeatsEveryCatAndReadsAsAWellFormedMap) {
     design.Read(GFramework::ConfigReader::Parse(MapText(files->map), files->mapID));
     EXPECT_EQ(design.GetMapData().FindFault(), std::nullopt) << level;
     EXPECT_EQ(int(design.GetMapData().GetCarDatas().size()), plan.cars) << level;
-    const LevelFacts facts = FactsOf(level, ReadSubLevel(files->subLevel), MapText(files->map));
+    const LevelFacts facts = FactsOf(level, ReadSubLevel(ConfigWriter::Write(files->subLevel)), MapText(files->map));
     EXPECT_TRUE(facts.faults.empty()) << level << ": " << facts.faults.front();
     EXPECT_EQ(facts.garages, plan.garageCars > 0 ? 1 : 0) << level;
     EXPECT_EQ(facts.conveyors, plan.beltCars > 0 ? 1 : 0) << level;
@@ -150,12 +154,13 @@ TEST(CampaignTest, HardLevelsOpenABayFewerAndTheirLinesAndLaterOnesReadTheBoard)
     const LevelPlan plan = PlanOf(each.level);
     const auto files = MakeLevel(plan, 1);
     ASSERT_TRUE(files) << each.level;
-    const LevelFacts facts = FactsOf(each.level, ReadSubLevel(files->subLevel), MapText(files->map));
+    const LevelFacts facts =
+        FactsOf(each.level, ReadSubLevel(ConfigWriter::Write(files->subLevel)), MapText(files->map));
     EXPECT_TRUE(facts.faults.empty()) << each.level << ": " << facts.faults.front();
     EXPECT_EQ(facts.hardRows > 0, each.hardRows) << each.level;
     EXPECT_EQ(facts.stuckRows > 0, each.stuckRows) << each.level;
     // The first row is ordered as the level starts, by clumps, before the board has moved.
-    EXPECT_EQ(files->subLevel.at("ListLinePassenger").at(0).at("ListGroupPassenger").at(0).at("Difficulty"), "Normal");
+    EXPECT_EQ(files->subLevel.ListLinePassenger.at(0).ListGroupPassenger.at(0).Difficulty, LineDifficulty::Normal);
     if (plan.hard) {
       EXPECT_EQ(plan.slots, PlanOf(each.level - 1).slots - 1) << each.level;
     }
@@ -178,6 +183,25 @@ TEST(CampaignTest, TheCheckFindsOverlappingCarsAndSeatsThatDifferFromTheCats) {
   EXPECT_TRUE(has("overlap"));
   EXPECT_TRUE(has("Blue: 6 seats for 4 cats"));
   EXPECT_TRUE(has("outside 4 to 10"));
+}
+
+// The game's records and writer made the shipped files and keep them: what the game reads of them, written back,
+// is the same text.
+TEST(CampaignTest, TheShippedTableAndMapsAreWhatTheGamesWriterWritesOfThem) {
+  const auto textOf = [](const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  const std::string assets = DefaultAssetFolder();
+  const LevelConfig table = ReadTable(assets);
+  EXPECT_EQ(TableText(table), textOf(assets + "/config/levels.json"));
+  for (const LevelDatasConfig& level : table.LevelDatasConfig) {
+    const std::string& mapID = level.GetSubLevel(0).MapDataID;
+    const std::string text = textOf(fmt::format("{}/maps/{}.json", assets, mapID));
+    EXPECT_EQ(MapText(ReadMap(text, mapID)), text) << mapID;
+  }
 }
 
 TEST(CampaignTest, TheSeedsFileReadsARunALineAndNamesTheLineThatDoesNot) {

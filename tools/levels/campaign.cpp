@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <sstream>
 
-#include "framework/utils/enum_names.h"
+#include "drive/temp_folder.h"
+#include "framework/storage/config_writer.h"
 #include "game/config/level_config.h"
 #include "game/constants/constants.h"
 #include "game/puzzle/board/board_layout.h"
+#include "platform/disk_files.h"
 
 namespace levels {
 
@@ -22,7 +24,7 @@ int Between(int level, int first, int last, int from, int to) {
 }
 
 // Rounds to four decimals, as the hand-made maps are written.
-double Rounded(float value) { return std::round(double(value) * 1e4) / 1e4; }
+float Rounded(float value) { return float(std::round(double(value) * 1e4) / 1e4); }
 
 }  // namespace
 
@@ -248,19 +250,7 @@ void FitCoaches(std::vector<ParkedCar>& cars, const std::vector<Place>& places) 
   }
 }
 
-struct QueuedCar {
-  CarType type;
-  ItemColor color;
-};
-
-Json QueueOf(const std::vector<QueuedCar>& queue) {
-  Json list = Json::array();
-  for (const QueuedCar& car : queue)
-    list.push_back({{"CarType", EnumName(car.type)}, {"CarColor", EnumName(car.color)}});
-  return list;
-}
-
-Json PositionOf(Vec2 boardPoint) {
+engine::Vec3 PositionOf(Vec2 boardPoint) {
   const Vec2 at = boardPoint / Contanst::ScaleRatio;
   return {Rounded(at.x), 0, Rounded(at.y)};
 }
@@ -361,168 +351,113 @@ std::optional<LevelFiles> MakeLevel(const LevelPlan& plan, std::uint64_t seed) {
     for (int i = 0; i < plan.mystery && i < int(hidden.size()); ++i)
       mystery[std::size_t(hidden[std::size_t(i)])] = true;
 
-    Json listCar = Json::array();
+    std::vector<CarData> listCar;
     for (std::size_t i = 0; i < cars.size(); ++i) {
-      Json car{{"carType", EnumName(cars[i].type)},
-               {"carColor", EnumName(carColor[i])},
-               {"position", PositionOf(cars[i].body.center)},
-               {"rotation", Rounded(cars[i].body.heading)}};
-      if (mystery[i]) car["isMystery"] = true;
-      listCar.push_back(std::move(car));
+      listCar.push_back(CarData()
+                            .WithCarType(cars[i].type)
+                            .WithColor(carColor[i])
+                            .AtPositionAndRotation(PositionOf(cars[i].body.center), Rounded(cars[i].body.heading))
+                            .SetMystery(mystery[i]));
     }
-    std::vector<QueuedCar> garageQueue, beltQueue;
+    std::vector<CarTypeWithColor> garageQueue, beltQueue;
     for (int i = parked; i < int(types.size()); ++i) {
       const bool inGarage = i < parked + plan.garageCars;
       const Footprint& storage = inGarage ? *garage : *belt;
       (inGarage ? garageQueue : beltQueue).push_back({types[std::size_t(i)], carColor[std::size_t(i)]});
-      Json car{{"carType", EnumName(types[std::size_t(i)])},
-               {"carColor", EnumName(carColor[std::size_t(i)])},
-               {"position", PositionOf(storage.center)},
-               {"rotation", inGarage ? Rounded(storage.heading) : 90.0}};
-      car[inGarage ? "isIngarage" : "isInConveyor"] = true;
-      car["storageID"] = inGarage ? "G1" : "C1";
-      listCar.push_back(std::move(car));
+      listCar.push_back(CarData()
+                            .WithCarType(types[std::size_t(i)])
+                            .WithColor(carColor[std::size_t(i)])
+                            .AtPositionAndRotation(PositionOf(storage.center), inGarage ? Rounded(storage.heading) : 90)
+                            .SetIsInGarage(inGarage)
+                            .SetIsInConveyor(!inGarage)
+                            .SetStorageID(inGarage ? "G1" : "C1"));
     }
 
-    Json rows = Json::array();
+    PassengerLineData line(1, LineDifficulty::Normal);
     int cats = 0;
     for (std::size_t start = 0; start < order.size(); start += std::size_t(plan.window)) {
-      std::map<ItemColor, int> seats;
+      GroupPassenger row;
       for (std::size_t k = start; k < std::min(order.size(), start + std::size_t(plan.window)); ++k) {
         const auto car = std::size_t(order[k]);
-        seats[carColor[car]] += SeatCount(types[car]);
+        row.CountOf(carColor[car]) += SeatCount(types[car]);
+        cats += SeatCount(types[car]);
       }
       const int index = int(start) / plan.window;
       const bool hardRow = plan.hardEvery > 0 && index % plan.hardEvery == 1;
       const bool stuckRow = !hardRow && plan.stuckEvery > 0 && index > 0 && index % plan.stuckEvery == 0;
-      Json row{{"Difficulty", hardRow ? "Hard" : stuckRow ? "Stuck" : "Normal"}};
-      for (const auto& [color, count] : seats) row[GroupPassenger::ColumnOf(color)] = count, cats += count;
-      for (int size = 0; size < 4; ++size) {
-        if (plan.clumps[std::size_t(size)] > 0)
-          row[GroupPassenger::ClumpColumns[std::size_t(size)]] = plan.clumps[std::size_t(size)];
-      }
-      rows.push_back(std::move(row));
+      row.Difficulty = hardRow ? LineDifficulty::Hard : stuckRow ? LineDifficulty::Stuck : LineDifficulty::Normal;
+      row.Solo_1 = float(plan.clumps[0]);
+      row.Duo_2 = float(plan.clumps[1]);
+      row.Trio_3 = float(plan.clumps[2]);
+      row.Quartet_4 = float(plan.clumps[3]);
+      line.AddPassengerDataToGroup(std::move(row));
     }
-    Json specials = Json::array();
     for (std::size_t i = 0; i < plan.specials.size(); ++i) {
-      specials.push_back({{"vipCatType", EnumName(plan.specials[i])}, {"order", std::min(cats / 3, 14) + int(i) * 9}});
+      line.ListVipCatData.emplace_back(plan.specials[i], std::min(cats / 3, 14) + int(i) * 9);
     }
 
     LevelFiles files{.mapID = fmt::format("Level_{}", plan.level)};
-    Json data{{"listCarData", std::move(listCar)}};
+    MapData data;
+    data.WithCarDatas(std::move(listCar));
     if (garage) {
-      data["listGarageData"] = Json::array({{{"garageID", "G1"},
-                                             {"position", PositionOf(garage->center)},
-                                             {"rotation", Rounded(garage->heading)},
-                                             {"totalCarInGarage", plan.garageCars},
-                                             {"listCarColor", QueueOf(garageQueue)}}});
+      data.WithGarageDatas({GarageData()
+                                .SetGarageId("G1")
+                                .AtPositionAndRotation(PositionOf(garage->center), Rounded(garage->heading))
+                                .WithTotalCarInGarage(plan.garageCars)
+                                .WithListCarColor(std::move(garageQueue))});
     }
     if (belt) {
-      data["listConveyorData"] = Json::array({{{"conveyorID", "C1"},
-                                               {"position", PositionOf(belt->center)},
-                                               {"rotation", 180},
-                                               {"movingDir", {1, 0}},
-                                               {"totalCarInConveyor", plan.beltCars},
-                                               {"listCarColor", QueueOf(beltQueue)}}});
+      data.WithConveyorDatas({ConveyorData()
+                                  .SetGarageId("C1")
+                                  .AtPositionAndRotation(PositionOf(belt->center), 180)
+                                  .WithMovingDirection(1)
+                                  .WithTotalCarInConveyor(plan.beltCars)
+                                  .WithListCarColor(std::move(beltQueue))});
     }
-    files.map = {{"mapData", std::move(data)}};
-    files.subLevel = {{"MapDataID", files.mapID},
-                      {"UnlockSlot", plan.slots},
-                      {"IsHard", plan.hard},
-                      {"RoadMapID", EnumName(plan.road)},
-                      {"ListLinePassenger",
-                       {{{"LineID", 1},
-                         {"Difficulty", "Normal"},
-                         {"ListVipCatData", std::move(specials)},
-                         {"ListGroupPassenger", std::move(rows)}}}}};
+    files.map.SetData(std::move(data));
+    files.subLevel.MapDataID = files.mapID;
+    files.subLevel.UnlockSlot = plan.slots;
+    files.subLevel.IsHard = plan.hard;
+    files.subLevel.RoadMapID = plan.road;
+    files.subLevel.ListLinePassenger.push_back(std::move(line));
     return files;
   }
   return std::nullopt;
 }
 
-Json LevelTable(const std::map<int, Json>& made, const Json& shipped) {
-  std::map<std::string, Json> keptSubLevels;
-  const Json& before = shipped.at("LevelDatasConfig");
-  for (const Json& level : before) {
-    for (const Json& sub : level.at("SubLevelsConfig")) keptSubLevels[sub.at("MapDataID").get<std::string>()] = sub;
+LevelDatasConfig LevelOf(int level, SubLevelConfig subLevel) {
+  return {.Level = level, .SubLevelsConfig = {std::move(subLevel)}};
+}
+
+LevelConfig LevelTable(const std::map<int, SubLevelConfig>& made, const LevelConfig& shipped) {
+  std::map<std::string, SubLevelConfig> keptSubLevels;
+  for (const LevelDatasConfig& level : shipped.LevelDatasConfig) {
+    for (const SubLevelConfig& sub : level.SubLevelsConfig) keptSubLevels[sub.MapDataID] = sub;
   }
-  Json list = Json::array();
+  LevelConfig table;
   for (int level = 1; level <= kLevelCount; ++level) {
-    Json sub;
     if (const KeptLevel* kept = FindKept(level)) {
-      sub = keptSubLevels.at(kept->map);
+      table.LevelDatasConfig.push_back(LevelOf(level, keptSubLevels.at(kept->map)));
     } else if (const auto found = made.find(level); found != made.end()) {
-      sub = found->second;
+      table.LevelDatasConfig.push_back(LevelOf(level, found->second));
     } else {
-      sub = before.at(std::size_t(level - 1)).at("SubLevelsConfig").at(0);
+      table.LevelDatasConfig.push_back(
+          LevelOf(level, shipped.LevelDatasConfig.at(std::size_t(level - 1)).GetSubLevel(0)));
     }
-    list.push_back({{"Level", level}, {"SubLevelsConfig", {sub}}});
   }
-  return {{"LevelDatasConfig", std::move(list)}};
+  return table;
 }
 
-namespace {
-
-// One line, spaced as people write it: {"a": 1, "b": [2, 3]}.
-std::string Inline(const Json& value) {
-  if (value.is_object()) {
-    std::string text;
-    for (const auto& [key, item] : value.items())
-      text += fmt::format("{}{}: {}", text.empty() ? "" : ", ", Json(key).dump(), Inline(item));
-    return "{" + text + "}";
-  }
-  if (value.is_array()) {
-    std::string text;
-    for (const Json& item : value) text += (text.empty() ? "" : ", ") + Inline(item);
-    return "[" + text + "]";
-  }
-  return value.dump();
+LevelConfig ReadTable(const std::string& assets) {
+  const TempFolder data;
+  const engine::World world(engine::Platform{.files = std::make_shared<platform::DiskFiles>(assets, data.Path())});
+  return *GFramework::LoadConfig<LevelConfig>("levels");
 }
 
-}  // namespace
+std::string MapText(const MapDesign& map) { return ConfigWriter::Text(ConfigWriter::Write(map), false); }
 
-std::string MapText(const Json& map) {
-  std::string text = "{\n  \"mapData\": {\n";
-  const Json& data = map.at("mapData");
-  bool firstList = true;
-  for (const auto& [key, list] : data.items()) {
-    text += fmt::format("{}    \"{}\": [\n", firstList ? "" : ",\n", key);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      text += fmt::format("      {}{}\n", Inline(list[i]), i + 1 < list.size() ? "," : "");
-    }
-    text += "    ]";
-    firstList = false;
-  }
-  return text + "\n  }\n}\n";
-}
-
-std::string TableText(const Json& table) {
-  std::string text = "{\n  \"LevelDatasConfig\": [\n";
-  const Json& levels = table.at("LevelDatasConfig");
-  for (std::size_t i = 0; i < levels.size(); ++i) {
-    const Json& sub = levels[i].at("SubLevelsConfig").at(0);
-    Json head = sub;
-    head.erase("ListLinePassenger");
-    std::string headText = Inline(head);
-    headText.pop_back();
-    text += fmt::format("    {{\"Level\": {}, \"SubLevelsConfig\": [\n      {}, \"ListLinePassenger\": [\n",
-                        levels[i].at("Level").get<int>(), headText);
-    const Json& lines = sub.at("ListLinePassenger");
-    for (std::size_t l = 0; l < lines.size(); ++l) {
-      Json lineHead = lines[l];
-      lineHead.erase("ListGroupPassenger");
-      std::string lineText = Inline(lineHead);
-      lineText.pop_back();
-      text += fmt::format("        {}, \"ListGroupPassenger\": [\n", lineText);
-      const Json& rows = lines[l].at("ListGroupPassenger");
-      for (std::size_t r = 0; r < rows.size(); ++r) {
-        text += fmt::format("          {}{}\n", Inline(rows[r]), r + 1 < rows.size() ? "," : "");
-      }
-      text += fmt::format("        ]}}{}\n", l + 1 < lines.size() ? "," : "");
-    }
-    text += fmt::format("      ]}}\n    ]}}{}\n", i + 1 < levels.size() ? "," : "");
-  }
-  return text + "  ]\n}\n";
+std::string TableText(const LevelConfig& table) {
+  return ConfigWriter::Text(ConfigWriter::Write(table), /*openLastList=*/true);
 }
 
 std::vector<SeedRun> ReadSeedRuns(const std::string& text) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/config/level_config.h"
+#include "game/config/map_data.h"
 #include "game/constants/enums.h"
 #include "levels/layout.h"
 
@@ -57,18 +59,22 @@ LevelPlan PlanOf(int level);
 // The plan one step harder (+1) or easier (-1).
 LevelPlan Nudged(const LevelPlan& plan, int step);
 
-// The files of one level.
+// The records of one level.
 struct LevelFiles {
   std::string mapID;
-  Json map;
-  Json subLevel;
+  MapDesign map;
+  SubLevelConfig subLevel;
 };
 
 // Nothing when no attempt of the seed gave a board that can be taken apart.
 std::optional<LevelFiles> MakeLevel(const LevelPlan& plan, std::uint64_t seed);
 
 // The table of levels with the sub-levels made, by level; the kept levels, and those not made, as `shipped` has them.
-Json LevelTable(const std::map<int, Json>& made, const Json& shipped);
+LevelConfig LevelTable(const std::map<int, SubLevelConfig>& made, const LevelConfig& shipped);
+// The level with that one sub-level.
+LevelDatasConfig LevelOf(int level, SubLevelConfig subLevel);
+// The table of the asset folder, as the game reads it.
+LevelConfig ReadTable(const std::string& assets);
 
 // One run of `generate` that made part of the shipped campaign: its seed, its plays and tries, and the levels it
 // remade (none: all of them).
@@ -85,8 +91,8 @@ struct SeedRun {
 // on a line that does not read.
 std::vector<SeedRun> ReadSeedRuns(const std::string& text);
 
-// Writes `json` the way the shipped files read: one record per line.
-std::string MapText(const Json& map);
-std::string TableText(const Json& table);
+// The files as the game's writer lays them out: one record per line.
+std::string MapText(const MapDesign& map);
+std::string TableText(const LevelConfig& table);
 
 }  // namespace levels

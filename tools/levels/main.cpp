@@ -11,6 +11,7 @@
 
 #include "app/options.h"
 #include "drive/temp_folder.h"
+#include "framework/storage/config_writer.h"
 #include "levels/campaign.h"
 #include "levels/checks.h"
 #include "levels/playthrough.h"
@@ -36,12 +37,11 @@ void WriteText(const std::string& path, const std::string& text) {
 }
 
 // The level's record and the table, as a trial serves them: the level stands at its place, the others as shipped.
-TrialSetup SetupFor(const std::string& assets, const LevelFiles& files, int level, const Json& shipped) {
-  Json table = shipped;
-  Json& list = table.at("LevelDatasConfig");
-  while (int(list.size()) < level)
-    list.push_back({{"Level", int(list.size()) + 1}, {"SubLevelsConfig", {files.subLevel}}});
-  list[std::size_t(level - 1)] = {{"Level", level}, {"SubLevelsConfig", {files.subLevel}}};
+TrialSetup SetupFor(const std::string& assets, const LevelFiles& files, int level, const LevelConfig& shipped) {
+  LevelConfig table = shipped;
+  auto& list = table.LevelDatasConfig;
+  while (int(list.size()) < level) list.push_back(LevelOf(int(list.size()) + 1, files.subLevel));
+  list[std::size_t(level - 1)] = LevelOf(level, files.subLevel);
   return {assets,
           {{"config/levels.json", TableText(table)}, {fmt::format("maps/{}.json", files.mapID), MapText(files.map)}}};
 }
@@ -125,8 +125,8 @@ std::string MissText(int miss) { return miss == 0 ? "" : miss > 0 ? " (too easy)
 
 // The board chosen for the level: the first that the bots' win rates put inside its band, on `runs` plays and then on
 // `confirm` more, else the closest. A board outside the band makes the next one a rung easier or harder.
-std::optional<LevelFiles> ScreenLevel(const std::string& assets, int level, const Json& shipped, std::uint64_t seed,
-                                      int runs, int confirm, int tries) {
+std::optional<LevelFiles> ScreenLevel(const std::string& assets, int level, const LevelConfig& shipped,
+                                      std::uint64_t seed, int runs, int confirm, int tries) {
   LevelPlan plan = PlanOf(level);
   const Band band = BandOf(level, plan.hard);
   std::optional<LevelFiles> chosen;
@@ -193,7 +193,7 @@ std::optional<LevelFiles> ScreenLevel(const std::string& assets, int level, cons
 // Levels are screened side by side; each process writes its maps, and its table rows for this one to join.
 int Generate(const std::string& assets, std::uint64_t seed, int runs, int confirm, int tries, int jobs,
              std::vector<int> toMake) {
-  const Json shipped = Json::parse(ReadText(assets + "/config/levels.json"));
+  const LevelConfig shipped = ReadTable(assets);
   if (toMake.empty()) {
     for (int level = 1; level <= kLevelCount; ++level) toMake.push_back(level);
   }
@@ -209,13 +209,13 @@ int Generate(const std::string& assets, std::uint64_t seed, int runs, int confir
     // The maps join the asset folder with the table, at the end: until then the levels screened meanwhile read a
     // table whose rows and maps agree.
     WriteText(fmt::format("{}/{}.map", rows.Path(), level), files->mapID + "\n" + MapText(files->map));
-    WriteText(fmt::format("{}/{}.json", rows.Path(), level), files->subLevel.dump());
+    WriteText(fmt::format("{}/{}.json", rows.Path(), level), ConfigWriter::Write(files->subLevel).dump());
     return true;
   });
   if (!made) return 1;
-  std::map<int, Json> subLevels;
+  std::map<int, SubLevelConfig> subLevels;
   for (const int level : toMake) {
-    subLevels[level] = Json::parse(ReadText(fmt::format("{}/{}.json", rows.Path(), level)));
+    subLevels[level] = ReadSubLevel(Json::parse(ReadText(fmt::format("{}/{}.json", rows.Path(), level))));
     const std::string map = ReadText(fmt::format("{}/{}.map", rows.Path(), level));
     const std::size_t end = map.find('\n');
     WriteText(fmt::format("{}/maps/{}.json", assets, map.substr(0, end)), map.substr(end + 1));

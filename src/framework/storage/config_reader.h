@@ -54,13 +54,14 @@ class ConfigReader {
   void ReadFields(bool required, std::string_view keys, Fields&... fields) const {
     (ReadField(required, TakeKey(keys), fields), ...);
   }
+  // The first name of a list such as "a, row.b", taken off the list: "a".
+  static std::string_view TakeKey(std::string_view& keys);
 
  private:
   struct Document;
 
   ConfigReader(std::shared_ptr<Document> document, const nlohmann::json& value);
 
-  static std::string_view TakeKey(std::string_view& keys);
   template <class T>
   void ReadField(bool required, std::string_view key, T& field) const {
     if (required || Has(key)) (*this)[key].Into(field);

@@ -4,6 +4,7 @@
 
 #include "framework/prelude.h"
 #include "framework/storage/config_reader.h"
+#include "framework/storage/config_writer.h"
 #include "game/config/map_data.h"
 #include "game/puzzle/board/board_layout.h"
 
@@ -18,6 +19,14 @@ constexpr int kMostCatsOfAColour =
     int(4 * board::kLotHalf.x * board::kLotHalf.y / (board::CarLength(10) * board::kCarWidth) + 0.5f) *
     SeatCount(CarType::Car_10_seat);
 
+// The field of each colour's count, in the order of the fields.
+constexpr std::pair<ItemColor, int GroupPassenger::*> kColorFields[] = {
+    {ItemColor::Red, &GroupPassenger::Red},       {ItemColor::Blue, &GroupPassenger::Blue},
+    {ItemColor::Green, &GroupPassenger::Green},   {ItemColor::Purple, &GroupPassenger::Purple},
+    {ItemColor::Pink, &GroupPassenger::Pink},     {ItemColor::Yellow, &GroupPassenger::Yellow},
+    {ItemColor::Orange, &GroupPassenger::Orange}, {ItemColor::White, &GroupPassenger::White},
+    {ItemColor::Bronze, &GroupPassenger::Brown}};
+
 void SortByOrder(std::vector<VIPCatData>& cats) { std::ranges::stable_sort(cats, {}, &VIPCatData::order); }
 
 }  // namespace
@@ -27,15 +36,15 @@ std::string GroupPassenger::ColumnOf(ItemColor color) {
 }
 
 std::array<std::pair<ItemColor, int>, 9> GroupPassenger::ColorCounts() const {
-  return {{{ItemColor::Red, Red},
-           {ItemColor::Blue, Blue},
-           {ItemColor::Green, Green},
-           {ItemColor::Purple, Purple},
-           {ItemColor::Pink, Pink},
-           {ItemColor::Yellow, Yellow},
-           {ItemColor::Orange, Orange},
-           {ItemColor::White, White},
-           {ItemColor::Bronze, Brown}}};
+  std::array<std::pair<ItemColor, int>, 9> counts;
+  for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = {kColorFields[i].first, this->*kColorFields[i].second};
+  return counts;
+}
+
+int& GroupPassenger::CountOf(ItemColor color) {
+  const auto field = std::ranges::find(kColorFields, color, &std::pair<ItemColor, int GroupPassenger::*>::first);
+  if (field == std::end(kColorFields)) throw std::invalid_argument(fmt::format("no cat is {}", EnumName(color)));
+  return this->*field->second;
 }
 
 std::array<float, 10> GroupPassenger::ClumpWeights() const {
@@ -60,6 +69,17 @@ void GroupPassenger::Read(const ConfigReader& in) {
   for (float weight : ClumpWeights()) in.Check(weight >= 0, "a clump weight cannot be negative");
 }
 
+void GroupPassenger::Write(ConfigWriter& out) const {
+  WRITE_FIELDS(out, Difficulty);
+  WRITE_OPTIONAL(out, Group, Total);
+  auto counts = ColorCounts();
+  std::ranges::sort(counts, {}, [](const auto& entry) { return entry.first; });
+  for (const auto& [color, count] : counts) {
+    if (count != 0) out.Put(ColumnOf(color), count);
+  }
+  WRITE_OPTIONAL(out, Solo_1, Duo_2, Trio_3, Quartet_4, Quintet_5, Sextet_6, Septet_7, Octet_8, Nonet_9, Dectet_10);
+}
+
 VIPCatData::VIPCatData(CatType type, int order)
     : vipCatType(type), order(order), name(fmt::format("{0}_order: {1}", EnumName(type), order)) {}
 
@@ -69,6 +89,8 @@ void VIPCatData::Read(const ConfigReader& in) {
   in.Check(order >= 1, "the first place in a line is 1");
   *this = {vipCatType, order};
 }
+
+void VIPCatData::Write(ConfigWriter& out) const { WRITE_FIELDS(out, vipCatType, order); }
 
 void GroupVIPCatData::AddVIPCat(const VIPCatData& cat) {
   if (std::ranges::find(listVIPCatData, cat) == listVIPCatData.end()) listVIPCatData.push_back(cat);
@@ -103,6 +125,10 @@ void PassengerLineData::Read(const ConfigReader& in) {
   }
   READ_OPTIONAL(in, ListVipCatData);
   SortListVipCat();
+}
+
+void PassengerLineData::Write(ConfigWriter& out) const {
+  WRITE_FIELDS(out, LineID, Difficulty, ListVipCatData, ListGroupPassenger);
 }
 
 void SubLevelConfig::SetUpLinePassenger(const std::vector<GroupPassenger>& rows) {
@@ -149,6 +175,13 @@ void SubLevelConfig::Read(const ConfigReader& in) {
   in.Check(!ListLinePassenger.empty(), "no line of cats");
 }
 
+void SubLevelConfig::Write(ConfigWriter& out) const {
+  WRITE_OPTIONAL(out, name);
+  WRITE_FIELDS(out, MapDataID, UnlockSlot, IsHard, RoadMapID);
+  WRITE_OPTIONAL(out, Reward, Ease_Thresold, PassengerID, MapDataLoadLink);
+  WRITE_FIELDS(out, ListLinePassenger);
+}
+
 const SubLevelConfig& LevelDatasConfig::GetSubLevel(int subLevel) const {
   if (subLevel >= 0 && subLevel < TotalSubLevel()) return SubLevelsConfig[subLevel];
   Log("Error: Can not find this sub level: {0}, return sub level 0", subLevel);
@@ -167,6 +200,12 @@ void LevelDatasConfig::Read(const ConfigReader& in) {
     if (const auto fault = subLevel.FindFault(MapDesign::Load(subLevel.MapDataID).GetMapData())) in.Fail(*fault);
   }
   SubLevelsConfig.back().IsEnd = true;
+}
+
+void LevelDatasConfig::Write(ConfigWriter& out) const {
+  WRITE_FIELDS(out, Level);
+  WRITE_OPTIONAL(out, name);
+  WRITE_FIELDS(out, SubLevelsConfig);
 }
 
 const LevelDatasConfig& LevelConfig::GetDataConfigByLevel(int level) const {
@@ -189,4 +228,9 @@ void LevelConfig::Read(const ConfigReader& in) {
     const int level = LevelDatasConfig[i].Level;
     in.Check(level == i + 1, "level {} stands where level {} should", level, i + 1);
   }
+}
+
+void LevelConfig::Write(ConfigWriter& out) const {
+  WRITE_FIELDS(out, LevelDatasConfig);
+  WRITE_OPTIONAL(out, VIPCatConfig_GoogleSheetLink);
 }

@@ -7,7 +7,8 @@
 
 namespace GFramework {
 class ConfigReader;
-}
+class ConfigWriter;
+}  // namespace GFramework
 struct MapData;
 
 // One stretch of a line: how many cats of each colour it holds, and how they clump.
@@ -25,6 +26,8 @@ struct GroupPassenger {
 
   // In the order of the fields.
   std::array<std::pair<ItemColor, int>, 9> ColorCounts() const;
+  // The field of the colour's cats. Throws std::invalid_argument for a colour that no cat wears.
+  int& CountOf(ItemColor color);
   std::array<float, 10> ClumpWeights() const;
   // The keys under which a row is stored, for whatever writes one: a colour's count (its name, but Brown for Bronze)
   // and the clump weights, in the order of ClumpWeights.
@@ -35,6 +38,8 @@ struct GroupPassenger {
   std::optional<std::string> FindFault() const;
 
   void Read(const GFramework::ConfigReader& in);
+  // The colours in their order under their columns; the row's line is its line's.
+  void Write(GFramework::ConfigWriter& out) const;
 };
 
 // A special cat at a fixed place of its line.
@@ -51,6 +56,7 @@ struct VIPCatData {
   int Order() const { return order; }
 
   void Read(const GFramework::ConfigReader& in);
+  void Write(GFramework::ConfigWriter& out) const;
   bool operator==(const VIPCatData&) const = default;
 };
 
@@ -84,6 +90,7 @@ struct PassengerLineData {
   void SortListVipCat();
 
   void Read(const GFramework::ConfigReader& in);
+  void Write(GFramework::ConfigWriter& out) const;
 };
 
 struct SubLevelConfig {
@@ -111,6 +118,7 @@ struct SubLevelConfig {
   std::optional<std::string> FindFault(const MapData& map) const;
 
   void Read(const GFramework::ConfigReader& in);
+  void Write(GFramework::ConfigWriter& out) const;
 };
 
 struct LevelDatasConfig {
@@ -123,6 +131,7 @@ struct LevelDatasConfig {
   const SubLevelConfig& GetSubLevel(int subLevel) const;
 
   void Read(const GFramework::ConfigReader& in);
+  void Write(GFramework::ConfigWriter& out) const;
 };
 
 // The designers' reload replaces the table, so copy a record that has to outlast the call.
@@ -135,4 +144,5 @@ struct LevelConfig {
   const ::LevelDatasConfig& GetDataConfigByLevel(int level) const;
 
   void Read(const GFramework::ConfigReader& in);
+  void Write(GFramework::ConfigWriter& out) const;
 };

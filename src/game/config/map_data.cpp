@@ -6,6 +6,7 @@
 #include "engine/ports/files.h"
 #include "framework/prelude.h"
 #include "framework/storage/config_reader.h"
+#include "framework/storage/config_writer.h"
 
 using namespace engine;
 
@@ -48,7 +49,14 @@ void CarData::Read(const ConfigReader& in) {
   in.Check(carType != ::CarType::Undefine && carColor != ItemColor::Undefine, "a car needs a type and a colour");
 }
 
+void CarData::Write(ConfigWriter& out) const {
+  WRITE_FIELDS(out, carType, carColor, position, rotation);
+  WRITE_OPTIONAL(out, isMystery, isIngarage, isInConveyor, storageID);
+}
+
 void CarTypeWithColor::Read(const ConfigReader& in) { READ_FIELDS(in, CarType, CarColor); }
+
+void CarTypeWithColor::Write(ConfigWriter& out) const { WRITE_FIELDS(out, CarType, CarColor); }
 
 void GarageData::Read(const ConfigReader& in) {
   READ_FIELDS(in, garageID, position, listCarColor);
@@ -56,10 +64,18 @@ void GarageData::Read(const ConfigReader& in) {
   READ_OPTIONAL(in, rotation, totalCarInGarage);
 }
 
+void GarageData::Write(ConfigWriter& out) const {
+  WRITE_FIELDS(out, garageID, position, rotation, totalCarInGarage, listCarColor);
+}
+
 void ConveyorData::Read(const ConfigReader& in) {
   READ_FIELDS(in, conveyorID, position, listCarColor);
   totalCarInConveyor = int(listCarColor.size());
   READ_OPTIONAL(in, rotation, movingDir, totalCarInConveyor);
+}
+
+void ConveyorData::Write(ConfigWriter& out) const {
+  WRITE_FIELDS(out, conveyorID, position, rotation, movingDir, totalCarInConveyor, listCarColor);
 }
 
 MapData& MapData::WithCarDatas(std::vector<CarData> cars) {
@@ -102,6 +118,11 @@ void MapData::Read(const ConfigReader& in) {
   if (const auto fault = FindFault()) in.Fail(*fault);
 }
 
+void MapData::Write(ConfigWriter& out) const {
+  WRITE_FIELDS(out, listCarData);
+  WRITE_OPTIONAL(out, listGarageData, listConveyorData);
+}
+
 bool MapDesign::Exists(std::string_view mapDataID) { return Ports().files->HasAsset(AssetName(mapDataID)); }
 
 MapDesign MapDesign::Load(std::string_view mapDataID) {
@@ -109,3 +130,5 @@ MapDesign MapDesign::Load(std::string_view mapDataID) {
 }
 
 void MapDesign::Read(const ConfigReader& in) { READ_FIELDS(in, mapData); }
+
+void MapDesign::Write(ConfigWriter& out) const { WRITE_FIELDS(out, mapData); }

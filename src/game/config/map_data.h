@@ -6,7 +6,8 @@
 
 namespace GFramework {
 class ConfigReader;
-}
+class ConfigWriter;
+}  // namespace GFramework
 
 struct ItemData {
   engine::Vec3 position{0};
@@ -56,6 +57,7 @@ struct CarData : PlacedData<CarData> {
   CarData& SetStorageID(std::string id) { return With(storageID, std::move(id)); }
 
   void Read(const GFramework::ConfigReader& in);
+  void Write(GFramework::ConfigWriter& out) const;
 };
 
 // An entry of a garage's or a conveyor's queue.
@@ -64,6 +66,7 @@ struct CarTypeWithColor {
   ItemColor CarColor = ItemColor::Undefine;
 
   void Read(const GFramework::ConfigReader& in);
+  void Write(GFramework::ConfigWriter& out) const;
   bool operator==(const CarTypeWithColor&) const = default;
 };
 
@@ -82,6 +85,7 @@ struct GarageData : PlacedData<GarageData> {
   GarageData& WithListCarColor(std::vector<CarTypeWithColor> queue) { return With(listCarColor, std::move(queue)); }
 
   void Read(const GFramework::ConfigReader& in);
+  void Write(GFramework::ConfigWriter& out) const;
 };
 
 struct ConveyorData : PlacedData<ConveyorData> {
@@ -102,6 +106,7 @@ struct ConveyorData : PlacedData<ConveyorData> {
   ConveyorData& WithListCarColor(std::vector<CarTypeWithColor> queue) { return With(listCarColor, std::move(queue)); }
 
   void Read(const GFramework::ConfigReader& in);
+  void Write(GFramework::ConfigWriter& out) const;
 };
 
 struct MapData {
@@ -122,6 +127,7 @@ struct MapData {
   std::optional<std::string> FindFault() const;
 
   void Read(const GFramework::ConfigReader& in);
+  void Write(GFramework::ConfigWriter& out) const;
 };
 
 // A file of assets/maps.
@@ -138,4 +144,5 @@ struct MapDesign {
   void SetData(MapData data) { mapData = std::move(data); }
 
   void Read(const GFramework::ConfigReader& in);
+  void Write(GFramework::ConfigWriter& out) const;
 };
