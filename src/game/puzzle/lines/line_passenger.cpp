@@ -34,6 +34,7 @@ void SlotInLine::SetPassenger(PassengerController& cat) { passengerController = 
 void LinePassenger::Init(const PassengerLineData& record, const BoardColors& board) {
   headLineData = {};
   LineID = record.LineID;
+  poolPassengerProperty = {};
   if (poolKind == PoolKind::Flat) {
     poolPassengerManager = std::make_unique<PoolPassengerManager>(record, Random::Game());
   } else {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/mesh_renderer.h"
 #include "framework/prelude.h"
 #include "game/puzzle/level/color_data_sort.h"
 #include "game/puzzle/lines/passenger_pool.h"
@@ -35,6 +36,14 @@ class HeadLineData {
 
   void SetHeadColor(ItemColor color) { FirstColor = color; }
   void SetHeadColorCount(int count) { CountFisrtColor = count; }
+};
+
+// The paint that a line's cats put on. Our renderer colours each mesh through its own tint, so a cat sets the line's
+// paint and applies it to its renderer at once, and the next cat sets it afresh.
+struct PoolPassengerProperty {
+  engine::Color tint{1};
+
+  void ApplyTo(engine::MeshRenderer& renderer) const { renderer.tint = tint; }
 };
 
 class LinePassenger : public engine::Component {
@@ -121,6 +130,7 @@ class LinePassenger : public engine::Component {
   PoolKind poolKind = PoolKind::Group;
   // Made at the first Init when the scene gives none.
   engine::Ref<PassengerSpawner> passengerSpawner;
+  PoolPassengerProperty poolPassengerProperty;
 
  private:
   engine::Routine ISortLine(engine::Callback callback, std::vector<PassengerInformation> poses);

@@ -5,6 +5,7 @@
 #include "game/config/game_config_manager.h"
 #include "game/constants/constants.h"
 #include "game/puzzle/cars/item_asset_config.h"
+#include "game/puzzle/lines/line_passenger.h"
 #include "game/puzzle/lines/passenger_controller.h"
 
 using namespace engine;
@@ -19,7 +20,8 @@ constexpr float kTurnSpeed = 520;
 
 void PassengerBody::Awake() { passenger->OnPassengerStateChange.Add(this, &PassengerBody::OnPassengerStateChange); }
 
-void PassengerBody::Init() {
+void PassengerBody::Init(LinePassenger& line) {
+  linePassenger = line;
   timer = duration = turn_ = 0;
   isInited = true;
   bodyRanderer->mesh = standingMesh;
@@ -49,7 +51,9 @@ void PassengerBody::Sit() { bodyRanderer->mesh = seatedMesh; }
 
 void PassengerBody::ChangeBodyColor(bool random) {
   const auto anyColor = [] { return ItemColor(Random::Looks().Range(int(ItemColor::Red), int(ItemColor::Black))); };
-  bodyRanderer->tint = models::TintOf(random ? anyColor() : passenger->Data().ItemColor);
+  PoolPassengerProperty& paint = linePassenger->poolPassengerProperty;
+  paint.tint = models::TintOf(random ? anyColor() : passenger->Data().ItemColor);
+  paint.ApplyTo(*bodyRanderer);
 }
 
 void PassengerBody::OnPassengerStateChange(PassengerState state) {

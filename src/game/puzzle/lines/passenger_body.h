@@ -9,6 +9,7 @@
 #include "game/constants/enums.h"
 #include "game/puzzle/cars/item_asset_config.h"
 
+class LinePassenger;
 class PassengerController;
 
 // Clips, by state hash.
@@ -25,8 +26,8 @@ class PassengerBody : public engine::Component {
   void Awake() override;
   void LateUpdate() override;
 
-  // On its feet, in its own colour.
-  void Init();
+  // On its feet, in its own colour, painted with the line's paint.
+  void Init(LinePassenger& line);
   void Sit();
   void ReturnToPool();
   void PlayRunAnim();
@@ -36,6 +37,7 @@ class PassengerBody : public engine::Component {
   void ChangeBodyColor(bool random);
 
   engine::Ref<PassengerController> passenger;
+  engine::Ref<LinePassenger> linePassenger;
   engine::Ref<engine::Animator> passengerAnim;
   engine::Ref<engine::MeshRenderer> bodyRanderer;
   PassengerAnimConfig passengerAnimConfig;

@@ -31,7 +31,7 @@ void PassengerController::Init(LinePassenger& line, PassengerData record) {
   const int entry = line.GetTotalSlotInLineCount() - 1;
   spawnIndexInLine = currentIndexInline = targetIndexInLine = entry;
   currentSlotInLine = line.GetSlotInLineByIndex(entry);
-  passengerBody->Init();
+  passengerBody->Init(line);
   SetPosition(line.GetSlotInLineByIndex(entry)->GetWordPosition());
   passengerState = PassengerState::Idle;
   SetRunInlineState();

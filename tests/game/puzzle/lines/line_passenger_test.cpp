@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/object_pool.h"
+#include "game/art/models/palette.h"
 #include "game/config/game_config_manager.h"
 #include "game/config/game_play_config.h"
 #include "game/constants/constants.h"
@@ -10,6 +11,7 @@
 #include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/cars/car_templates.h"
 #include "game/puzzle/lines/line_records.h"
+#include "game/puzzle/lines/passenger_body.h"
 #include "game/puzzle/lines/passenger_controller.h"
 #include "game/puzzle/lines/passenger_manager.h"
 #include "game/puzzle/lines/passenger_template.h"
@@ -212,6 +214,10 @@ TEST_F(LineTest, ASortReordersTheLinesAndCallsBackOnceWhenTheFirstHasFinished) {
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(Standing(first), "RBBB");
   for (int i = 0; i < 4; ++i) EXPECT_EQ(first.Passengers()[i]->GetWorldPosition(), poses[i].passengerPosition) << i;
+  // The flicker is over: each cat is painted in its own colour again.
+  ASSERT_NE(models::TintOf(ItemColor::Red), models::TintOf(ItemColor::Blue));
+  for (const auto& cat : first.Passengers())
+    EXPECT_EQ(cat->passengerBody->bodyRanderer->tint, models::TintOf(cat->Data().ItemColor));
   EXPECT_EQ(Standing(second), "RRGG");
   EXPECT_EQ(Standing(shortLine), "RB");
   EXPECT_EQ(manager->GetTotalPassenger(), 13);
