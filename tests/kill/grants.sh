@@ -240,9 +240,10 @@ try_kind() {
   kind_setup "$folder"
   kind_steps
   kind_prizes
-  # Adverts need the game online; everything else plays offline, where a run follows from its commands alone.
-  options=(--seed 2 --debug --offline)
-  [[ $kind != result-x2* ]] || options=(--seed 2 --debug)
+  # Adverts need the game online; everything else plays offline, where a run follows from its commands alone. On
+  # this seed the planner wins each of levels 20 to 25 at its first try, which the trials that reach level 25 need.
+  options=(--seed 3 --debug --offline)
+  [[ $kind != result-x2* ]] || options=(--seed 3 --debug)
   local before reference
   before=$(fingerprint "$folder")
   cp -r "$folder" "$folder.start"
