@@ -123,7 +123,8 @@ bool UseRescue(Driver& driver, const RescueMove& move) {
             return jetpack && jetpack->IsWaitingChoseCar();
           },
           3);
-      if (!aiming || !TouchPointOfCar(move.car)) return false;
+      // An offer that was paid goes on covering the board while it closes.
+      if (!aiming || !driver.WaitFor([&move] { return TouchPointOfCar(move.car).has_value(); }, 3)) return false;
       TouchCar(driver, move.car);
     }
   }
