@@ -20,34 +20,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-BattlePassConfig TenEach(int orders) {
-  BattlePassConfig config;
-  for (int order = 1; order <= orders; ++order) {
-    config.listBattlePassReward.push_back(
-        BattlePassRewardData::Builder().WithOrder(order).WithFragmentRequire(10).Build());
-  }
-  return config;
-}
-
-TEST(BattlePassTest, FragmentsFillOrdersInTurnAndThePassEndsAtItsLastOrder) {
-  const BattlePassConfig pass = TenEach(3);
-  struct Case {
-    int order, fragment, collected;
-    std::vector<int> completed;
-    int nextOrder, nextFragment;
-  };
-  for (const Case& c : std::vector<Case>{{1, 4, 3, {}, 1, 7},
-                                         {1, 4, 19, {1, 2}, 3, 3},
-                                         {1, 4, 40, {1, 2, 3}, 4, 0},
-                                         {3, 4, 20, {3}, 4, 4},
-                                         {2, 0, 10, {2}, 3, 0}}) {
-    const BattlePassProgress progress = FillOrders(pass, c.order, c.fragment, c.collected);
-    EXPECT_EQ(progress.completed, c.completed) << c.order << " " << c.fragment << " " << c.collected;
-    EXPECT_EQ(progress.order, c.nextOrder);
-    EXPECT_EQ(progress.fragment, c.nextFragment);
-  }
-}
-
 TEST(BuildingConfigTest, AStageHoldsItsBothEndsAndAGapInTheTableIsRefused) {
   const char* good = R"({"buildingName": "School", "levelUnlock": 2, "unlockColor": "Red", "unlockType": "AllCar",
     "contentType": "Cat", "unlockIcon": "icons/car_4", "progressIcon": "icons/cat", "buildingStateConfigs": [

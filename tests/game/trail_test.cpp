@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "drive/driver.h"
+#include "drive/temp_folder.h"
 #include "engine/ui/label.h"
 #include "framework/screens/gui_manager.h"
 #include "framework/storage/config_reader.h"
@@ -183,6 +186,37 @@ TEST_F(TrailTest, NewFragmentsFillTheStepAndCarryOverAndTheTokensPay) {
   EXPECT_EQ(Player().Ticket_count(), coins + 50);
   EXPECT_EQ(Player().GetBoosterCount(ItemID::SHUFFLE), shuffles + 1);
   EXPECT_FALSE(driver.CanPress("RewardTrailEventUI.OnClaimRewardClicked"));
+}
+
+// The claim is decided at its tap: a game killed then, before any of its animation has played, starts again with the
+// steps filled, the pieces carried on and the rewards paid.
+TEST(TrailKillTest, AGameKilledAtTheClaimsTapKeepsTheStepsItFilled) {
+  TempFolder played, killed;
+  auto driver = std::make_unique<Driver>(DriveOptions{.game = {.dataDir = played.Path()}, .now = Day(2026, 12, 2, 10)});
+  driver->Wait(4);
+  UserDataService& player = *UserDataService::Instance();
+  player.UpdateFragment(3);
+  FragmentCollections tally;
+  for (int i = 0; i < 4; ++i) tally.UpdateCollection(CarType::Car_4_seat, ItemColor::Red);
+  RewardTrailEventManager::Instance()->UpdateFragmentCurrentEvent(tally);
+  GameService::Instance()->ShowHome();
+  driver->Until("Main_Screen");
+  driver->PressWhenReady("RewardTrailEventUI.OnClaimFragmentClicked", 5);
+  const int coins = player.Ticket_count();
+  const int shuffles = player.GetBoosterCount(ItemID::SHUFFLE);
+  std::filesystem::copy(played.Path(), killed.Path(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  driver.reset();
+  Driver again({.game = {.dataDir = killed.Path()}, .now = Day(2026, 12, 2, 11)});
+  again.Until("Main_Screen");
+  again.Wait(4);
+  const UserDataService& after = *UserDataService::Instance();
+  // 16 on steps of 6 and 12 with 3 in the first: both fill, and 1 goes on to the third.
+  EXPECT_EQ(after.CurrentRewardOrder(), 3);
+  EXPECT_EQ(after.CurrentFragment(), 1);
+  EXPECT_EQ(after.Ticket_count(), coins + 50);
+  EXPECT_EQ(after.GetBoosterCount(ItemID::SHUFFLE), shuffles + 1);
+  EXPECT_FALSE(again.CanPress("RewardTrailEventUI.OnClaimFragmentClicked"));
 }
 
 TEST_F(TrailTest, TokensNotClaimedWhenHomeGoesAwayArePaidThen) {

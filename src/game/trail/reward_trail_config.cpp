@@ -75,6 +75,16 @@ const RewardTrailUnlockInOrder* RewardTrailEventBase::GetRewardTrailUnlockInOrde
   return nullptr;
 }
 
+std::vector<int> RewardTrailEventBase::FragmentRequires() const {
+  std::vector<int> require;
+  for (;;) {
+    const int order = int(require.size()) + 1;
+    const auto step = std::ranges::find(listRewardUnlockInOrder, order, &RewardTrailUnlockInOrder::Order);
+    if (step == listRewardUnlockInOrder.end()) return require;
+    require.push_back(step->FragmentRequire);
+  }
+}
+
 engine::DateTime RewardTrailEventBase::Start() const { return *Utils::ConvertStringToStartOfDay(DayStart); }
 engine::DateTime RewardTrailEventBase::End() const { return *Utils::ConvertStringToEndOfDay(DayEnd); }
 

@@ -53,6 +53,8 @@ struct RewardTrailEventBase {
   const std::vector<RewardTrailUnlockInOrder>& ListRewardUnlockInOrder() const { return listRewardUnlockInOrder; }
   // Logged, and nothing, for an order that has no step.
   const RewardTrailUnlockInOrder* GetRewardTrailUnlockInOrder(int order) const;
+  // What each step from the first needs, for `FillOrders`: the ladder ends before the first order without a step.
+  std::vector<int> FragmentRequires() const;
   void SetData(const std::vector<RewardTrailUnlockInOrderParse>& steps);
   // The first and the last instant of the event.
   engine::DateTime Start() const;

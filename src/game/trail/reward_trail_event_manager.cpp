@@ -104,25 +104,26 @@ int RewardTrailEventManager::FragmentsBeforeAdd(int fragment, int lastAdd, int r
   return int(std::clamp<std::int64_t>(before, 0, std::max(require, 0)));
 }
 
-std::vector<int> RewardTrailEventManager::DecideSteps(const RewardTrailEventBase& event, int lastAdd) {
+TrailClaim RewardTrailEventManager::DecideSteps(const RewardTrailEventBase& event, int lastAdd) {
   PlayerPrefsHelper::DeleteKey(PIECES_TO_SHOW_PREF);
   UserDataService& player = *UserDataService::Instance();
+  TrailClaim claim{.progress = {.order = player.CurrentRewardOrder(), .fragment = player.CurrentFragment()}};
   const RewardTrailUnlockInOrder* step = event.GetRewardTrailUnlockInOrder(player.CurrentRewardOrder());
-  if (!step) return {};
-  GrantJournal& journal = *GrantJournal::Instance();
-  std::vector<int> entries;
+  if (!step) return claim;
   // As the widget's bar counts: what the step held before the last level's pieces, then those pieces.
-  std::int64_t fragment =
-      FragmentsBeforeAdd(player.CurrentFragment(), lastAdd, step->FragmentRequire) + std::int64_t(lastAdd);
-  while (step && fragment >= step->FragmentRequire) {
-    entries.push_back(journal.Add(step->RewardType, step->RewardValue));
-    fragment -= step->FragmentRequire;
+  claim.before = FragmentsBeforeAdd(player.CurrentFragment(), lastAdd, step->FragmentRequire);
+  const std::vector<int> require = event.FragmentRequires();
+  claim.progress = FillOrders(require, player.CurrentRewardOrder(), claim.before, lastAdd);
+  if (claim.progress.completed.empty()) return claim;
+  GrantJournal& journal = *GrantJournal::Instance();
+  for (const int order : claim.progress.completed) {
+    const RewardTrailUnlockInOrder& filled = *event.GetRewardTrailUnlockInOrder(order);
+    claim.entries.push_back(journal.Add(filled.RewardType, filled.RewardValue));
     player.SetNextRewardOrder();
-    if (fragment > 0) player.UpdateFragment(int(fragment));
-    step = event.GetRewardTrailUnlockInOrder(player.CurrentRewardOrder());
   }
-  if (!step) player.SetIsClaimAllReward(true);
-  return entries;
+  player.UpdateFragment(claim.progress.fragment);
+  if (claim.progress.order > int(require.size())) player.SetIsClaimAllReward(true);
+  return claim;
 }
 
 int RewardTrailEventManager::PiecesToShow() const {
@@ -133,7 +134,7 @@ int RewardTrailEventManager::PiecesToShow() const {
 void RewardTrailEventManager::PayEndedEvent(int order) {
   const RewardTrailEventBase* ended = order > 0 ? rewardTrailEventDatas->GetEventByOrder(order) : nullptr;
   if (ended) {
-    for (const int entry : DecideSteps(*ended, PiecesToShow())) GrantJournal::Instance()->Release(entry);
+    for (const int entry : DecideSteps(*ended, PiecesToShow()).entries) GrantJournal::Instance()->Release(entry);
   }
   PlayerPrefsHelper::DeleteKey(PIECES_TO_SHOW_PREF);
 }

@@ -10,12 +10,21 @@
 #include "framework/events/event_asset.h"
 #include "framework/singleton.h"
 #include "game/puzzle/level/fragment_collections.h"
+#include "game/rewards/fill_orders.h"
 #include "game/trail/reward_trail_config.h"
 
 // The time left in the running event.
 struct RewardTrailUpdateTimeSO : EventAsset<RewardTrailUpdateTimeSO, std::chrono::seconds> {};
 // The trail's views rebuild themselves.
 struct RewardTrailReloadEventSO : EventAsset<RewardTrailReloadEventSO> {};
+
+// A claim as its tap decides it, for the widget to play: the pieces the step held before the last level's, the steps
+// those pieces filled and where the trail then stands, and the journal's entry for each filled step's reward.
+struct TrailClaim {
+  int before = 0;
+  OrderProgress progress;
+  std::vector<int> entries;
+};
 
 class RewardTrailEventManager : public SingletonMono<RewardTrailEventManager> {
  public:
@@ -40,8 +49,8 @@ class RewardTrailEventManager : public SingletonMono<RewardTrailEventManager> {
   bool IsEventStart() const;
 
   // The claim: the steps that the record's pieces fill, `lastAdd` of them new, move the record on, and their rewards go
-  // into the journal of grants not yet paid. Answers the journal's entries; the caller's save writes it all at once.
-  std::vector<int> DecideSteps(const RewardTrailEventBase& event, int lastAdd);
+  // into the journal of grants not yet paid. The caller's save writes it all at once.
+  TrailClaim DecideSteps(const RewardTrailEventBase& event, int lastAdd);
   // The pieces a step held before the last level's were added. A damaged record may hold a count far past the step,
   // which fills it and no more.
   static int FragmentsBeforeAdd(int fragment, int lastAdd, int require);

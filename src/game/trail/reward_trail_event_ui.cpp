@@ -358,30 +358,21 @@ void RewardTrailEventUI::OnClaimFragmentClicked() {
 
 void RewardTrailEventUI::DecideClaim() {
   UserDataService& player = Player();
-  shown = {player.CurrentRewardOrder(), player.CurrentFragment(), player.LastFragmentAdd};
-  decidedEntries.clear();
+  const int lastAdd = player.LastFragmentAdd;
+  claim = {};
+  shownSteps = 0;
   Trail().SetUpdateFragment(false);
   if (!currentEventData) return;
-  decidedEntries = Trail().DecideSteps(*currentEventData, shown.lastAdd);
+  claim = Trail().DecideSteps(*currentEventData, lastAdd);
   player.Save(/*force=*/true);
 }
 
-int RewardTrailEventUI::NextDecidedEntry() {
-  if (decidedEntries.empty()) return 0;
-  const int entry = decidedEntries.front();
-  decidedEntries.erase(decidedEntries.begin());
-  return entry;
-}
-
+// The bar fills each step that the claim filled, in turn, then the one it stopped in.
 void RewardTrailEventUI::ProgressStep(Callback next) {
-  currentFragment = shown.fragment;
+  isEnough = shownSteps < claim.progress.completed.size();
   fragmentRequire = currentRewardData->FragmentRequire;
-  fragmentBeforeAdd =
-      float(RewardTrailEventManager::FragmentsBeforeAdd(shown.fragment, shown.lastAdd, fragmentRequire));
-  fragmentNeed = fragmentRequire - int(fragmentBeforeAdd);
-  isEnough = totalFragmentClaim >= fragmentNeed;
-  fragmentAdd = std::min(totalFragmentClaim, fragmentNeed);
-  totalFragmentClaim -= fragmentAdd;
+  currentFragment = isEnough ? fragmentRequire : claim.progress.fragment;
+  fragmentBeforeAdd = float(shownSteps == 0 ? claim.before : 0);
   currentProcess = std::min(fragmentRequire, currentFragment);
   Object& icon = RewardIcon->GetObject();
   Tween(icon).Scale(1, 0.225f).Delay(0.1f).Ease(Ease::OutBack);
@@ -394,7 +385,7 @@ void RewardTrailEventUI::ProgressStep(Callback next) {
       .Delay(0.1f)
       .Ease(Ease::Linear)
       .OnComplete([this, next = std::move(next)] {
-        ShowProgress(std::min(currentFragment, fragmentRequire), fragmentRequire);
+        ShowProgress(currentProcess, fragmentRequire);
         if (isEnough) {
           RewardIcon->GetObject().SetLocalScale(0);
           Log("---> claim : {}", EnumName(currentRewardData->RewardType));
@@ -404,58 +395,45 @@ void RewardTrailEventUI::ProgressStep(Callback next) {
 }
 
 void RewardTrailEventUI::NextStep() {
-  if (totalFragmentClaim <= 0) {
-    // A step filled exactly still pays: its token is made now, and the next step starts empty.
-    if (isEnough && currentFragment >= fragmentRequire) {
-      rewardItemAnimUIController->AddRewardAnim(currentRewardData->RewardType, RewardIcon->Sprite(),
-                                                currentRewardData->RewardValue, NextDecidedEntry());
-      shown = {shown.order + 1, 0, 0};
-      currentRewardData = currentEventData->GetRewardTrailUnlockInOrder(shown.order);
-      if (!currentRewardData) {
-        Log("---> no more reward");
-        OutOfContent(true);
-      } else {
-        RewardIcon->SetSprite(RewardSprite(currentRewardData->RewardType));
-        RewardIcon->GetObject().SetLocalScale(1);
-        ShowProgress(0, currentRewardData->FragmentRequire);
-      }
-    }
-    isPlayingAnim = false;
-    Trail().SetUpdateFragment(false);
-    ClaimRewardButton->SetActive(rewardItemAnimUIController->HasUnclaimedReward());
-    BG_ClaimFragment->SetActive(false);
+  if (!isEnough) {
+    EndClaim();
     return;
   }
   RewardProgress->SetValue(0);
-  shown = {shown.order + 1, totalFragmentClaim, totalFragmentClaim};
   rewardItemAnimUIController->AddRewardAnim(currentRewardData->RewardType, RewardIcon->Sprite(),
-                                            currentRewardData->RewardValue, NextDecidedEntry());
-  currentRewardData = currentEventData->GetRewardTrailUnlockInOrder(shown.order);
-  if (currentRewardData) {
-    RewardIcon->SetSprite(RewardSprite(currentRewardData->RewardType));
+                                            currentRewardData->RewardValue, claim.entries[shownSteps]);
+  ++shownSteps;
+  currentRewardData = currentEventData->GetRewardTrailUnlockInOrder(currentRewardData->Order + 1);
+  if (!currentRewardData) {
+    Log("---> no more reward");
+    EndClaim();
+    OutOfContent(true);
+    return;
+  }
+  RewardIcon->SetSprite(RewardSprite(currentRewardData->RewardType));
+  if (shownSteps < claim.progress.completed.size() || claim.progress.fragment > 0) {
     ProgressStep({this, &RewardTrailEventUI::NextStep});
     return;
   }
-  Log("---> no more reward");
-  ClaimRewardButton->SetActive(true);
+  // A step filled exactly: the next one starts empty.
+  RewardIcon->GetObject().SetLocalScale(1);
+  ShowProgress(0, currentRewardData->FragmentRequire);
+  EndClaim();
+}
+
+void RewardTrailEventUI::EndClaim() {
   isPlayingAnim = false;
   Trail().SetUpdateFragment(false);
+  ClaimRewardButton->SetActive(rewardItemAnimUIController->HasUnclaimedReward());
   BG_ClaimFragment->SetActive(false);
-  OutOfContent(true);
 }
 
 bool RewardTrailEventUI::IsMultiReward() {
-  const auto& steps = currentEventData->ListRewardUnlockInOrder();
+  const std::vector<int> require = currentEventData->FragmentRequires();
   const int current = Player().CurrentRewardOrder();
-  if (current >= steps.back().Order) return false;
-  numberRewardPassed = 0;
-  int budget = totalFragmentClaim;
-  for (const RewardTrailUnlockInOrder& step : steps) {
-    if (step.Order < current) continue;
-    if (budget < step.FragmentRequire) break;
-    budget -= step.FragmentRequire;
-    ++numberRewardPassed;
-  }
+  if (current >= int(require.size())) return false;
+  // The steps that the new pieces alone would fill.
+  numberRewardPassed = int(FillOrders(require, current, 0, totalFragmentClaim).completed.size());
   Log("---> multy reward: {}", numberRewardPassed);
   return numberRewardPassed > 1;
 }

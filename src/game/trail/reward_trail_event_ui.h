@@ -9,6 +9,7 @@
 #include "framework/prelude.h"
 #include "game/constants/enums.h"
 #include "game/constants/reward.h"
+#include "game/trail/reward_trail_event_manager.h"
 
 namespace engine {
 class Image;
@@ -124,10 +125,10 @@ class RewardTrailEventUI : public engine::Component {
   // The claim is decided at the tap: the steps it completes move the record on and their rewards go into the journal
   // of grants not yet paid, in one save. The animation then plays what was decided.
   void DecideClaim();
-  int NextDecidedEntry();
   void PayWaitingRewards();
   void ProgressStep(engine::Callback next);
   void NextStep();
+  void EndClaim();
   bool IsMultiReward();
   void ShowProgress(int current, int require);
 
@@ -139,18 +140,12 @@ class RewardTrailEventUI : public engine::Component {
   int totalFragmentClaim = 0;
   int currentFragment = 0;
   int fragmentRequire = 1;
-  int fragmentNeed = 0;
-  int fragmentAdd = 0;
   int currentProcess = 0;
   int numberRewardPassed = 0;
   float fragmentBeforeAdd = 0;
-  // The trail as the animation shows it, a step behind the record until it ends.
-  struct Shown {
-    int order = 1;
-    int fragment = 0;
-    int lastAdd = 0;
-  } shown;
-  std::vector<int> decidedEntries;
+  // What the tap decided, and how many of its filled steps the bar has shown.
+  TrailClaim claim;
+  std::size_t shownSteps = 0;
   engine::Vec3 badgeHome{0};
 
   static std::string eventCountDown;

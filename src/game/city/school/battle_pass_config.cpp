@@ -77,21 +77,10 @@ void BattlePassConfig::Read(const ConfigReader& in) {
   }
 }
 
-BattlePassProgress FillOrders(const BattlePassConfig& config, int order, int fragment, int collected) {
-  BattlePassProgress progress;
-  const int maxOrder = config.GetFinalReward().Order();
-  const int firstFragment = fragment;
-  while (order <= maxOrder) {
-    const BattlePassRewardData& row = config.GetBattlePassRewardByOrder(order);
-    if (fragment + collected < row.FragmentRequire()) break;
-    // The last order keeps what it held before this visit when it is the first one completed now; the rest is lost.
-    collected = order == maxOrder ? (progress.completed.empty() ? firstFragment : 0)
-                                  : fragment + collected - row.FragmentRequire();
-    progress.completed.push_back(order);
-    ++order;
-    fragment = 0;
+std::vector<int> BattlePassConfig::FragmentRequires() const {
+  std::vector<int> require;
+  for (int order = 1; order <= GetFinalReward().Order(); ++order) {
+    require.push_back(GetBattlePassRewardByOrder(order).FragmentRequire());
   }
-  progress.order = order;
-  progress.fragment = progress.completed.empty() ? fragment + collected : collected;
-  return progress;
+  return require;
 }

@@ -53,15 +53,9 @@ struct BattlePassConfig {
   const BattlePassRewardData& GetBattlePassRewardByOrder(int order) const;
   const BattlePassRewardData& GetFinalReward() const { return listBattlePassReward.back(); }
   int TotalRewardFragment() const;
+  // What each order from the first to the last needs, for `FillOrders`.
+  std::vector<int> FragmentRequires() const;
   void TryParseConfig(const std::vector<BattlePassRewardParse>& rows);
 
   void Read(const GFramework::ConfigReader& in);
 };
-
-// The orders that a visit's fragments complete, and where the school stands after it.
-struct BattlePassProgress {
-  std::vector<int> completed;
-  int order = 1;
-  int fragment = 0;
-};
-BattlePassProgress FillOrders(const BattlePassConfig& config, int order, int fragment, int collected);

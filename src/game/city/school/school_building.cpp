@@ -4,6 +4,7 @@
 #include "game/city/building_ui.h"
 #include "game/config/game_config_manager.h"
 #include "game/player/user_data_service.h"
+#include "game/rewards/fill_orders.h"
 
 using namespace engine;
 
@@ -60,8 +61,8 @@ void SchoolBuilding::CheckUpdateContentFragment() {
 
 void SchoolBuilding::CheckReward() {
   UserDataService& player = *UserDataService::Instance();
-  const BattlePassProgress progress =
-      FillOrders(*battlePassConfig, currentContentOrder, currentFragment, frangmentColleted);
+  const OrderProgress progress =
+      FillOrders(battlePassConfig->FragmentRequires(), currentContentOrder, currentFragment, frangmentColleted);
   listReward.clear();
   ordersCompletedByVisit = progress.completed;
   for (int order : progress.completed) {
