@@ -1,4 +1,4 @@
-// Turns a group row of a line into cat records and orders them. Plain rules over values: no scene is needed.
+// Turns a group row of a line into cat records and orders them. Plain rules over records: no scene is needed.
 #pragma once
 
 #include <functional>
