@@ -1,11 +1,12 @@
 #include "support/puzzle_test.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/ports/files.h"
 #include "engine/ports/key_value_store.h"
 #include "engine/ui/interface.h"
 #include "framework/screens/gui_manager.h"
+#include "framework/storage/config_writer.h"
+#include "game/config/level_config.h"
+#include "game/config/map_data.h"
 #include "game/flow/game_service.h"
 #include "game/player/user_data.h"
 #include "game/player/user_data_service.h"
@@ -14,8 +15,6 @@
 using namespace engine;
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kLetters = "RBGPKZOWY";
 constexpr const char* kFixtureMap = "Fixture";
@@ -59,104 +58,93 @@ std::vector<FixtureCar> ParseCars(std::string_view text) {
   return cars;
 }
 
-Json Queue(const std::vector<FixtureCar>& cars) {
-  Json queue = Json::array();
-  for (const FixtureCar& car : cars)
-    queue.push_back({{"CarType", EnumName(car.type)}, {"CarColor", EnumName(car.color)}});
+std::vector<CarTypeWithColor> Queue(const std::vector<FixtureCar>& cars) {
+  std::vector<CarTypeWithColor> queue;
+  for (const FixtureCar& car : cars) queue.push_back({car.type, car.color});
   return queue;
 }
 
-Json CarRecord(const FixtureCar& car, Vec3 position, float rotation) {
-  return {{"carType", EnumName(car.type)},
-          {"carColor", EnumName(car.color)},
-          {"position", {position.x, 0, position.z}},
-          {"rotation", rotation},
-          {"isMystery", car.mystery}};
+CarData CarRecord(const FixtureCar& car, Vec3 position) {
+  return CarData()
+      .WithCarType(car.type)
+      .WithColor(car.color)
+      .AtPositionAndRotation(position, kFacingSlots)
+      .SetMystery(car.mystery);
 }
 
-std::string MapText(const FixtureLevel& level) {
-  Json cars = Json::array();
+// The cars of a garage or a belt, which stand in their storage until they come out.
+std::vector<FixtureCar> Stored(std::string_view text, std::vector<CarData>& cars, bool inGarage,
+                               const std::string& storageID) {
+  const auto queued = ParseCars(text);
+  for (const FixtureCar& car : queued) {
+    cars.push_back(CarRecord(car, Vec3(0)).SetIsInGarage(inGarage).SetIsInConveyor(!inGarage).SetStorageID(storageID));
+  }
+  return queued;
+}
+
+MapDesign Map(const FixtureLevel& level) {
+  std::vector<CarData> cars;
   std::map<int, int> inRow;
   for (const FixtureCar& car : ParseCars(level.cars)) {
     const int column = inRow[car.row]++;
-    const Vec3 at{(column - 3) * kCarPitch, 0, kFirstRowZ - car.row * kRowPitch};
-    cars.push_back(CarRecord(car, at, kFacingSlots));
+    cars.push_back(CarRecord(car, {(column - 3) * kCarPitch, 0, kFirstRowZ - car.row * kRowPitch}));
   }
-  Json map{{"listCarData", cars}};
+  MapData map;
   if (!level.garage.empty()) {
-    const auto queued = ParseCars(level.garage);
-    for (const FixtureCar& car : queued) {
-      Json record = CarRecord(car, Vec3(0), kFacingSlots);
-      record["isIngarage"] = true;
-      record["storageID"] = "Garage_0";
-      map["listCarData"].push_back(record);
-    }
-    map["listGarageData"] = Json::array({{{"garageID", "Garage_0"},
-                                          {"position", {3.2f, 0, -2.5f}},
-                                          {"rotation", kFacingSlots},
-                                          {"totalCarInGarage", queued.size()},
-                                          {"listCarColor", Queue(queued)}}});
+    const auto queued = Stored(level.garage, cars, /*inGarage=*/true, "Garage_0");
+    map.WithGarageDatas({GarageData()
+                             .SetGarageId("Garage_0")
+                             .AtPositionAndRotation({3.2f, 0, -2.5f}, kFacingSlots)
+                             .WithTotalCarInGarage(int(queued.size()))
+                             .WithListCarColor(Queue(queued))});
   }
   if (!level.conveyor.empty()) {
-    const auto queued = ParseCars(level.conveyor);
-    for (const FixtureCar& car : queued) {
-      Json record = CarRecord(car, Vec3(0), kFacingSlots);
-      record["isInConveyor"] = true;
-      record["storageID"] = "Conveyor_0";
-      map["listCarData"].push_back(record);
-    }
-    map["listConveyorData"] = Json::array({{{"conveyorID", "Conveyor_0"},
-                                            {"position", {0, 0, -3.2f}},
-                                            {"movingDir", {1, 0}},
-                                            {"totalCarInConveyor", queued.size()},
-                                            {"listCarColor", Queue(queued)}}});
+    const auto queued = Stored(level.conveyor, cars, /*inGarage=*/false, "Conveyor_0");
+    map.WithConveyorDatas({ConveyorData()
+                               .SetGarageId("Conveyor_0")
+                               .AtPositionAndRotation({0, 0, -3.2f}, 0)
+                               .WithMovingDirection(1)
+                               .WithTotalCarInConveyor(int(queued.size()))
+                               .WithListCarColor(Queue(queued))});
   }
-  return Json{{"mapData", map}}.dump();
-}
-
-Json RowRecord(const GroupPassenger& row) {
-  Json record{{"Difficulty", EnumName(row.Difficulty)}, {"LineID", row.LineID}};
-  for (const auto& [color, count] : row.ColorCounts()) {
-    if (count > 0) record[GroupPassenger::ColumnOf(color)] = count;
-  }
-  const auto weights = row.ClumpWeights();
-  for (std::size_t size = 0; size < weights.size(); ++size) {
-    if (weights[size] > 0) record[GroupPassenger::ClumpColumns[size]] = weights[size];
-  }
-  return record;
+  map.WithCarDatas(std::move(cars));
+  MapDesign design;
+  design.SetData(std::move(map));
+  return design;
 }
 
 // Each cat a row of its own keeps the line in the order written; special cats stand at their places.
-Json LineRecord(std::string_view letters, int lineID) {
-  Json rows = Json::array();
-  Json specials = Json::array();
+PassengerLineData Line(std::string_view letters, int lineID) {
+  PassengerLineData line(lineID);
   const PassengerList cats = CatsOf(letters);
   for (std::size_t i = 0; i < cats.size(); ++i) {
     if (cats[i].IsSpecial()) {
-      specials.push_back({{"vipCatType", EnumName(cats[i].CatType)}, {"order", i + 1}});
+      line.ListVipCatData.emplace_back(cats[i].CatType, int(i) + 1);
     } else {
-      rows.push_back({{GroupPassenger::ColumnOf(cats[i].ItemColor), 1}, {"Solo_1", 1}});
+      GroupPassenger row;
+      row.CountOf(cats[i].ItemColor) = 1;
+      row.Solo_1 = 1;
+      line.AddPassengerDataToGroup(std::move(row));
     }
   }
-  return {{"LineID", lineID}, {"ListGroupPassenger", rows}, {"ListVipCatData", specials}};
+  return line;
 }
 
-std::string LevelsText(const FixtureLevel& level) {
-  Json lines = Json::array();
-  for (std::size_t i = 0; i < level.lines.size(); ++i) lines.push_back(LineRecord(level.lines[i], int(i) + 1));
-  std::map<int, Json> byLine;
-  for (const GroupPassenger& row : level.rows) {
-    Json& line = byLine[row.LineID];
-    if (line.is_null()) line = {{"LineID", row.LineID}, {"ListGroupPassenger", Json::array()}};
-    line["ListGroupPassenger"].push_back(RowRecord(row));
-  }
-  for (auto& [id, line] : byLine) lines.push_back(line);
-  const Json subLevel{{"MapDataID", kFixtureMap}, {"UnlockSlot", level.unlockSlot}, {"ListLinePassenger", lines}};
-  Json levels = Json::array();
+LevelConfig Table(const FixtureLevel& level) {
+  SubLevelConfig subLevel;
+  subLevel.MapDataID = kFixtureMap;
+  subLevel.UnlockSlot = level.unlockSlot;
+  for (std::size_t i = 0; i < level.lines.size(); ++i)
+    subLevel.ListLinePassenger.push_back(Line(level.lines[i], int(i) + 1));
+  std::map<int, PassengerLineData> byLine;
+  for (const GroupPassenger& row : level.rows)
+    byLine.try_emplace(row.LineID, row.LineID).first->second.AddPassengerDataToGroup(row);
+  for (auto& [id, line] : byLine) subLevel.ListLinePassenger.push_back(std::move(line));
+  LevelConfig table;
   for (int number = 1; number <= level.level + 1; ++number) {
-    levels.push_back({{"Level", number}, {"SubLevelsConfig", {subLevel}}});
+    table.LevelDatasConfig.push_back({.Level = number, .SubLevelsConfig = {subLevel}});
   }
-  return Json{{"LevelDatasConfig", levels}}.dump();
+  return table;
 }
 
 }  // namespace
@@ -198,8 +186,8 @@ void PuzzleTest::Start(const FixtureLevel& fixture) {
   Options options{.dataDir = data.Path()};
   options.seed = 7;
   Platform platform = MakeHeadlessPlatform(options, std::chrono::sys_days(std::chrono::year(2027) / 1 / 4));
-  platform::AssetTexts files{{"config/levels.json", LevelsText(fixture)},
-                             {fmt::format("maps/{}.json", kFixtureMap), MapText(fixture)}};
+  platform::AssetTexts files{{"config/levels.json", ConfigWriter::Write(Table(fixture)).dump()},
+                             {fmt::format("maps/{}.json", kFixtureMap), ConfigWriter::Write(Map(fixture)).dump()}};
   if (!fixture.cardPacks) {
     files.emplace("config/card_packs_normal.json", R"({"cardNormalByLevels": []})");
     files.emplace("config/card_packs_special.json", R"({"cardSpecialByLevels": []})");
