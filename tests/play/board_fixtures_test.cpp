@@ -1,15 +1,21 @@
-// The garages and belts of the shipped levels as a player sees them: no garage hides a car standing behind it, and
-// each belt marks the side across which its cars leave.
+// The boards of the shipped levels as a player sees them: each lies between the play screen's bars on a phone, a tall
+// phone and a tablet, no garage hides a car standing behind it, and each belt marks the side across which its cars
+// leave.
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
 #include "engine/ports/key_value_store.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/player/user_data.h"
 #include "game/player/user_data_service.h"
 #include "game/puzzle/board/board_layout.h"
 #include "game/puzzle/board/camera_controller.h"
+#include "game/puzzle/board/map_back_ground.h"
 #include "game/puzzle/board/map_creator.h"
+#include "game/puzzle/board/pickup_slot_manager.h"
+#include "game/puzzle/board/slot.h"
 #include "game/puzzle/cars/car_controller.h"
 #include "game/puzzle/cars/conveyor_controller.h"
 #include "game/puzzle/cars/garage_controller.h"
@@ -66,6 +72,74 @@ void ForEachBoard(const std::function<void(MapCreator&)>& look) {
     }});
     StartLevel(driver);
     look(*LevelManager::Instance()->mapCreator);
+  }
+}
+
+// The rows of the screen, from the top, that a widget's box spans.
+std::pair<float, float> RowsOf(Object& widget) {
+  RectTransform& rect = RectTransform::Of(widget);
+  const Vec2 size = rect.Size(), pivot = rect.Pivot();
+  const float top = ScreenPointOf(widget, {0, (1 - pivot.y) * size.y, 0}).y;
+  const float bottom = ScreenPointOf(widget, {0, -pivot.y * size.y, 0}).y;
+  return {std::min(top, bottom), std::max(top, bottom)};
+}
+
+Object* Named(Object& root, std::string_view name) {
+  if (root.name == name) return &root;
+  for (const auto& child : root.Children()) {
+    if (Object* found = Named(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+// Small, belt and largest: the lot with its ring road and the row of bays stand below the top bar and above the
+// booster tray, and across the screen, once the bars have slid in and the camera has framed the board.
+TEST(BoardFixturesTest, EachBoardLiesBetweenThePlayScreensBarsOnPhonesAndTablets) {
+  for (Vec2 screen : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1536, 2048)}) {
+    for (const int level : {2, 30, 99}) {
+      SCOPED_TRACE(fmt::format("level {} at {}x{}", level, screen.x, screen.y));
+      DriveOptions options{.prepare = [level](Platform& platform) {
+        UserData record;
+        record.CurrentLevel = record.CurrentFakeLevel = level;
+        platform.store->Set(UserDataService::USER_DATA_PREF, record.ToJSonString());
+      }};
+      options.game.size = screen;
+      Driver driver(std::move(options));
+      StartLevel(driver);
+      driver.Wait(1);
+      Object* hud = World::Current().FindRoot("GamePlay_UI");
+      ASSERT_TRUE(hud);
+      Object* top = Named(*hud, "Top");
+      Object* tray = Named(*hud, "BoosterBar");
+      ASSERT_TRUE(top && tray);
+      float topBar = 0;
+      for (const auto& widget : top->Children()) {
+        if (widget->ActiveInHierarchy()) topBar = std::max(topBar, RowsOf(*widget).second);
+      }
+      const float trayTop = RowsOf(*tray).first;
+
+      const MapCreator& map = *LevelManager::Instance()->mapCreator;
+      const Camera& camera = *CameraController::Instance()->GetGPCamera();
+      Bounds ring = map.GetMapBackGround()->MapBound();
+      const Vec3 road{board::kRoadWidth, 0, board::kRoadWidth};
+      ring = {ring.min - road, ring.max + road};
+      ScreenBox shown;
+      for (int corner = 0; corner < 4; ++corner) {
+        const Vec2 pixel =
+            camera.WorldToScreenPoint({corner & 1 ? ring.max.x : ring.min.x, 0, corner & 2 ? ring.max.z : ring.min.z});
+        shown.min = glm::min(shown.min, pixel);
+        shown.max = glm::max(shown.max, pixel);
+      }
+      for (const auto& slot : LevelManager::Instance()->pickupSlotManager->ListPickupSlot) {
+        const ScreenBox bay = Drawn(slot->GetObject(), camera);
+        shown.min = glm::min(shown.min, bay.min);
+        shown.max = glm::max(shown.max, bay.max);
+      }
+      EXPECT_GE(shown.min.x, 0);
+      EXPECT_LE(shown.max.x, screen.x);
+      EXPECT_GE(shown.min.y, topBar);
+      EXPECT_LE(shown.max.y, trayTop);
+    }
   }
 }
 
