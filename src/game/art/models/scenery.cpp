@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <tuple>
 
 #include "engine/random.h"
@@ -263,16 +262,16 @@ void BuildScenery(MeshBuilder& m, int layout, const Lot& lot) {
 }  // namespace
 
 MeshPtr Scenery(int layout, const Lot& lot) {
-  // A level's lot, and those before it, which a replay or the next level may well ask for again.
-  constexpr std::size_t kKept = 12;
-  static std::map<std::tuple<int, float, float, float>, MeshPtr> kept;
+  // The last lot's, which a replay of the level asks for again.
+  static std::tuple<int, float, float, float> lastKey{-1, 0, 0, 0};
+  static MeshPtr last;
   layout = std::clamp(layout, 0, kSceneryCount - 1);
   const std::tuple key{layout, lot.half.x, lot.half.y, lot.inset};
-  if (const auto found = kept.find(key); found != kept.end()) return found->second;
-  if (kept.size() >= kKept) kept.clear();
-  MeshPtr mesh = MakeMesh([layout, lot](MeshBuilder& m) { BuildScenery(m, layout, lot); });
-  kept.emplace(key, mesh);
-  return mesh;
+  if (key != lastKey || !last) {
+    last = MakeMesh([layout, lot](MeshBuilder& m) { BuildScenery(m, layout, lot); });
+    lastKey = key;
+  }
+  return last;
 }
 
 }  // namespace models

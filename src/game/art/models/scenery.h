@@ -9,7 +9,7 @@ namespace models {
 
 // Park, seaside, autumn, snow and desert, in the order of the road layouts.
 inline constexpr int kSceneryCount = 5;
-// The same layout and lot give the same mesh, kept for the next level that asks for it.
+// The same layout and lot give the same mesh; the last one is kept for a replay of the level.
 engine::MeshPtr Scenery(int layout, const board::Lot& lot = {});
 
 }  // namespace models
