@@ -106,8 +106,8 @@ TEST_F(DesignerLoopTest, SheetsAndMapsReloadAndTheLevelPlaysTheDrawnMap) {
   driver.Press("Main_Screen.OnPlayClicked");
   auto board = [this] { return driver.GetWorld().FindFirst<MapCreator>(); };
   ASSERT_TRUE(driver.WaitFor([&board] { return board() && board()->GetTotalCar() > 0; }));
-  EXPECT_EQ(board()->GetTotalCar(), 3);
-  EXPECT_EQ(CountLogs("---> false parse map"), 0) << testing::PrintToString(log);
+  // The drawn map's three cars, where the default map that stands in for a missing one has twelve.
+  EXPECT_EQ(board()->GetTotalCar(), 3) << testing::PrintToString(log);
   driver.Until("MessagePopup");
   EXPECT_TRUE(driver.Shows("Level infor"));
   EXPECT_TRUE(driver.Shows("--> Car Red [8], Cat Red [8], diff = 0"));

@@ -4,6 +4,7 @@
 
 #include "engine/ports/device.h"
 #include "engine/render/camera.h"
+#include "game/constants/constants.h"
 #include "game/player/user_data_service.h"
 #include "game/puzzle/board/board_layout.h"
 #include "game/puzzle/board/board_scene.h"
@@ -45,7 +46,8 @@ class LotFrameTest : public WorldTest, public testing::WithParamInterface<Screen
             CarData()
                 .WithCarType(CarType::Car_4_seat)
                 .WithColor(ItemColor::Red)
-                .AtPositionAndRotation({1.95f * float(i) / 2.6136363f, 0, -3.75f * float(j) / 2.6136363f}, 270));
+                .AtPositionAndRotation(
+                    {1.95f * float(i) / Contanst::ScaleRatio, 0, -3.75f * float(j) / Contanst::ScaleRatio}, 270));
       }
     }
     UserDataService::Instance()->SetCurrentFakeLevel(2);

@@ -288,11 +288,11 @@ TEST_P(ShippedLevelTest, TheLotEmptiesCarByCarAsEachFreeCarLeaves) {
     return cars;
   };
   for (std::vector<CarController*> cars = standing(); !cars.empty(); cars = standing()) {
-    // A mystery car shows itself once its way is clear, and a refused car's bump has to end.
+    // A mystery car shows itself once its way is clear.
     Pass(0.6f);
     std::vector<CarController*> free;
     for (CarController* car : cars) {
-      if (car->CheckIsCanMove()) free.push_back(car);
+      if (car->CanLeave()) free.push_back(car);
     }
     ASSERT_FALSE(free.empty()) << subLevel.MapDataID << ": " << cars.size() << " cars are stuck";
     for (CarController* car : free) {

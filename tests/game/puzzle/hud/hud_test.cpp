@@ -71,7 +71,7 @@ TEST_F(HudTest, The85PercentMarkFiresOnceAndLeavesTheWatchersSafely) {
   ASSERT_TRUE(RunUntil([] { return IsShowed(GUIName::GUI_ResultScreenHandler); }));
   EXPECT_TRUE(mark.IsFired());
   EXPECT_FALSE(mark.GetObject().ActiveSelf());
-  EXPECT_EQ(CountLogs("level_pass_85_percent"), 0);
+  EXPECT_EQ(CountLogs("EventName: level_2_pass_85 |"), 1);
   ASSERT_GE(probe.heard.size(), 2u);
   EXPECT_NE(std::ranges::find(probe.heard, 1), probe.heard.end());
   EXPECT_EQ(probe.heard.back(), 0);
