@@ -8,6 +8,7 @@
 #include "game/art/models/cat_models.h"
 #include "game/art/models/palette.h"
 #include "game/art/models/scenery.h"
+#include "game/constants/enums.h"
 #include "game/puzzle/board/board_layout.h"
 #include "platform/sdl/screenshot.h"
 
@@ -39,7 +40,7 @@ void DrawFullBoard(benchmark::State& state, bool cameraMoves) {
   std::vector<Ref<Object>> moving;
   for (int i = 0; i < 28; ++i) moving.push_back(Show(world, models::Cat(), board::QueuePlace(i), 180, i / 3));
   for (int i = 0; i < 55; ++i) {
-    const int seats = std::array{4, 6, 10}[i % 3];
+    const int seats = SeatCount(CarType(i % 3 + 1));
     const Vec3 place(i % 11 * 2 - 10, 0, i / 11 * 4.6f - 9);
     Object& car = Show(world, models::ParkedCar(seats), place, 90, i);
     Show(world, models::CarArrow(seats), car.TransformPoint(models::RoofMarkPosition(seats)), 90, i);

@@ -247,13 +247,15 @@ bool CardDetailScreen::Show(const GUIParameter& parameter) {
 void CardDetailScreen::UpdateUIDisplay(const CardDataSO& shown) {
   totalProxyCard_txt->SetText(fmt::format("{}", Player().TotalProxyCard()));
   proxyCardCost_txt->SetText(fmt::format("X{0}", GetCardUpgradeCost(shown)));
-  cardData = Player().GetCardData(shown.cardConcept, shown.cardId);
-  upgradeBtn->SetActive(!cardData || cardData->cardStar != shown.cardMaxStar);
+  const CardData* owned = Player().GetCardData(shown.cardConcept, shown.cardId);
+  upgradeBtn->SetActive(!owned || owned->cardStar != shown.cardMaxStar);
 }
 
 void CardDetailScreen::OnUpgradeClicked() {
   const CardDataSO* shown = data.cardDataSO;
-  if (!canClickUpgradeBtn || !shown || !cardData) return;
+  // The player's card is looked up at the tap: the screen keeps no pointer into the record.
+  CardData* cardData = shown ? Player().GetCardData(shown->cardConcept, shown->cardId) : nullptr;
+  if (!canClickUpgradeBtn || !cardData) return;
   const int cost = GetCardUpgradeCost(*shown);
   if (Player().TotalProxyCard() < cost || cardData->cardStar >= shown->cardMaxStar) return;
   Player().SetTotalProxyCard(Player().TotalProxyCard() - cost);

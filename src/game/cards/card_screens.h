@@ -147,7 +147,6 @@ class CardDetailScreen : public GUIBase {
   engine::Ref<engine::Object> fakeCardStartPostion;
   engine::Ref<engine::Object> fakeCardEndPosition;
   engine::Ref<engine::Object> upgradeBtn;
-  CardData* cardData = nullptr;
   bool canClickUpgradeBtn = true;
   Data data;
 

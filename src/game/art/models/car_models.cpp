@@ -4,6 +4,7 @@
 
 #include "engine/render/mesh_builder.h"
 #include "game/art/models/shared_mesh.h"
+#include "game/constants/enums.h"
 #include "game/puzzle/board/board_layout.h"
 
 namespace models {
@@ -25,7 +26,9 @@ constexpr float kFloorY = 0.72f;
 using CarRecipe = void (*)(MeshBuilder&, int seats);
 using CarMeshes = std::array<MeshPtr, 3>;
 
-int SizeIndex(int seats) { return seats <= 4 ? 0 : seats <= 6 ? 1 : 2; }
+int SizeIndex(int seats) {
+  return seats <= SeatCount(CarType::Car_4_seat) ? 0 : seats <= SeatCount(CarType::Car_6_seat) ? 1 : 2;
+}
 
 CarMeshes ForEachSize(CarRecipe recipe) {
   const auto make = [recipe](int seats) { return MakeMesh([=](MeshBuilder& m) { recipe(m, seats); }); };
@@ -143,7 +146,7 @@ void BuildMysteryMark(MeshBuilder& m) {
 }
 
 // The coach gives up most of its bonnet, so that five rows fit a bay.
-float BonnetLength(int seats) { return seats <= 6 ? 1.15f : 0.62f; }
+float BonnetLength(int seats) { return seats <= SeatCount(CarType::Car_6_seat) ? 1.15f : 0.62f; }
 
 void BuildOpenCar(MeshBuilder& m, int seats) {
   constexpr Paint kCushion = Paint::Solid(0xFFF0D6);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/math.h"
+#include "game/constants/enums.h"
 
 namespace board {
 
@@ -105,7 +106,10 @@ constexpr Vec3 QueuePlace(int index) {
 // Parked cars, centred on their position. An open car in a bay may be larger, up to the bay's size.
 inline constexpr float kCarWidth = 1.5f;
 inline constexpr float kCarHeight = 1.4f;
-constexpr float CarLength(int seats) { return seats <= 4 ? 2.6f : seats <= 6 ? 3.3f : 4.4f; }
+// By the seats of the taxi, the truck and the coach.
+constexpr float CarLength(int seats) {
+  return seats <= SeatCount(CarType::Car_4_seat) ? 2.6f : seats <= SeatCount(CarType::Car_6_seat) ? 3.3f : 4.4f;
+}
 // Three obstacle rays leave a car's nose: one from its middle, and one this far to each side.
 inline constexpr float kCarRaySide = 0.65f;
 
