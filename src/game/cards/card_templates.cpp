@@ -202,7 +202,7 @@ void BuildOpenPackEndGameByLevel(OpenPackEndGameByLevel& screen) {
     icon = ui::Icon(card, "icons/pack_1", 190).At(anchor::kLeft, 120, 0).Bob(6);
     reachLevel = ui::CreamText(card, "", 46).Size(460, 60).At(110, 22);
     const ui::Node bar = ui::ProgressBar(card, theme::Green, 460, 64).At(110, -58);
-    slider = bar.GetObject().Find("Fill")->Get<Image>();
+    slider = ui::FillOf(bar);
     reachCount = bar;
     panel = card;
   };
@@ -218,7 +218,7 @@ void BuildCardConceptGalleryScreen(CardConceptGalleryScreen& screen) {
   const ui::Node body = ui::Box(page, 900, 1380);
   screen.totalProxyCard_txt = ui::Pill(body, "cards/proxy", "X0", 240).At(anchor::kTopLeft, 130, -40);
   const ui::Node bar = ui::ProgressBar(body, theme::Green, 520, 70).At(anchor::kTop, 60, -40);
-  screen.cardsBar = bar.GetObject().Find("Fill")->Get<Image>();
+  screen.cardsBar = ui::FillOf(bar);
   screen.cardsProcess_txt = bar;
   const ui::Node chest = ui::Box(body, 150, 150).At(anchor::kTopRight, -70, -40);
   ui::Image(chest, "kit/glow", 240, 240).Tint(theme::Gold.light).Alpha(0.8f).Named("Glow").Hidden();
@@ -247,7 +247,7 @@ void BuildCardConceptGalleryScreen(CardConceptGalleryScreen& screen) {
     base.conceptName = ui::Text(tile, "", 38).Size(350, 40).At(0, 104);
     const ui::Node progress = ui::Box(tile, 380, 60).At(0, -104);
     const ui::Node tileBar = ui::ProgressBar(progress, theme::Blue, 360, 52);
-    base.conceptBar = tileBar.GetObject().Find("Fill")->Get<Image>();
+    base.conceptBar = ui::FillOf(tileBar);
     base.conceptPoint = tileBar;
     base.conceptProcess = progress;
     const ui::Node done = ui::Box(tile, 380, 60).At(0, -104);
@@ -291,7 +291,7 @@ void BuildCardConceptScreen(CardConceptScreen& screen) {
   const ui::Node footer = ui::Box(body, 900, 130).At(anchor::kBottom, 0, 60);
   const ui::Node progress = ui::Box(footer, 640, 80).At(-110, 0);
   const ui::Node bar = ui::ProgressBar(progress, theme::Green, 620, 70);
-  screen.cardsBar = bar.GetObject().Find("Fill")->Get<Image>();
+  screen.cardsBar = ui::FillOf(bar);
   screen.cardsProcess_txt = bar;
   screen.conceptProcess = progress;
   const ui::Node done = ui::Box(footer, 640, 80).At(-110, 0);

@@ -17,6 +17,8 @@ Node ProgressBar(Node parent, const theme::Tone& tone, float width, float height
   return track;
 }
 
+engine::Image& FillOf(Node bar) { return Node(*Ref(bar.GetObject().Find("Fill"))).Get<engine::Image>(); }
+
 Node Badge(Node parent, std::string_view text) {
   const Node badge = Image(parent, "kit/badge", 80, 76).At(anchor::kTopRight, -22, -22).Unarranged();
   Text(badge, text, 44, theme::Red).Stretch({10, 0, 10, 8});

@@ -129,7 +129,7 @@ void BuildPackProgress(ResultScreen& screen, ui::Node parent) {
     icon = ui::Icon(card, "icons/pack_1", 120).At(anchor::kLeft, 70, 0);
     reachLevel = ui::Text(card, "", 40).Size(300, 50).At(50, 34);
     const ui::Node bar = ui::ProgressBar(card, theme::Purple, 300, 52).At(50, -30);
-    slider = bar.GetObject().Find("Fill")->Get<Image>();
+    slider = ui::FillOf(bar);
     reachCount = bar;
     panel = card;
   };
