@@ -8,6 +8,8 @@
 #include "game/config/map_data.h"
 #include "game/constants/constants.h"
 #include "game/puzzle/board/board_layout.h"
+#include "game/puzzle/level/fragment_collections.h"
+#include "game/trail/reward_trail_config.h"
 
 namespace levels {
 
@@ -148,14 +150,6 @@ int BandMiss(const Band& band, const WinRates& rates) {
 
 namespace {
 
-// What a new player's first three levels bring to the reward trail: cats by colour, and cars by type and colour.
-struct FirstPieces {
-  std::map<std::string, int, std::less<>> cats;
-  std::map<std::pair<std::string, std::string>, int> cars;
-
-  void AddCar(CarType type, ItemColor color) { ++cars[{std::string(EnumName(type)), std::string(EnumName(color))}]; }
-};
-
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path);
   std::stringstream text;
@@ -163,32 +157,23 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-// Every week of the trail collects something that the first three levels hold enough of for its first step.
-void CheckTrail(const std::string& assets, const FirstPieces& pieces, std::vector<std::string>& faults) {
-  const Json trail = Json::parse(ReadFile(assets + "/config/reward_trail.json"), nullptr, false);
-  if (trail.is_discarded()) {
+// Every week of the trail collects something that the first three levels hold enough of for its first step, counted
+// as the trail counts a level's pieces.
+void CheckTrail(const std::string& assets, const FragmentCollections& firstLevels, std::vector<std::string>& faults) {
+  RewardTrailEventDatas trail;
+  try {
+    trail.Read(GFramework::ConfigReader::Parse(ReadFile(assets + "/config/reward_trail.json"), "reward_trail.json"));
+  } catch (const std::exception&) {
     faults.push_back("the reward trail cannot be read");
     return;
   }
-  std::map<std::string, int> firstStep;
-  for (const Json& ladder : trail.at("ladders")) {
-    firstStep[ladder.at("name")] = ladder.at("steps").at(0).at("FragmentRequire").get<int>();
-  }
-  static const std::map<std::string, std::string, std::less<>> kCarOfEvent{
-      {"Car4SeatEvent", "Car_4_seat"}, {"Car6SeatEvent", "Car_6_seat"}, {"Car10SeatEvent", "Car_10_seat"}};
-  std::set<std::string> told;
-  for (const Json& event : trail.at("ListRewardEventDatas")) {
-    const std::string type = event.at("EventType"), color = event.at("EventColor"), ladder = event.at("ladder");
-    const auto car = kCarOfEvent.find(type);
-    const auto has = [&](const auto& table, const auto& key) {
-      const auto found = table.find(key);
-      return found == table.end() ? 0 : found->second;
-    };
-    const int brought =
-        car == kCarOfEvent.end() ? has(pieces.cats, color) : has(pieces.cars, std::pair{car->second, color});
-    if (brought < firstStep[ladder] && told.insert(type + color).second) {
-      faults.push_back(fmt::format("a trail of {} {} needs {} for its first step; levels 1 to 3 bring {}", color, type,
-                                   firstStep[ladder], brought));
+  std::set<std::pair<RewardTrailEventType, ItemColor>> told;
+  for (const RewardTrailEventBase& event : trail.ListRewardEventDatas) {
+    const int firstStep = event.ListRewardUnlockInOrder().front().FragmentRequire;
+    const int brought = PiecesFor(event, firstLevels);
+    if (brought < firstStep && told.insert({event.EventType, event.EventColor}).second) {
+      faults.push_back(fmt::format("a trail of {} {} needs {} for its first step; levels 1 to 3 bring {}",
+                                   EnumName(event.EventColor), EnumName(event.EventType), firstStep, brought));
     }
   }
 }
@@ -197,7 +182,7 @@ void CheckTrail(const std::string& assets, const FirstPieces& pieces, std::vecto
 
 std::vector<std::string> CampaignFaults(const std::string& assets, const Json& table) {
   std::vector<std::string> faults;
-  FirstPieces firstPieces;
+  FragmentCollections firstLevels;
   std::set<RoadMapDefine> roads;
   std::set<ItemColor> colors;
   std::map<CatType, int> specials;
@@ -220,15 +205,8 @@ std::vector<std::string> CampaignFaults(const std::string& assets, const Json& t
     for (const CarData& car : data.GetCarDatas()) {
       colors.insert(car.CarColor());
       mystery = mystery || car.IsMystery();
-      if (level <= 3) firstPieces.AddCar(car.CarType(), car.CarColor());
-    }
-    if (level <= 3) {
-      for (const GarageData& garage : data.GetListGarageData()) {
-        for (const CarTypeWithColor& car : garage.ListCarColor()) firstPieces.AddCar(car.CarType, car.CarColor);
-      }
-      for (const ConveyorData& belt : data.GetListConvetorData()) {
-        for (const CarTypeWithColor& car : belt.ListCarColor()) firstPieces.AddCar(car.CarType, car.CarColor);
-      }
+      // The map's list holds the cars that its garages and belts queue as well as the parked ones.
+      if (level <= 3) firstLevels.UpdateCollection(car.CarType(), car.CarColor());
     }
     // A mechanic recurs on the levels after the one that introduces it.
     mysteryLevels += mystery && level > 8;
@@ -236,10 +214,6 @@ std::vector<std::string> CampaignFaults(const std::string& assets, const Json& t
     conveyorLevels += !data.GetListConvetorData().empty() && level > 21;
     for (const PassengerLineData& line : sub.GetListLinePassenger()) {
       for (const VIPCatData& special : line.ListVipCatData) ++specials[special.VIPCatType()];
-      if (level > 3) continue;
-      for (const GroupPassenger& row : line.ListGroupPassenger) {
-        for (const auto& [color, count] : row.ColorCounts()) firstPieces.cats[std::string(EnumName(color))] += count;
-      }
     }
   }
   if (roads.size() < 5) faults.push_back(fmt::format("only {} of the 5 road layouts are used", roads.size()));
@@ -254,7 +228,7 @@ std::vector<std::string> CampaignFaults(const std::string& assets, const Json& t
       faults.push_back(fmt::format("{} appears {} times, not 5", EnumName(special), specials[special]));
     }
   }
-  CheckTrail(assets, firstPieces, faults);
+  CheckTrail(assets, firstLevels, faults);
   return faults;
 }
 

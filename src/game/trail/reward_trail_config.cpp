@@ -5,6 +5,7 @@
 #include "framework/prelude.h"
 #include "framework/storage/config_reader.h"
 #include "framework/utils/dates.h"
+#include "game/puzzle/level/fragment_collections.h"
 
 using namespace engine;
 
@@ -115,6 +116,20 @@ const RewardTrailEventBase* RewardTrailEventDatas::EventAt(engine::DateTime now)
 }
 
 // Events share their ladders: each names one of the asset's ladders, whose steps count from 1.
+int PiecesFor(const RewardTrailEventBase& event, const FragmentCollections& level) {
+  switch (event.EventType) {
+    case RewardTrailEventType::CatEvent:
+      return level.GetFragmentInCatCollection(event.EventColor);
+    case RewardTrailEventType::Car4SeatEvent:
+      return level.GetFragmentInCarCollection(CarType::Car_4_seat, event.EventColor);
+    case RewardTrailEventType::Car6SeatEvent:
+      return level.GetFragmentInCarCollection(CarType::Car_6_seat, event.EventColor);
+    case RewardTrailEventType::Car10SeatEvent:
+      return level.GetFragmentInCarCollection(CarType::Car_10_seat, event.EventColor);
+  }
+  return 0;
+}
+
 void RewardTrailEventDatas::Read(const ConfigReader& in) {
   std::map<std::string, std::vector<RewardTrailUnlockInOrder>> ladders;
   for (const ConfigReader& ladder : in["ladders"].Items()) {

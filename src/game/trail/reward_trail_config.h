@@ -8,6 +8,8 @@
 #include "game/constants/reward.h"
 #include "game/trail/event_icon_config.h"
 
+class FragmentCollections;
+
 NAMED_ENUM(RewardTrailEventColor, Red = 1, Blue, Green, Purple, Pink, Bronze, Orange, White, Yellow, All)
 
 struct RewardTrailUnlockInOrder {
@@ -62,6 +64,9 @@ struct RewardTrailEventBase {
 
   void Read(const GFramework::ConfigReader& in);
 };
+
+// The pieces of a level that count for the event: the cats of its colour, or the cars of its size and colour.
+int PiecesFor(const RewardTrailEventBase& event, const FragmentCollections& level);
 
 struct RewardTrailEventDatas {
   std::vector<RewardTrailEventBase> ListRewardEventDatas;

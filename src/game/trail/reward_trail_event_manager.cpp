@@ -73,21 +73,7 @@ void RewardTrailEventManager::UpdateFragmentCurrentEvent(const FragmentCollectio
     isUpdateFragment = false;
     return;
   }
-  const ItemColor color = currentEvent->EventColor;
-  switch (currentEvent->EventType) {
-    case RewardTrailEventType::CatEvent:
-      frangmentColleted = collections.GetFragmentInCatCollection(color);
-      break;
-    case RewardTrailEventType::Car4SeatEvent:
-      frangmentColleted = collections.GetFragmentInCarCollection(CarType::Car_4_seat, color);
-      break;
-    case RewardTrailEventType::Car6SeatEvent:
-      frangmentColleted = collections.GetFragmentInCarCollection(CarType::Car_6_seat, color);
-      break;
-    case RewardTrailEventType::Car10SeatEvent:
-      frangmentColleted = collections.GetFragmentInCarCollection(CarType::Car_10_seat, color);
-      break;
-  }
+  frangmentColleted = PiecesFor(*currentEvent, collections);
   UserDataService::Instance()->UpdateFragment(frangmentColleted);
   // A level that brought none of the trail's pieces has nothing to show on the widget.
   isUpdateFragment = frangmentColleted > 0;
