@@ -20,7 +20,7 @@ TEST_F(DeviceFit, PhonesShrinkObjectsAndTabletsEnlargeElements) {
     root.Add<CanvasHelper>();
     Object& object = world.Create("Object").Add<FitResolutionHelper>().GetObject();
     Object& element = root.AddChild().Add<UIFitResolutionHelper>().GetObject();
-    EXPECT_EQ(root.Get<Canvas>()->Match(), test.match);
+    EXPECT_EQ(Ref(root.Get<Canvas>())->Match(), test.match);
     EXPECT_TRUE(Near({object.LocalScale().x, element.LocalScale().x}, test.objectAndElementScale));
   }
 }

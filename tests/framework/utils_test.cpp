@@ -82,6 +82,6 @@ TEST_F(UtilsTest, ASortingShiftReachesEveryCanvasBeneath) {
   root.Add<WorldCanvas>(2);
   root.AddChild("Inner").Add<WorldCanvas>(5);
   Utils::SetSpriteRendererSortingLayer(root, 3);
-  EXPECT_EQ(root.Get<WorldCanvas>()->sortingOrder, 5);
-  EXPECT_EQ(root.Children().front()->Get<WorldCanvas>()->sortingOrder, 8);
+  EXPECT_EQ(Ref(root.Get<WorldCanvas>())->sortingOrder, 5);
+  EXPECT_EQ(Ref(root.Children().front()->Get<WorldCanvas>())->sortingOrder, 8);
 }

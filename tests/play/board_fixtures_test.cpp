@@ -171,7 +171,7 @@ TEST(BoardFixturesTest, EveryBeltMarksTheSideItsCarsDriveOffAcross) {
       ++belts;
       const Object* exit = conveyor.GetObject().Find("Exit");
       ASSERT_TRUE(exit && exit->ActiveInHierarchy());
-      const Bounds mark = exit->Get<MeshRenderer>()->WorldBounds();
+      const Bounds mark = Ref(exit->Get<MeshRenderer>())->WorldBounds();
       const Vec3 toMark = (mark.min + mark.max) / 2.f - conveyor.GetObject().Position();
       int riding = 0;
       for (const auto& car : map.GetListCar()) {

@@ -55,7 +55,7 @@ class CityPlayTest : public PuzzleTest {
   static std::pair<Vec2, Vec2> ScreenBox(std::string_view button) {
     for (const ControlOnScreen& each : ControlsOnScreen()) {
       if (each.control->name != button) continue;
-      const Rect rect = each.control->GetObject().Get<RectTransform>()->LocalRect();
+      const Rect rect = Ref(each.control->GetObject().Get<RectTransform>())->LocalRect();
       const Vec2 a = ScreenPointOf(each.control->GetObject(), {rect.min, 0});
       const Vec2 b = ScreenPointOf(each.control->GetObject(), {rect.max, 0});
       return {glm::min(a, b), glm::max(a, b)};

@@ -35,7 +35,7 @@ testing::AssertionResult Uncovered(const Object& part, const BuildingUIBase& sit
 
 // The pixels that an object's rectangle covers.
 std::pair<Vec2, Vec2> ScreenBox(const Object& object) {
-  const Rect rect = object.Get<RectTransform>()->LocalRect();
+  const Rect rect = Ref(object.Get<RectTransform>())->LocalRect();
   const Vec2 a = ScreenPointOf(object, {rect.min, 0});
   const Vec2 b = ScreenPointOf(object, {rect.max, 0});
   return {glm::min(a, b), glm::max(a, b)};

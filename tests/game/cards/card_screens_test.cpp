@@ -90,7 +90,7 @@ TEST_F(UnpackTest, NewCardsWaitForTheTapThatClaimsThemAllAndCloses) {
   driver.Wait(0.2f);
   EXPECT_TRUE(Hint(screen));
   driver.Press("CardCollectionUnpackScreen.OnTap");
-  for (int slot : {0, 1}) EXPECT_TRUE(screen.cards[slot]->GetObject().Find("Shine")->ActiveSelf()) << slot;
+  for (int slot : {0, 1}) EXPECT_TRUE(Ref(screen.cards[slot]->GetObject().Find("Shine"))->ActiveSelf()) << slot;
   driver.Wait(0.4f);
   EXPECT_EQ(calledBack, 0);
   driver.Wait(0.2f);
@@ -162,7 +162,7 @@ TEST_F(UnpackTest, EachOpeningStartsFromFreshSlots) {
     Object& card = second.cards[slot]->GetObject();
     EXPECT_EQ(card.ActiveSelf(), slot < 2) << slot;
     EXPECT_EQ(card.LocalScale().x, 1) << slot;
-    EXPECT_FALSE(card.Find("Badge")->ActiveSelf()) << slot;
+    EXPECT_FALSE(Ref(card.Find("Badge"))->ActiveSelf()) << slot;
   }
   driver.Wait(5.2f);
   driver.Press("CardCollectionUnpackScreen.OnTap");
@@ -181,15 +181,15 @@ TEST_F(CardScreensTest, ACardShowsItsStarsOnlyOnceItHasSome) {
   detail.card->UpdateCardStar(Card(3, 5));
   driver.Wait(1);
   Object& stars = detail.card->starAnim->GetObject();
-  EXPECT_TRUE(stars.Find("3/On")->ActiveSelf());
-  EXPECT_FALSE(stars.Find("4/On")->ActiveSelf());
+  EXPECT_TRUE(Ref(stars.Find("3/On"))->ActiveSelf());
+  EXPECT_FALSE(Ref(stars.Find("4/On"))->ActiveSelf());
   // The same view then shows a card without stars.
   Own(Card(3, 6));
   detail.Hide();
   driver.Wait(1);
   Screens().ShowGUI(GUIName::GUI_CardDetailScreenHandler, CardDetailScreen::Data{.cardDataSO = &Card(3, 6)});
   driver.Wait(1);
-  EXPECT_FALSE(stars.Find("0/On")->ActiveSelf());
+  EXPECT_FALSE(Ref(stars.Find("0/On"))->ActiveSelf());
 }
 
 TEST_F(CardScreensTest, TheGalleryChestWaitsForAllSixtyFourCardsAndPaysOnce) {
@@ -317,7 +317,7 @@ TEST_F(CardScreensTest, TheGallerysTitlesStandInsideTheirFrames) {
   for (const auto& base : gallery.cardConceptBases) {
     const RectTransform& title = base->conceptName->GetRectTransform();
     const RectTransform& picture = base->conceptImg->GetRectTransform();
-    const Vec2 tile = base->GetObject().Get<RectTransform>()->Size();
+    const Vec2 tile = Ref(base->GetObject().Get<RectTransform>())->Size();
     const float top = title.AnchoredPosition().y + title.Size().y / 2;
     const float bottom = title.AnchoredPosition().y - title.Size().y / 2;
     EXPECT_GE(tile.y / 2 - top, 24) << base->conceptName->Text();

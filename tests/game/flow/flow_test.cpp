@@ -201,7 +201,8 @@ TEST_F(FlowTest, ScreensKeepTheirWidthBelowTwoThirdsAndTallPopupsStillFit) {
     TempFolder folder;
     Driver& game = Returning({.game = {.dataDir = folder.Path(), .size = size}});
     const std::string at = fmt::format("{}x{}", size.x, size.y);
-    EXPECT_EQ(game.GetWorld().FindFirst<Main_Screen>()->GetObject().GetInParent<Canvas>()->Match(), match) << at;
+    EXPECT_EQ(Ref(Ref(game.GetWorld().FindFirst<Main_Screen>())->GetObject().GetInParent<Canvas>())->Match(), match)
+        << at;
     GUIManagerBase::instance()->ShowGUI(GUIName::GUI_RewardTrailEventPopupHandler);
     game.Until("RewardTrailEventPopup", 5);
     const std::function<Object*(Object&)> popupOf = [&](Object& object) -> Object* {

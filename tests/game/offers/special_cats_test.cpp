@@ -220,7 +220,7 @@ class MuscleContentTest : public SpecialCatsTest {
     EXPECT_TRUE(Await(GUIName::GUI_MuscleCatOffer_PopupHandler));
     MuscleCatOffer_Popup& popup = *World::Current().FindFirst<MuscleCatOffer_Popup>();
     Object& made = World::Current().Instantiate("Content", popup.listContent.at(index), popup.InitRoot.Get());
-    Content& content = *made.GetInChildren<Content>();
+    Content& content = *Ref(made.GetInChildren<Content>());
     content.Init();
     return content;
   }

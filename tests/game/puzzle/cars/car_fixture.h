@@ -20,7 +20,7 @@ class CarFixture : public WorldTest {
   CarController& NewCar(const CarData& record, engine::Vec3 at = engine::Vec3(0), float yaw = 0) {
     engine::Object& object = world.Instantiate(
         "Car", *GameConfigManager::Instance()->ItemConfig->GetCarAssetData(record.CarType(), record.CarColor()));
-    auto& car = *object.Get<CarController>();
+    auto& car = *engine::Ref(object.Get<CarController>());
     car.SetData(record);
     car.Init(map);
     object.SetPosition(at);

@@ -27,7 +27,7 @@ TEST_F(ItemAssetConfigTest, EveryCarTypeHasATemplateForEveryColourAndAMissingOne
       const Template* look = items.GetCarAssetData(type, ItemColor(color));
       ASSERT_TRUE(look && *look) << EnumName(type);
       Object& car = world.Instantiate("Car", *look);
-      EXPECT_EQ(car.Get<CarController>()->slotInCarController->listSlotIncar.size(), std::size_t(SeatCount(type)));
+      EXPECT_EQ(Ref(car.Get<CarController>())->slotInCarController->listSlotIncar.size(), std::size_t(SeatCount(type)));
     }
   }
   const CarAsset withoutBlack{CarType::Car_4_seat, {items.ListCarAsset[0].lisCarDefine[0]}};
@@ -81,7 +81,7 @@ TEST_F(ItemAssetConfigTest, ABubbleKeepsItsPictureWhenGivenNothingAndGoesBackToI
   for (const auto& pool : LevelPools()) ObjectPool::Instance().InitializePool(pool);
   Object* object = ObjectPool::Instance().GetObjectFromPool(Contanst::PoolObjectName::Emoji);
   ASSERT_TRUE(object);
-  auto& bubble = *object->Get<EmojiController>();
+  auto& bubble = *Ref(object->Get<EmojiController>());
   const EmojiAnimSO love{EmojiName::Love, "board/emoji_love"};
   bubble.Init(&love);
   bubble.Init(nullptr);

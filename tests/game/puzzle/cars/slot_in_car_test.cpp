@@ -24,7 +24,7 @@ class SlotInCarTest : public CarFixture {
       controller.passengerBody->passenger = controller;
       cat.Add<Probe>().returns = &returns;
     });
-    return *object.Get<PassengerController>();
+    return *Ref(object.Get<PassengerController>());
   }
 
   int returns = 0;
@@ -46,7 +46,7 @@ TEST_F(SlotInCarTest, ASeatIsTakenWhenACatIsSentAndTheCarIsFullWhenTheLastHasJum
 TEST_F(SlotInCarTest, ACarMadeDuringPlayIsNotFullBeforeItsLastCat) {
   Object& object = world.Instantiate(
       "Car", *GameConfigManager::Instance()->ItemConfig->GetCarAssetData(CarType::Car_10_seat, ItemColor::Black));
-  auto& seats = *object.Get<SlotInCarController>();
+  auto& seats = *Ref(object.Get<SlotInCarController>());
   EXPECT_EQ(seats.MaxPassenger(), 10);
   EXPECT_FALSE(seats.CheckIsFullPassenger(1));
 }

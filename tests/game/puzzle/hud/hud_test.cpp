@@ -104,7 +104,7 @@ TEST_F(HudTest, ThePanelsGoWhileABoosterRunsAndComeBackAfter) {
 TEST_F(HudTest, AnAnnouncementShowsItsLineAndFadesAway) {
   Start({.cars = "R4", .lines = {"RRRR"}});
   auto& line = *GameplayAnnouncement::Instance();
-  const auto& fade = *line.GetObject().Get<CanvasGroup>();
+  const auto& fade = *Ref(line.GetObject().Get<CanvasGroup>());
   EXPECT_EQ(fade.alpha, 0);
   line.Annouce("One space left!");
   Pass(0.5f);
@@ -138,7 +138,7 @@ TEST_F(HudTest, ThePiggyShowsTheHeapOfTheLevelsCoinsAsCarsPayThem) {
   const auto heap = [&] {
     std::string shown;
     for (const char* band : {"Few", "Some", "Full"}) {
-      if (piggy.GetObject().Find(band)->ActiveSelf()) shown += band;
+      if (Ref(piggy.GetObject().Find(band))->ActiveSelf()) shown += band;
     }
     return shown;
   };

@@ -10,7 +10,7 @@ class LineUITest : public WorldTest {};
 TEST_F(LineUITest, TheCounterShowsTheCatsLeftInPlainDigits) {
   Object& sign = world.Create("Counter");
   BuildLinePassengerUI(sign);
-  auto& counter = *sign.Get<LinePassengerUI>();
+  auto& counter = *Ref(sign.Get<LinePassengerUI>());
   counter.OnPassengerLineChange(1284);
   EXPECT_EQ(counter.passengerCount->Text(), "1284");
   EXPECT_TRUE(counter.animator->IsPlaying("Punch"));
