@@ -136,7 +136,17 @@ CarRays CarController::Rays() const {
   return rays;
 }
 
-bool CarController::IsCanNotMove() { return FirstObstacle(Rays()).has_value(); }
+bool CarController::IsHitRoad(const CarRays& rays) {
+  const auto road = FindRoad(rays);
+  if (!road) return false;
+  hitPoint = road->point;
+  currentRoad = road->road;
+  return true;
+}
+
+std::optional<Obstacle> CarController::IsHitObstacle(const CarRays& rays) const { return FirstObstacle(rays); }
+
+bool CarController::IsCanNotMove() { return IsHitObstacle(Rays()).has_value(); }
 
 bool CarController::CanLeave() const { return TakesTaps() && WayIsOpen(Rays()); }
 
@@ -152,14 +162,9 @@ std::vector<CarController*> CarController::CarsInTheWay() const {
 bool CarController::CheckIsCanMove() {
   if (!TakesTaps()) return false;
   const CarRays rays = Rays();
-  const auto road = FindRoad(rays);
-  const auto obstacle = FirstObstacle(rays);
+  const auto obstacle = IsHitObstacle(rays);
   // Without a road ahead there is no route: such a car stays where it is.
-  if (road) {
-    hitPoint = road->point;
-    currentRoad = road->road;
-    if (RoadComesFirst(rays, road->point, obstacle)) return true;
-  }
+  if (IsHitRoad(rays) && RoadComesFirst(rays, hitPoint, obstacle)) return true;
   if (obstacle) AnimColliWithObstacle(*obstacle);
   return false;
 }

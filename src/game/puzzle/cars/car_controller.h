@@ -95,6 +95,10 @@ class CarController : public Vehicle {
   virtual SlotInCar* TryGetSlotInCar();
   // An obstacle ray hits.
   virtual bool IsCanNotMove();
+  // The road ray meets a road piece: its point and piece become the start of the car's route.
+  bool IsHitRoad(const CarRays& rays);
+  // The nearest of what the obstacle rays meet, if any.
+  std::optional<Obstacle> IsHitObstacle(const CarRays& rays) const;
   virtual bool IsMystery() const { return isMystery; }
   virtual int CountFreeSlot() const;
   virtual bool IsHaveCatInCar() const;
