@@ -93,9 +93,11 @@ Object* Named(Object& root, std::string_view name) {
 }
 
 // Small, belt and largest: the lot with its ring road and the row of bays stand below the top bar and above the
-// booster tray, and across the screen, once the bars have slid in and the camera has framed the board.
+// booster tray, and across the screen, once the bars have slid in and the camera has framed the board. The bars, the
+// tray and its piggy stand inside the window and leave the board at least half of its height, on a landscape window
+// too.
 TEST(BoardFixturesTest, EachBoardLiesBetweenThePlayScreensBarsOnPhonesAndTablets) {
-  for (Vec2 screen : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1536, 2048)}) {
+  for (Vec2 screen : {Vec2(540, 960), Vec2(1080, 2400), Vec2(1536, 2048), Vec2(1280, 720), Vec2(1920, 1080)}) {
     for (const int level : {2, 30, 99}) {
       SCOPED_TRACE(fmt::format("level {} at {}x{}", level, screen.x, screen.y));
       DriveOptions options{.prepare = [level](Platform& platform) {
@@ -111,12 +113,30 @@ TEST(BoardFixturesTest, EachBoardLiesBetweenThePlayScreensBarsOnPhonesAndTablets
       ASSERT_TRUE(hud);
       Object* top = Named(*hud, "Top");
       Object* tray = Named(*hud, "BoosterBar");
-      ASSERT_TRUE(top && tray);
+      Object* piggy = Named(*hud, "Piggy");
+      ASSERT_TRUE(top && tray && piggy);
+      const auto expectInWindow = [&screen](Object& widget) {
+        const Rect local = RectTransform::Of(widget).LocalRect();
+        const Vec2 corner = ScreenPointOf(widget, Vec3(local.min, 0)),
+                   other = ScreenPointOf(widget, Vec3(local.max, 0));
+        EXPECT_GE(std::min(corner.x, other.x), 0) << widget.name;
+        EXPECT_LE(std::max(corner.x, other.x), screen.x) << widget.name;
+        EXPECT_GE(std::min(corner.y, other.y), 0) << widget.name;
+        EXPECT_LE(std::max(corner.y, other.y), screen.y) << widget.name;
+      };
       float topBar = 0;
       for (const auto& widget : top->Children()) {
-        if (widget->ActiveInHierarchy()) topBar = std::max(topBar, RowsOf(*widget).second);
+        if (!widget->ActiveInHierarchy()) continue;
+        topBar = std::max(topBar, RowsOf(*widget).second);
+        expectInWindow(*widget);
       }
+      expectInWindow(*tray);
+      expectInWindow(*piggy);
       const float trayTop = RowsOf(*tray).first;
+      EXPECT_GE(trayTop - topBar, screen.y / 2);
+      // The piggy sits on the tray's corner.
+      EXPECT_GT(RowsOf(*piggy).second, trayTop);
+      EXPECT_LT(RowsOf(*piggy).second - RowsOf(*piggy).first, RowsOf(*tray).second - trayTop);
 
       const MapCreator& map = *LevelManager::Instance()->mapCreator;
       const Camera& camera = *CameraController::Instance()->GetGPCamera();

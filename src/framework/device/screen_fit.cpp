@@ -36,7 +36,7 @@ void FitResolutionHelper::Awake() {
 void UIFitResolutionHelper::Awake() {
   firstScale = GetObject().LocalScale();
   if (!rootCanvas) rootCanvas = GetObject().GetInParent<Canvas>();
-  if (rootCanvas) rootRect = RectTransform::Of(rootCanvas->Root().GetObject());
+  if (rootCanvas && !rootRect) rootRect = RectTransform::Of(rootCanvas->Root().GetObject());
   Update();
 }
 

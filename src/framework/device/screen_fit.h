@@ -37,10 +37,12 @@ class UIFitResolutionHelper : public engine::Component {
 
   // The nearest root canvas, unless set.
   engine::Ref<engine::Canvas> rootCanvas;
+  // The rectangle that it measures: the root canvas's, unless set, as for an element that stands in a column of a
+  // wider canvas.
+  engine::Ref<engine::RectTransform> rootRect;
   engine::Vec2 screenSizeDefault = engine::Canvas::kReferenceSize;
 
  private:
-  engine::Ref<engine::RectTransform> rootRect;
   engine::Vec3 firstScale{1};
   float curWidth = 0;
   float curHeight = 0;

@@ -196,7 +196,8 @@ TEST_F(FlowTest, ScreensKeepTheirWidthBelowTwoThirdsAndTallPopupsStillFit) {
   const struct {
     Vec2 size;
     float match, trayScale;
-  } cases[] = {{{540, 960}, 0, 1}, {{1080, 2400}, 0, 1}, {{1200, 1920}, 0, 1.111f}, {{1536, 2048}, 1, 1.333f}};
+  } cases[] = {{{540, 960}, 0, 1},        {{1080, 2400}, 0, 1}, {{1200, 1920}, 0, 1.111f},
+               {{1536, 2048}, 1, 1.333f}, {{1280, 720}, 1, 1},  {{1920, 1080}, 1, 1}};
   for (const auto& [size, match, trayScale] : cases) {
     TempFolder folder;
     Driver& game = Returning({.game = {.dataDir = folder.Path(), .size = size}});

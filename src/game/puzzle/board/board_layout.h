@@ -143,6 +143,10 @@ inline constexpr float kFrameTop = kPavementFarZ;
 // area. On a screen wider than 9:16 the top bar keeps the height it has on that one, and the booster bar grows on.
 inline constexpr float kTopBar = 0.165f;
 inline constexpr float kBottomBar = 0.48f;
+// A landscape screen shows the play screen as a portrait column in its middle, as wide as a 9:16 phone of its height,
+// with the scenery on both sides; a portrait screen is all column. The bars above are shares of the column's width.
+inline constexpr float kColumnAspect = 9.f / 16;
+constexpr float PlayColumnWidth(Vec2 screen) { return screen.x > screen.y ? screen.y * kColumnAspect : screen.x; }
 // The scenery's detail covers this much around the middle of the frame, which is all that a tall phone or a tablet
 // shows.
 inline constexpr Vec2 kSceneryHalf{21, 40};

@@ -8,6 +8,7 @@
 #include "game/config/game_play_config.h"
 #include "game/designer/ui_cheat_gp.h"
 #include "game/designer/ui_config.h"
+#include "game/puzzle/board/board_layout.h"
 
 using namespace engine;
 
@@ -56,11 +57,12 @@ void CameraController::FitCameraWithMap(Object& map, Bounds mapBounds) {
 CameraController::Band CameraController::BandBetweenBars() const {
   const Vec2 pixels = GPCamera ? GPCamera->PixelSize() : Vec2(0);
   if (pixels.x <= 0 || pixels.y <= 0) return {};
-  // The bars stand inside the safe area and grow with the screen's width: the top bar up to a screen as wide as 9:16,
-  // the booster tray on any screen.
+  // The bars stand inside the safe area and grow with the play column's width: the top bar up to a column as wide as
+  // 9:16, the booster tray with any column.
   const Rect safe = Ports().device->SafeArea();
-  const float top = topBar * std::min(pixels.x, pixels.y / kWidescreen) + std::max(safe.min.y, 0.f);
-  const float bottom = bottomBar * pixels.x + std::max(pixels.y - safe.max.y, 0.f);
+  const float column = board::PlayColumnWidth(pixels);
+  const float top = topBar * std::min(column, pixels.y / kWidescreen) + std::max(safe.min.y, 0.f);
+  const float bottom = bottomBar * column + std::max(pixels.y - safe.max.y, 0.f);
   return {std::max(1 - (top + bottom) / pixels.y, 0.2f), (bottom - top) / pixels.y};
 }
 

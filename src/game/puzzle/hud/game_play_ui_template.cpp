@@ -25,6 +25,22 @@ namespace {
 // Below every screen.
 constexpr int kHudOrder = 5;
 
+// Keeps its object the play column of the screen, centred on its parent and as tall, and follows a window that
+// changes its shape.
+class PlayColumn : public Component {
+ public:
+  void Update() override { Fit(); }
+  void Fit() {
+    const Object* parent = GetObject().Parent();
+    if (!parent) return;
+    const Vec2 room = RectTransform::Of(const_cast<Object&>(*parent)).Size();
+    const float width = board::PlayColumnWidth(room);
+    RectTransform& rect = RectTransform::Of(GetObject());
+    if (rect.Size() == Vec2(width, room.y)) return;
+    rect.SetAnchors({0.5f, 0}, {0.5f, 1}).SetSizeDelta({width, 0});
+  }
+};
+
 // A panel slides in from beyond its edge, and back out.
 ClipPtr SlideClip(std::string name, Vec3 away, bool in) {
   constexpr float kSeconds = 0.35f;
@@ -178,7 +194,9 @@ void BuildPiggy(ui::Node dock) {
 GamePlay_UI& BuildHud(Object& canvas) {
   auto& hud = canvas.Add<GamePlay_UI>();
   hud.myCanvas = canvas.Get<Canvas>();
-  const ui::Node area = ui::ClearArea(canvas);
+  const ui::Node column = ui::Layer(canvas).Named("Column");
+  column.Add<PlayColumn>().Fit();
+  const ui::Node area = ui::ClearArea(column);
 
   const ui::Node top = ui::Layer(area).Named("Top");
   BuildPurse(hud, top);
@@ -187,7 +205,7 @@ GamePlay_UI& BuildHud(Object& canvas) {
   const ui::Node bottom = ui::Layer(area).Named("Bottom");
   // The tray and its piggy grow together on wide screens, from the tray's bottom edge.
   const ui::Node dock = ui::Box(bottom, 0, 0).At(anchor::kBottom, 0, 25).Named("Dock");
-  dock.Add<UIFitResolutionHelper>();
+  dock.Add<UIFitResolutionHelper>().rootRect = RectTransform::Of(column.GetObject());
   const ui::Node tray(BuildBoosterBar(dock));
   tray.At(0, 165);
   BuildPiggy(dock);
