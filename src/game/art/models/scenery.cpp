@@ -6,6 +6,7 @@
 
 #include "engine/random.h"
 #include "engine/render/mesh_builder.h"
+#include "game/art/models/architecture.h"
 #include "game/art/models/props.h"
 #include "game/puzzle/board/board_layout.h"
 
@@ -123,7 +124,7 @@ void AddRoadMarkings(MeshBuilder& m, const Lot& lot) {
   const Vec2 middle = lot.Center(), lane = lot.LaneHalf();
   // The dashes stop short of the rounded corners.
   const int across = int((lane.x - 3.9f) / kPitch), along = int((lane.y - 2.8f) / kPitch);
-  for (int i = -12; i <= 12; ++i) dash(kPitch * float(i), kLaneHalf.y, 0);
+  for (int i = -int(kWingReach / kPitch); i <= int(kWingReach / kPitch); ++i) dash(kPitch * float(i), kLaneHalf.y, 0);
   for (int i = -across; i <= across; ++i) dash(kPitch * float(i), middle.y - lane.y, 0);
   for (float side : {-1.f, 1.f}) {
     for (int i = -along; i <= along; ++i) dash(side * lane.x, middle.y + kPitch * float(i), 90);
@@ -153,9 +154,10 @@ void AddLotAndRoads(MeshBuilder& m, const Theme& theme, const Lot& lot) {
 void AddPavement(MeshBuilder& m, const Theme& theme) {
   constexpr int kRows = 4;
   constexpr float kTile = (kPavementFarZ - kPavementNearZ) / kRows;
+  constexpr int kColumns = int(kWingReach / kTile) + 1;
   m.Box(At(0, 0, kPavementNearZ), {2 * kReach, 0.14f, 0.36f}, 0.08f, 0.08f, Paint::Solid(theme.kerb), 1, 1);
   for (int row = 0; row < kRows; ++row) {
-    for (int column = -15; column <= 15; ++column) {
+    for (int column = -kColumns; column <= kColumns; ++column) {
       m.Flat(At(kTile * float(column), 0.03f, kPavementNearZ + kTile * (float(row) + 0.5f)), Vec2(kTile - 0.08f), 0.12f,
              Paint::Solid((row + column) % 2 ? theme.lightTile : theme.darkTile), 1);
     }
@@ -164,11 +166,26 @@ void AddPavement(MeshBuilder& m, const Theme& theme) {
 
   const Paint wood = Paint::Solid(theme.fence);
   const Pose fence = At(0, 0, kPavementFarZ + 0.1f).Pitched(-75);
-  for (int i = -28; i <= 28; ++i) {
-    m.Polygon(fence.Moved(0.8f * float(i), 0.05f, 0),
+  constexpr float kPostPitch = 0.8f;
+  for (int i = -int(kWingReach / kPostPitch); i <= int(kWingReach / kPostPitch); ++i) {
+    m.Polygon(fence.Moved(kPostPitch * float(i), 0.05f, 0),
               {{-0.23f, 0}, {0.23f, 0}, {0.23f, 1.05f}, {0, 1.35f}, {-0.23f, 1.05f}}, wood);
   }
   m.Flat(fence.Moved(0, 0, 0.6f), {2 * kReach, 0.24f}, 0, Paint{wood.color * Color(0.86f, 0.84f, 0.88f, 1)});
+}
+
+// The cats come out of a house at the far end of the queue, which stands beyond what a phone or a tablet shows and
+// hides the end of the line from a landscape window.
+void AddCatHouse(MeshBuilder& m) {
+  constexpr Vec3 kSize{6, 3.2f, 5};
+  constexpr float kRight = board::QueuePlace(35).x - 0.1f;
+  constexpr float kX = kRight - kSize.x / 2, kZ = (kPavementNearZ + kPavementFarZ) / 2;
+  constexpr float kFront = kZ - kSize.z / 2;
+  AddArch(m, Facade(kX + 1.2f, 0.15f, kFront - 0.12f), {1.5f, 2.3f}, 0x2F9AE8);
+  AddWindow(m, Facade(kX - 1.5f, 1.2f, kFront - 0.1f), {1.1f, 1.1f});
+  AddCatEmblem(m, Facade(kX + 1.2f, 2.75f, kFront - 0.14f).Scaled(0.4f, 1, 0.4f), Paint::Solid(0xFFC23C).Unlit());
+  AddRoof(m, At(kX, kSize.y, kZ), {kSize.x, 2.2f, kSize.z}, 0xE8604C, 0xFFF4DC);
+  AddWalls(m, At(kX, 0, kZ), kSize, 0xFFF4DC);
 }
 
 void AddPond(MeshBuilder& m, const Ground& ground, float y, float grow, std::uint32_t colour) {
@@ -184,7 +201,7 @@ void AddPond(MeshBuilder& m, const Ground& ground, float y, float grow, std::uin
 void AddSea(MeshBuilder& m, const Ground& ground, float y, float grow, std::uint32_t colour) {
   const float shore = ground.shore;
   MeshBuilder::Points rim{{kReach, shore}, {kReach, -kReach}, {-kReach, -kReach}, {-kReach, shore}};
-  for (float x = -24; x <= 24; x += 0.75f)
+  for (float x = -kWingReach; x <= kWingReach; x += 0.75f)
     rim.emplace_back(x, shore + 2 * grow + 0.4f * std::sin(x * 0.7f + grow) + 2.4f * std::cos(x * 0.13f));
   m.Polygon(At(0, y, 0), rim, Paint::Solid(colour));
 }
@@ -215,6 +232,43 @@ void AddWater(MeshBuilder& m, const Ground& ground) {
   addLayer(m, ground, -0.03f, -0.55f, theme.water);
   addLayer(m, ground, -0.04f, 0, theme.shallows);
   addLayer(m, ground, -0.05f, theme.sea ? 0.15f : 0.4f, theme.shore);
+}
+
+// On both sides of the middle, which only a landscape window shows: the same ground with its trees, bushes, small
+// things and patches, a little sparser, on a jittered grid for the larger ones.
+void AddWings(MeshBuilder& m, const Ground& ground, Random& random, float middle) {
+  const Theme& theme = ground.theme;
+  const auto inWing = [&] {
+    const float x = random.Range(kSceneryHalf.x, kWingReach) * (random.Range(0.f, 1.f) < 0.5f ? -1.f : 1.f);
+    return Vec2(x, middle + random.Range(-kSceneryHalf.y, kSceneryHalf.y));
+  };
+  constexpr float kPitch = 7.5f;
+  std::size_t next = 0;
+  for (int column = 0; kSceneryHalf.x + kPitch * (float(column) + 0.5f) < kWingReach; ++column) {
+    for (int row = 0; kPitch * float(row) < 2 * kSceneryHalf.y; ++row) {
+      const bool large = (column + row) % 2 == 0;
+      for (const float side : {-1.f, 1.f}) {
+        const Vec2 at{side * (kSceneryHalf.x + kPitch * (float(column) + 0.5f) + random.Range(-2.5f, 2.5f)),
+                      middle - kSceneryHalf.y + kPitch * float(row) + random.Range(-2.5f, 2.5f)};
+        if (IsPaved(ground.lot, at) || IsWet(ground, at)) continue;
+        const Prop& prop = (large ? theme.large : theme.medium)[next++ % 3];
+        AddProp(m, prop, {at.x, random.Range(large ? 1 : 0.95f, large ? 1.3f : 1.15f), at.y},
+                random.Range(-18.f, 18.f));
+      }
+    }
+  }
+  for (int i = 0; i < 420; ++i) {
+    const Vec2 point = inWing();
+    if (IsPaved(ground.lot, point) || IsWet(ground, point)) continue;
+    AddProp(m, theme.small[i % 3], {point.x, random.Range(0.9f, 1.35f), point.y}, random.Range(-25.f, 25.f));
+  }
+  for (int i = 0; i < 150; ++i) {
+    const Vec2 point = inWing();
+    if (IsPaved(ground.lot, point)) continue;
+    const bool light = i % 3 != 0;
+    m.Disc(At(point.x, kGroundY + (light ? 0.04f : 0.02f), point.y), Vec2(1.8f, 1.1f) * random.Range(0.6f, 1.3f),
+           Paint::Solid(light ? theme.lightPatch : theme.darkPatch), 16);
+  }
 }
 
 void AddLandscape(MeshBuilder& m, const Ground& ground, Random& random) {
@@ -248,6 +302,7 @@ void AddLandscape(MeshBuilder& m, const Ground& ground, Random& random) {
     m.Disc(At(point.x, kGroundY + (light ? 0.04f : 0.02f), point.y), Vec2(1.8f, 1.1f) * random.Range(0.6f, 1.3f),
            Paint::Solid(light ? theme.lightPatch : theme.darkPatch), 16);
   }
+  AddWings(m, ground, random, middle);
   AddBand(m, kGroundY, -kReach, kReach, theme.ground);
 }
 
@@ -256,6 +311,7 @@ void BuildScenery(MeshBuilder& m, int layout, const Lot& lot) {
   const Theme& theme = kThemes[std::size_t(layout)];
   AddLotAndRoads(m, theme, lot);
   AddPavement(m, theme);
+  AddCatHouse(m);
   AddLandscape(m, Ground{theme, lot}, random);
 }
 

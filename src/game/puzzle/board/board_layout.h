@@ -150,5 +150,7 @@ constexpr float PlayColumnWidth(Vec2 screen) { return screen.x > screen.y ? scre
 // The scenery's detail covers this much around the middle of the frame, which is all that a tall phone or a tablet
 // shows.
 inline constexpr Vec2 kSceneryHalf{21, 40};
+// A landscape window shows the frame's middle as a column, and the ground on both sides of it as far as this.
+inline constexpr float kWingReach = 64;
 
 }  // namespace board

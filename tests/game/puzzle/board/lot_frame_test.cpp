@@ -1,5 +1,5 @@
 // The lot is sized to the level's board, and the camera frames the lot with the bays and the cats between the bars
-// of the play screen, on phones and tablets alike.
+// of the play screen, on phones, tablets and landscape windows alike; a landscape window shows scenery on both sides.
 #include <gmock/gmock.h>
 
 #include "engine/ports/device.h"
@@ -26,7 +26,11 @@ struct Screen {
   const char* name;
 };
 
-constexpr Screen kScreens[] = {{{540, 960}, "phone"}, {{1080, 2400}, "tall phone"}, {{1536, 2048}, "tablet"}};
+constexpr Screen kScreens[] = {{{540, 960}, "phone"},
+                               {{1080, 2400}, "tall phone"},
+                               {{1536, 2048}, "tablet"},
+                               {{1280, 720}, "landscape"},
+                               {{1920, 1080}, "wide landscape"}};
 
 class LotFrameTest : public WorldTest, public testing::WithParamInterface<Screen> {
  protected:
@@ -88,12 +92,14 @@ class LotFrameTest : public WorldTest, public testing::WithParamInterface<Screen
     return frame;
   }
 
-  // The band between the play screen's bars, in pixels from the top.
+  // The band between the play screen's bars, in pixels from the top. A landscape window has its bars in a column as
+  // wide as a 9:16 phone.
   std::pair<float, float> Band() const {
     const Vec2 size = GetParam().size;
+    const float column = size.x > size.y ? size.y * 9 / 16 : size.x;
     const Rect safe = Ports().device->SafeArea();
-    return {board::kTopBar * std::min(size.x, size.y * 9 / 16) + safe.min.y,
-            size.y - board::kBottomBar * size.x - (size.y - safe.max.y)};
+    return {board::kTopBar * std::min(column, size.y * 9 / 16) + safe.min.y,
+            size.y - board::kBottomBar * column - (size.y - safe.max.y)};
   }
 
   void ExpectBetweenTheBars(const Rect& shown) const {
@@ -151,11 +157,38 @@ TEST_P(LotFrameTest, ABoardLargerThanTheLevelMakerMakesGetsALargerLotAndStillSho
   ExpectBetweenTheBars(OnScreen(pieces));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LotFrameTest, testing::ValuesIn(kScreens),
-                         [](const testing::TestParamInfo<Screen>& info) {
-                           std::string name = info.param.name;
-                           std::erase(name, ' ');
-                           return name;
-                         });
+class LandscapeFrameTest : public LotFrameTest {};
+
+TEST_P(LandscapeFrameTest, TreesStandOnBothSidesOfTheBoard) {
+  const Vec2 size = GetParam().size;
+  Build(10, 6);
+  const MeshRenderer* ground = nullptr;
+  Ref(world.FindRoot("Board"))->ForEachInChildren<MeshRenderer>([&ground](const MeshRenderer& renderer) {
+    if (renderer.GetObject().name == "Scenery" && renderer.GetObject().ActiveInHierarchy()) ground = &renderer;
+  });
+  ASSERT_TRUE(ground && ground->mesh);
+  const Mat4 toWorld = ground->GetObject().WorldMatrix();
+  // The tops of trees and bushes in the outer fifth of the picture on each side, below the pavement.
+  int left = 0, right = 0;
+  for (const MeshVertex& vertex : ground->mesh->Shape().vertices) {
+    if (vertex.position.y < 1.2f) continue;
+    const Vec2 pixel = View().WorldToScreenPoint(Vec3(toWorld * Vec4(vertex.position, 1)));
+    if (pixel.y < Band().first || pixel.y > size.y) continue;
+    left += pixel.x >= 0 && pixel.x < size.x / 5;
+    right += pixel.x > size.x * 4 / 5 && pixel.x <= size.x;
+  }
+  EXPECT_GT(left, 100);
+  EXPECT_GT(right, 100);
+}
+
+std::string ScreenName(const testing::TestParamInfo<Screen>& info) {
+  std::string name = info.param.name;
+  std::erase(name, ' ');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LotFrameTest, testing::ValuesIn(kScreens), ScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, LandscapeFrameTest, testing::ValuesIn(std::begin(kScreens) + 3, std::end(kScreens)),
+                         ScreenName);
 
 }  // namespace
