@@ -68,15 +68,24 @@ void BuildTutorialGarage(TutorialGarage& screen) {
 }
 
 // Cars ride by on a belt.
+// The belt as the board draws it: cars ride between its two hoods toward the left one, and its open side is lit
+// green. A tap on the car over the open stretch sends it off across that side.
 void BuildTutorialConveyor(TutorialConveyor& screen) {
   const ui::Node picture = BuildMechanicPage(
       screen, "Conveyor", "Cars ride in on the belt. Tap one as it passes the open stretch to send it out.");
-  const ui::Node belt = ui::Image(picture, "kit/rounded", 620, 170).At(0, 10).Tint(theme::Grey.lip);
-  const ui::Node row = ui::Row(belt, 30);
-  for (const Color& tint : {theme::Purple.base, theme::Gold.base, theme::Blue.base}) {
-    Car(row, "icons/car_4", tint, 160);
+  const ui::Node belt = ui::Image(picture, "kit/rounded", 560, 150).At(0, 60).Tint(theme::Grey.outline);
+  for (const float x : {-230.f, -50.f, 125.f}) {
+    ui::Icon(belt, "icons/back", 50).At(x, 0).Alpha(0.6f);
   }
-  ui::Icon(picture, "icons/next", 100).At(0, -130).Tint(theme::Orange.base).Sway(6, 1.4f);
+  ui::Image(picture, "kit/rounded", 560, 22).At(0, -26).Tint(theme::Green.base).Pulse(0.03f, 1.2f);
+  for (const float x : {-305.f, 305.f}) {
+    ui::Image(picture, "kit/rounded", 70, 200).At(x, 60).Tint(theme::Blue.lip);
+  }
+  Car(picture, "icons/car_4", theme::Purple.base, 140).At(-140, 60);
+  Car(picture, "icons/car_4", theme::Gold.base, 140).At(40, 60);
+  Car(picture, "icons/car_4", theme::Blue.base, 140).At(210, 60);
+  ui::Icon(picture, "icons/next", 90).At(40, -100).Rotate(-90).Tint(theme::Orange.base).Bob(6, 1.2f);
+  ui::Icon(picture, "icons/hand", 110).At(100, 10).Pulse(0.08f, 1.2f);
 }
 
 // A grey car with a question mark, whose colour shows once its way is clear.
