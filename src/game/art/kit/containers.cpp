@@ -23,13 +23,9 @@ Node Cover(Node screen, Color color) {
 // Lays its content out at least 1920 units tall. A canvas that keeps the width of a screen between 9:16 and 2:3 is
 // shorter than that, and the screens are drawn for the full height: there the content is laid out at 1920 and scaled
 // down to the room there is, which also leaves it a little wider.
-class KeepsReferenceHeight : public Component {
- public:
-  void Update() override { Fit(); }
-  void Fit() {
-    const Object* parent = GetObject().Parent();
-    if (!parent) return;
-    const Vec2 room = RectTransform::Of(const_cast<Object&>(*parent)).Size();
+class KeepsReferenceHeight : public FollowsParentRoom {
+ protected:
+  void Place(Vec2 room) override {
     const float scale = room.y > 0 ? std::min(1.f, room.y / Canvas::kReferenceSize.y) : 1.f;
     RectTransform& rect = RectTransform::Of(GetObject());
     if (rect.Size() == room / scale && GetObject().LocalScale().x == scale) return;

@@ -1,9 +1,24 @@
 // The areas of a screen, and the boxes that arrange what is built on them.
 #pragma once
 
+#include "engine/scene/component.h"
+#include "engine/ui/rect_transform.h"
 #include "game/art/kit/node.h"
 
 namespace ui {
+
+// Lays its object out again from the room that its parent gives, at once through `Fit` and at each frame after, so
+// that it follows a window that changes its shape.
+class FollowsParentRoom : public engine::Component {
+ public:
+  void Update() override { Fit(); }
+  void Fit() {
+    if (engine::Object* parent = GetObject().Parent()) Place(engine::RectTransform::Of(*parent).Size());
+  }
+
+ protected:
+  virtual void Place(engine::Vec2 room) = 0;
+};
 
 // These two take the screen itself, or a layer that fills it.
 // The part of the screen that no notch covers.

@@ -25,15 +25,10 @@ namespace {
 // Below every screen.
 constexpr int kHudOrder = 5;
 
-// Keeps its object the play column of the screen, centred on its parent and as tall, and follows a window that
-// changes its shape.
-class PlayColumn : public Component {
- public:
-  void Update() override { Fit(); }
-  void Fit() {
-    const Object* parent = GetObject().Parent();
-    if (!parent) return;
-    const Vec2 room = RectTransform::Of(const_cast<Object&>(*parent)).Size();
+// Keeps its object the play column of the screen, centred on its parent and as tall.
+class PlayColumn : public ui::FollowsParentRoom {
+ protected:
+  void Place(Vec2 room) override {
     const float width = board::PlayColumnWidth(room);
     RectTransform& rect = RectTransform::Of(GetObject());
     if (rect.Size() == Vec2(width, room.y)) return;
