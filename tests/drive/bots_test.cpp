@@ -108,6 +108,7 @@ TEST(BotsTest, TheRescueComesOnlyWhenEveryWayAheadIsLostAndLiftsTheCarThatTheHea
     for (const RescueMove& move : moves) kinds.push_back(move.booster);
     return kinds;
   };
+  EXPECT_TRUE(SeesNoWayOut(view));
   const auto moves = ChooseRescue(view, all);
   ASSERT_FALSE(moves.empty());
   EXPECT_EQ(moves.front().booster, Rescue::jetpack);
@@ -118,7 +119,7 @@ TEST(BotsTest, TheRescueComesOnlyWhenEveryWayAheadIsLostAndLiftsTheCarThatTheHea
   EXPECT_EQ(boosters(ChooseRescue(view, {Rescue::shuffle})), std::vector{Rescue::shuffle});
   // Green heads board the green car, which frees the bay for the blue one: no booster is spent.
   view.lines = {Cats("GGGGBBBB")};
-  EXPECT_TRUE(ChooseRescue(view, all).empty());
+  EXPECT_FALSE(SeesNoWayOut(view));
 }
 
 }  // namespace

@@ -350,10 +350,14 @@ std::optional<int> CatsBoardedAfter(const LevelView& view, const std::vector<int
   return board.Boarded();
 }
 
+bool SeesNoWayOut(const LevelView& view) {
+  const Lot lot(view);
+  return !Outlook(Board(view, lot)).first;
+}
+
 std::vector<RescueMove> ChooseRescue(const LevelView& view, const std::set<Rescue>& available) {
   const Lot lot(view);
   const Board board(view, lot);
-  if (Outlook(board).first) return {};
   // The jetpack and the extra bay are weighed on the board; the sort and the shuffle act on what it does not show.
   struct Weighed {
     RescueMove move;

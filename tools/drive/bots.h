@@ -29,7 +29,10 @@ struct RescueMove {
   int car = -1;
 };
 
-// Empty while some way ahead, as far as the planner looks, leaves a bay free or a head able to board. Otherwise the
-// boosters of `available` worth trying, best first: a jetpack or an extra bay when they lead out of it, then a sort
-// of the lines for the cars in the bays, then a shuffle.
+// No way ahead, as far as the planner looks, leaves a bay free or a head able to board: the board is lost unless what
+// it does not show yet changes it.
+bool SeesNoWayOut(const LevelView& view);
+
+// The boosters of `available` worth trying on a board with no way out, best first: a jetpack or an extra bay when
+// they lead out of it, then a sort of the lines for the cars in the bays, then a shuffle.
 std::vector<RescueMove> ChooseRescue(const LevelView& view, const std::set<Rescue>& available);

@@ -159,17 +159,18 @@ std::string Play(Driver& driver, Bot bot, std::string_view stopAt, Spending* spe
     if (IsCovered(driver)) {
       // A special cat's offer or a mechanic's guide: turned down, or read, the free way.
       driver.Back();
-    } else if (const auto moves =
-                   mayRescue && IsStill(*view) ? ChooseRescue(*view, Affordable()) : std::vector<RescueMove>{};
-               !moves.empty()) {
-      // Once only, whether the game takes it or not.
-      mayRescue = false;
-      for (const RescueMove& move : moves) {
-        const int coins = UserDataService::Instance()->Ticket_count();
-        if (UseRescue(driver, move)) {
-          spending->spent = move.booster;
-          spending->coins = coins - UserDataService::Instance()->Ticket_count();
-          break;
+    } else if (mayRescue && view->takesTaps && SeesNoWayOut(*view)) {
+      // No car is sent into a board that would be lost: the ones on their way settle, and then a booster is chosen,
+      // once only, whether the game takes it or not.
+      if (IsStill(*view)) {
+        mayRescue = false;
+        for (const RescueMove& move : ChooseRescue(*view, Affordable())) {
+          const int coins = UserDataService::Instance()->Ticket_count();
+          if (UseRescue(driver, move)) {
+            spending->spent = move.booster;
+            spending->coins = coins - UserDataService::Instance()->Ticket_count();
+            break;
+          }
         }
       }
     } else if (const auto car = view->takesTaps ? ChooseCar(bot, *view, random) : std::nullopt;
