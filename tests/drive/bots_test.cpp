@@ -94,7 +94,23 @@ TEST(BotsTest, ACarOnItsWayToABayTakesTheHeadsThatItWillSeat) {
   EXPECT_EQ(CatsBoardedAfter(view, {2}), 8);
 }
 
-TEST(BotsTest, TheRescueComesOnlyWhenEveryWayAheadIsLostAndLiftsTheCarThatTheHeadsWait) {
+TEST(BotsTest, ABoosterIsCalledForAtTheLastBayOrOnceEveryWayAheadIsLost) {
+  // Two bays; the red car that the heads wait for stands behind both blue ones, so any way fills both bays with blue.
+  LevelView view = Lot("B4 B4 R4", Cats("RRRRBBBB"), 2);
+  view.slots.push_back({.locked = true});
+  view.cars[2].free = false;
+  view.cars[2].blockedBy = {0, 1};
+  EXPECT_TRUE(CallsForBooster(view));
+  // Red heads first: the red car goes, and both bays stay free.
+  view.lines = {Cats("BBBBRRRR")};
+  EXPECT_FALSE(CallsForBooster(view));
+  // One bay left, whatever the board holds: the game calls out the last one.
+  view.cars[0].where = CarPlace::slot;
+  view.slots[0].car = 0;
+  EXPECT_TRUE(CallsForBooster(view));
+}
+
+TEST(BotsTest, TheRescueTakesABayMoreFirstThenLiftsTheCarThatTheHeadsWait) {
   // One bay, held by a green car that nobody wants; the red car that the heads wait for stands behind the blue one.
   LevelView view = Lot("G4 B4 R4", Cats("RRRRBBBB"), 1);
   view.slots.push_back({.locked = true});
@@ -102,24 +118,23 @@ TEST(BotsTest, TheRescueComesOnlyWhenEveryWayAheadIsLostAndLiftsTheCarThatTheHea
   view.cars[0].where = CarPlace::slot;
   view.cars[2].free = false;
   view.cars[2].blockedBy = {1};
-  const std::set<Rescue> all{Rescue::jetpack, Rescue::extraBay, Rescue::sort, Rescue::shuffle};
   const auto boosters = [](const std::vector<RescueMove>& moves) {
     std::vector<Rescue> kinds;
     for (const RescueMove& move : moves) kinds.push_back(move.booster);
     return kinds;
   };
-  EXPECT_TRUE(SeesNoWayOut(view));
-  const auto moves = ChooseRescue(view, all);
-  ASSERT_FALSE(moves.empty());
+  const std::set<Rescue> all{Rescue::jetpack, Rescue::extraBay, Rescue::sort, Rescue::shuffle};
+  EXPECT_EQ(boosters(ChooseRescue(view, all)),
+            (std::vector{Rescue::extraBay, Rescue::jetpack, Rescue::sort, Rescue::shuffle}));
+  const auto moves = ChooseRescue(view, {Rescue::jetpack, Rescue::shuffle});
+  ASSERT_EQ(moves.size(), 2u);
   EXPECT_EQ(moves.front().booster, Rescue::jetpack);
   EXPECT_EQ(moves.front().car, 2);
-  // An extra bay lets the blue car go, and then nothing: it comes after the sort, which may yet bring a green cat.
-  EXPECT_EQ(boosters(ChooseRescue(view, {Rescue::extraBay, Rescue::sort, Rescue::shuffle})),
-            (std::vector{Rescue::sort, Rescue::extraBay, Rescue::shuffle}));
-  EXPECT_EQ(boosters(ChooseRescue(view, {Rescue::shuffle})), std::vector{Rescue::shuffle});
-  // Green heads board the green car, which frees the bay for the blue one: no booster is spent.
-  view.lines = {Cats("GGGGBBBB")};
-  EXPECT_FALSE(SeesNoWayOut(view));
+  // No bay is locked, so none can be bought.
+  view.slots.pop_back();
+  view.cars[2].blockedBy = {};
+  view.cars[2].free = true;
+  EXPECT_EQ(boosters(ChooseRescue(view, {Rescue::extraBay, Rescue::sort})), std::vector{Rescue::sort});
 }
 
 }  // namespace

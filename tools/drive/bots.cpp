@@ -350,21 +350,27 @@ std::optional<int> CatsBoardedAfter(const LevelView& view, const std::vector<int
   return board.Boarded();
 }
 
-bool SeesNoWayOut(const LevelView& view) {
+bool CallsForBooster(const LevelView& view) {
+  const auto freeBays = std::ranges::count_if(
+      view.slots, [](const SlotView& slot) { return !slot.locked && !slot.isVIP && !slot.car.has_value(); });
+  if (freeBays <= 1) return true;
   const Lot lot(view);
   return !Outlook(Board(view, lot)).first;
 }
 
 std::vector<RescueMove> ChooseRescue(const LevelView& view, const std::set<Rescue>& available) {
+  std::vector<RescueMove> moves;
+  // A bay more is room for the rest of the level, whatever comes.
+  const bool lockedBay = std::ranges::any_of(view.slots, [](const SlotView& slot) { return slot.locked; });
+  if (available.contains(Rescue::extraBay) && lockedBay) moves.push_back({Rescue::extraBay});
+  // A jetpack is weighed on the board: the lifts that lead out, the best first.
   const Lot lot(view);
   const Board board(view, lot);
-  // The jetpack and the extra bay are weighed on the board; the sort and the shuffle act on what it does not show.
-  struct Weighed {
-    RescueMove move;
-    bool leadsOut;
+  struct Lift {
+    int car;
     int score;
   };
-  std::vector<Weighed> weighed;
+  std::vector<Lift> lifts;
   if (available.contains(Rescue::jetpack)) {
     for (std::size_t car = 0; car < lot.Cars().size(); ++car) {
       if (!lot.Cars()[car].color || !board.IsParked(int(car))) continue;
@@ -372,28 +378,14 @@ std::vector<RescueMove> ChooseRescue(const LevelView& view, const std::set<Rescu
       Board lifted = board;
       lifted.AddBay();
       lifted.Send(int(car));
-      const auto [out, score] = Outlook(lifted);
-      weighed.push_back({{Rescue::jetpack, lot.Cars()[car].id}, out, score});
+      if (const auto [out, score] = Outlook(lifted); out) lifts.push_back({lot.Cars()[car].id, score});
     }
   }
-  const bool lockedBay = std::ranges::any_of(view.slots, [](const SlotView& slot) { return slot.locked; });
-  if (available.contains(Rescue::extraBay) && lockedBay) {
-    Board wider = board;
-    wider.AddBay();
-    const auto [out, score] = Outlook(wider);
-    weighed.push_back({{Rescue::extraBay}, out, score});
-  }
-  std::ranges::stable_sort(weighed, std::greater{}, &Weighed::score);
-  // What leads out first; then the sort, which the board cannot weigh; then a bay, which gives room whatever comes.
-  std::vector<RescueMove> moves;
-  for (const Weighed& each : weighed) {
-    if (each.leadsOut) moves.push_back(each.move);
-  }
+  std::ranges::stable_sort(lifts, std::greater{}, &Lift::score);
+  for (const Lift& lift : lifts) moves.push_back({Rescue::jetpack, lift.car});
+  // The sort and the shuffle act on what the board does not show.
   const bool baysHold = std::ranges::any_of(view.cars, [](const CarView& car) { return car.where == CarPlace::slot; });
   if (available.contains(Rescue::sort) && baysHold) moves.push_back({Rescue::sort});
-  for (const Weighed& each : weighed) {
-    if (!each.leadsOut && each.move.booster == Rescue::extraBay) moves.push_back(each.move);
-  }
   if (available.contains(Rescue::shuffle)) moves.push_back({Rescue::shuffle});
   return moves;
 }

@@ -29,10 +29,11 @@ struct RescueMove {
   int car = -1;
 };
 
-// No way ahead, as far as the planner looks, leaves a bay free or a head able to board: the board is lost unless what
-// it does not show yet changes it.
-bool SeesNoWayOut(const LevelView& view);
+// When a careful player reaches for a booster: the game calls out that one bay is left, or no way ahead, as far as
+// the planner looks, leaves a bay free or a head able to board, so the board is lost unless what it does not show yet
+// changes it.
+bool CallsForBooster(const LevelView& view);
 
-// The boosters of `available` worth trying on a board with no way out, best first: a jetpack or an extra bay when
-// they lead out of it, then a sort of the lines for the cars in the bays, then a shuffle.
+// The boosters of `available` worth trying then, best first: an extra bay, a jetpack that leads out of it, a sort of
+// the lines for the cars in the bays, a shuffle.
 std::vector<RescueMove> ChooseRescue(const LevelView& view, const std::set<Rescue>& available);

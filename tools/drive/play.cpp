@@ -159,9 +159,9 @@ std::string Play(Driver& driver, Bot bot, std::string_view stopAt, Spending* spe
     if (IsCovered(driver)) {
       // A special cat's offer or a mechanic's guide: turned down, or read, the free way.
       driver.Back();
-    } else if (mayRescue && view->takesTaps && SeesNoWayOut(*view)) {
-      // No car is sent into a board that would be lost: the ones on their way settle, and then a booster is chosen,
-      // once only, whether the game takes it or not.
+    } else if (mayRescue && view->takesTaps && CallsForBooster(*view)) {
+      // No car is sent while a booster is called for: the ones on their way settle, and then it is chosen, once only,
+      // whether the game takes it or not.
       if (IsStill(*view)) {
         mayRescue = false;
         for (const RescueMove& move : ChooseRescue(*view, Affordable())) {
