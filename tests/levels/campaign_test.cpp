@@ -10,6 +10,8 @@
 #include "framework/storage/config_reader.h"
 #include "framework/storage/config_writer.h"
 #include "game/config/map_data.h"
+#include "game/constants/constants.h"
+#include "game/puzzle/board/board_layout.h"
 #include "levels/checks.h"
 
 namespace {
@@ -107,6 +109,36 @@ TEST(LayoutTest, AMixedBoardLaysDiagonalsAmongStraightRowsWithoutTouching) {
           EXPECT_FALSE(bodyOf(places[i]).Overlaps(bodyOf(places[j]), 0.1f)) << name << ": " << i << ", " << j;
       }
     }
+  }
+}
+
+// The largest boards, whose piles fill the lot, still mix as a full car park does rather than fall back to straight
+// rows: above a belt, in blocks, and where a tidy outline cannot hold the pile. Every car stands inside the lot.
+TEST(CampaignTest, TheLargestBoardsMixDiagonalsAmongStraightRowsInsideTheLot) {
+  for (const int level : {72, 79, 88, 96}) {
+    const LevelPlan plan = PlanOf(level);
+    const auto files = MakeLevel(plan, 1);
+    ASSERT_TRUE(files) << level;
+    const LevelFacts facts = FactsOf(level, ReadSubLevel(ConfigWriter::Write(files->subLevel)), MapText(files->map));
+    EXPECT_TRUE(facts.faults.empty()) << level << ": " << facts.faults.front();
+    int parked = 0, diagonal = 0;
+    for (const CarData& car : files->map.GetMapData().GetCarDatas()) {
+      if (car.IsIngarage() || car.IsInCoveyor()) continue;
+      ++parked;
+      diagonal += int(std::lround(car.Rotation())) % 90 != 0;
+      const Footprint body{{car.Position().x * Contanst::ScaleRatio, car.Position().z * Contanst::ScaleRatio},
+                           car.Rotation(),
+                           board::CarLength(SeatCount(car.CarType())),
+                           board::kCarWidth};
+      const Vec2 f = body.Forward(), side{-f.y, f.x};
+      const Vec2 reach = glm::abs(f) * (body.length / 2) + glm::abs(side) * (body.width / 2);
+      constexpr float kSlack = 0.01f;
+      EXPECT_LE(std::abs(body.center.x) + reach.x, board::kLotHalf.x - board::kLotMargin + kSlack) << level;
+      EXPECT_LE(body.center.y + reach.y, board::kLotTop - board::kLotMargin + kSlack) << level;
+      EXPECT_GE(body.center.y - reach.y, -board::kLotHalf.y + board::kLotMargin - kSlack) << level;
+    }
+    EXPECT_EQ(parked, plan.cars - plan.garageCars - plan.beltCars) << level;
+    EXPECT_GE(diagonal * 10, parked) << level << ": " << diagonal << " of " << parked << " cars are diagonal";
   }
 }
 

@@ -273,6 +273,11 @@ std::optional<LevelFiles> MakeLevel(const LevelPlan& plan, std::uint64_t seed) {
     // A board that does not come apart is laid out again with its diagonals turned or shifted.
     std::vector<Place> places = ShapePlaces(plan.shape, plan.mix, parkedCount, height, attempt);
     if (int(places.size()) < parkedCount) places = ShapePlaces(plan.shape, Mix::Plain, parkedCount, height);
+    // A tidy outline too small for the pile gives way to a mix of the level's own.
+    if (int(places.size()) < parkedCount) {
+      const Mix mix = Mix(1 + plan.level % (int(Mix::Count) - 1));
+      places = ShapePlaces(plan.shape, mix, parkedCount, height, attempt);
+    }
     if (int(places.size()) < parkedCount) places = ShapePlaces(Shape::Grid, Mix::Plain, parkedCount, height);
     if (int(places.size()) < parkedCount) places = ShapePlaces(Shape::Rows, Mix::Plain, parkedCount, height);
     std::vector<ParkedCar> cars;

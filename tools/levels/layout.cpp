@@ -79,11 +79,33 @@ constexpr Lattice kCounterSlanted{{kAcross, kAlong}, 135, -45};
 constexpr Lattice kCoachRows{{kCoachAlong, kAcross}, 0, 0, {0, 0}, true};
 constexpr Lattice kCoachColumns{{kAcross, kCoachAlong}, 90, 0, {0, 0}, true};
 
-Lattice OwnLattice(Shape shape) {
-  return shape == Shape::Rows || shape == Shape::Fish                               ? kLying
-         : shape == Shape::Blocks || shape == Shape::Ring || shape == Shape::Spiral ? kSquare
-         : shape == Shape::Diagonal                                                 ? kSlanted
-                                                                                    : kUpright;
+// A full car park parks its cars a hand's breadth apart, as tight as a truck or a coach and its neighbours allow.
+constexpr float kTightAlong = 3.55f, kTightAcross = 1.75f, kTightCoachAlong = 4.65f, kTightClearance = 0.2f;
+
+// The lattices that a board is laid out on. A roomy board's square lattice gives its cells the shape's own headings;
+// a tight board has none, and stands its cars upright instead.
+struct Lattices {
+  Lattice upright, lying, square, slanted, counter, coachRows, coachColumns;
+  bool shapeTurnsSquare = true;
+};
+constexpr Lattices kRoomy{kUpright, kLying, kSquare, kSlanted, kCounterSlanted, kCoachRows, kCoachColumns};
+constexpr Lattices kTight{{{kTightAcross, kTightAlong}, 90},
+                          {{kTightAlong, kTightAcross}, 0},
+                          {{kTightAcross, kTightAlong}, 90},
+                          {{kTightAcross, kTightAlong}, 45, 45},
+                          {{kTightAcross, kTightAlong}, 135, -45},
+                          {{kTightCoachAlong, kTightAcross}, 0, 0, {0, 0}, true},
+                          {{kTightAcross, kTightCoachAlong}, 90, 0, {0, 0}, true},
+                          false};
+// Standing rows in place of lying ones, which hold more cars in a lot shorter than it is wide.
+constexpr Lattices kTightStanding{kTight.upright, kTight.upright,   kTight.square,       kTight.slanted,
+                                  kTight.counter, kTight.coachRows, kTight.coachColumns, false};
+
+Lattice OwnLattice(Shape shape, const Lattices& set = kRoomy) {
+  return shape == Shape::Rows || shape == Shape::Fish                               ? set.lying
+         : shape == Shape::Blocks || shape == Shape::Ring || shape == Shape::Spiral ? set.square
+         : shape == Shape::Diagonal                                                 ? set.slanted
+                                                                                    : set.upright;
 }
 
 // The blocks of a mixed board: the shape's own lattice, one of the two diagonals, or rows or columns of coaches.
@@ -114,22 +136,22 @@ Patch PatchOf(Mix mix, Vec2 q) {
 
 // A diagonal among a diagonal board's own cells is a row; the variants turn the diagonals the other way and shift
 // them across their rows.
-Lattice LatticeOf(Patch patch, Shape shape, int variant) {
+Lattice LatticeOf(Patch patch, Shape shape, int variant, const Lattices& set) {
   const bool turned = variant % 2 == 1, diagonal = shape == Shape::Diagonal;
-  Lattice lattice = OwnLattice(shape);
+  Lattice lattice = OwnLattice(shape, set);
   switch (patch) {
     case Patch::Own:
       return lattice;
     case Patch::Slant:
-      lattice = diagonal ? kLying : turned ? kCounterSlanted : kSlanted;
+      lattice = diagonal ? set.lying : turned ? set.counter : set.slanted;
       break;
     case Patch::Counter:
-      lattice = diagonal ? kUpright : turned ? kSlanted : kCounterSlanted;
+      lattice = diagonal ? set.upright : turned ? set.slanted : set.counter;
       break;
     case Patch::CoachRows:
-      return kCoachRows;
+      return set.coachRows;
     case Patch::CoachColumns:
-      return kCoachColumns;
+      return set.coachColumns;
   }
   lattice.phase = {float(variant / 2 % 3) * lattice.pitch.x / 3, float(variant / 6 % 2) * lattice.pitch.y / 2};
   return lattice;
@@ -269,14 +291,15 @@ void RankCells(Shape shape, std::vector<Cell>& cells) {
 namespace {
 
 // The cells of a mixed board, whose blocks lie within `window` of the pile's `reach`, and the shape's own rows outside.
-std::vector<Cell> MixedCells(Shape shape, Mix mix, int variant, float halfHeight, Vec2 reach, float window) {
+std::vector<Cell> MixedCells(Shape shape, Mix mix, int variant, float halfHeight, Vec2 reach, float window,
+                             const Lattices& set = kRoomy) {
   std::vector<Cell> mixed;
   for (const Patch patch : {Patch::Own, Patch::Slant, Patch::Counter, Patch::CoachRows, Patch::CoachColumns}) {
-    const Lattice lattice = LatticeOf(patch, shape, variant);
+    const Lattice lattice = LatticeOf(patch, shape, variant, set);
     for (Cell& cell : CellsOf(lattice, halfHeight)) {
       const Vec2 q = cell.center / kRoom / reach / window;
       if ((std::max(std::abs(q.x), std::abs(q.y)) > 1 ? Patch::Own : PatchOf(mix, q)) != patch) continue;
-      cell.own = patch == Patch::Own;
+      cell.own = patch == Patch::Own && set.shapeTurnsSquare;
       mixed.push_back(cell);
     }
   }
@@ -313,6 +336,60 @@ std::vector<Cell> TakeCells(Shape shape, const std::vector<Cell>& offered, int c
   return taken;
 }
 
+// A pile too large for its mix on the usual pitches, packed as a full car park: the mix's blocks on the tight pitches
+// over the whole room, then straight cars in the gaps that the seams of the blocks and the lot's edges leave.
+std::vector<Cell> PackTightly(Shape shape, Mix mix, int count, float halfHeight, int variant, const Lattices& set,
+                              float window) {
+  std::vector<Cell> offered = MixedCells(shape, mix, variant, halfHeight, {1, halfHeight / kRoom.y}, window, set);
+  std::vector<Cell> gaps;
+  constexpr float kStep = 0.25f;
+  const int nx = int(kRoom.x / kStep), nz = int(halfHeight / kStep);
+  for (const float axis : {90.f, 0.f}) {
+    const Vec2 reach = (axis == 0 ? Vec2(kTightAlong, kTightAcross) : Vec2(kTightAcross, kTightAlong)) / 2.f;
+    for (int i = -nx; i <= nx; ++i) {
+      for (int j = -nz; j <= nz; ++j) {
+        const Vec2 at{float(i) * kStep, float(j) * kStep};
+        if (std::abs(at.x) + reach.x > kRoom.x || std::abs(at.y) + reach.y > halfHeight) continue;
+        gaps.push_back({at, axis, 0, false, false});
+      }
+    }
+  }
+  RankCells(shape, gaps);
+  std::vector<Cell> taken;
+  std::vector<Footprint> bodies;
+  for (const std::vector<Cell>* cells : {&offered, &gaps}) {
+    for (const Cell& cell : *cells) {
+      if (int(taken.size()) >= count) return taken;
+      const Footprint body{cell.center, cell.axis,
+                           board::CarLength(SeatCount(cell.roomy ? CarType::Car_10_seat : CarType::Car_6_seat)),
+                           board::kCarWidth};
+      if (std::ranges::any_of(bodies, [&body](const Footprint& other) {
+            return glm::length(other.center - body.center) < 5 && other.Overlaps(body, kTightClearance);
+          }))
+        continue;
+      taken.push_back(cell);
+      bodies.push_back(body);
+    }
+  }
+  return taken;
+}
+
+// The first tight packing that holds the pile: the variant's own, then with the blocks shifted, then on standing rows,
+// then with the blocks kept nearer the middle.
+std::vector<Cell> DenseCells(Shape shape, Mix mix, int count, float halfHeight, int variant) {
+  std::vector<Cell> taken;
+  for (const float window : {1.f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f}) {
+    for (const Lattices* set : {&kTight, &kTightStanding}) {
+      if (set == &kTightStanding && shape != Shape::Rows && shape != Shape::Fish) continue;
+      for (int shift = 0; shift < 12; shift += 2) {
+        taken = PackTightly(shape, mix, count, halfHeight, variant + shift, *set, window);
+        if (int(taken.size()) >= count) return taken;
+      }
+    }
+  }
+  return taken;
+}
+
 }  // namespace
 
 std::vector<Place> ShapePlaces(Shape shape, Mix mix, int count, float height, int variant) {
@@ -325,12 +402,19 @@ std::vector<Place> ShapePlaces(Shape shape, Mix mix, int count, float height, in
     // does; a pile too large for the mix keeps it to its middle, among straight rows.
     Vec2 reach{0.05f};
     for (const Cell& cell : taken) reach = glm::max(reach, glm::abs(cell.center) / kRoom);
+    bool mixes = false;
     for (const float window : {1.f, 0.75f, 0.55f, 0.4f, 0.3f}) {
       std::vector<Cell> mixed =
           TakeCells(shape, MixedCells(shape, mix, variant, halfHeight, reach, window), count, halfHeight);
       if (int(mixed.size()) < count) continue;
       taken = std::move(mixed);
+      mixes = true;
       break;
+    }
+    // Rather than fall back to straight rows, a pile that fills the lot mixes as a full car park does.
+    if (!mixes) {
+      std::vector<Cell> dense = DenseCells(shape, mix, count, halfHeight, variant);
+      if (int(dense.size()) >= count) taken = std::move(dense);
     }
   }
   std::vector<Place> places;
