@@ -336,6 +336,9 @@ std::vector<Cell> TakeCells(Shape shape, const std::vector<Cell>& offered, int c
   return taken;
 }
 
+// A pile of this many cars fills the lot; its mix must show at least a few diagonals.
+constexpr int kFullPark = 39, kFewDiagonals = 5;
+
 // A pile too large for its mix on the usual pitches, packed as a full car park: the mix's blocks on the tight pitches
 // over the whole room, then straight cars in the gaps that the seams of the blocks and the lot's edges leave.
 std::vector<Cell> PackTightly(Shape shape, Mix mix, int count, float halfHeight, int variant, const Lattices& set,
@@ -411,6 +414,10 @@ std::vector<Place> ShapePlaces(Shape shape, Mix mix, int count, float height, in
       mixes = true;
       break;
     }
+    // A large pile that its mix holds only by keeping the blocks to a handful of diagonals in its middle reads as
+    // straight rows: it too is packed as a full car park.
+    const auto diagonal = [](const Cell& cell) { return std::fmod(cell.axis + 360.f, 90.f) > 1.f; };
+    if (mixes && count >= kFullPark && std::ranges::count_if(taken, diagonal) < kFewDiagonals) mixes = false;
     // Rather than fall back to straight rows, a pile that fills the lot mixes as a full car park does.
     if (!mixes) {
       std::vector<Cell> dense = DenseCells(shape, mix, count, halfHeight, variant);
