@@ -242,7 +242,8 @@ BandTally& TallyOf(std::array<BandTally, 4>& tallies, int level, bool hard) {
 
 // The faults that the running game shows and, with `runs`, the bots' win rates on fresh seeds, measured side by side;
 // then each level's line in order.
-int Check(const std::string& assets, int runs, int jobs, int from, int to, bool bands, const std::string& plot) {
+int Check(const std::string& assets, int runs, std::uint64_t firstSeed, int jobs, int from, int to, bool bands,
+          const std::string& plot) {
   const Json table = Json::parse(ReadText(assets + "/config/levels.json"));
   to = std::min(to, int(table.at("LevelDatasConfig").size()));
   const TrialSetup setup{assets, {}};
@@ -252,7 +253,7 @@ int Check(const std::string& assets, int runs, int jobs, int from, int to, bool 
     const int level = from + item;
     Json result{{"faults", FaultsInGame(setup, level)}};
     if (runs > 0 && level > 1) {
-      const WinRates rates = MeasureLevel(setup, level, runs, 1000);
+      const WinRates rates = MeasureLevel(setup, level, runs, firstSeed);
       for (const auto& [bot, won] : rates.won) result["won"][EnumName(bot)] = won;
       if (rates.wonWithBooster) result["wonWithBooster"] = *rates.wonWithBooster;
       result["stuck"] = rates.stuck;
@@ -361,6 +362,8 @@ int main(int argc, char** argv) try {
   check->add_option("--runs", runs, "Plays of each bot on each level; 0 checks the structure only");
   check->add_option("--from", from, "The first level to check");
   check->add_option("--to", to, "The last level to check");
+  std::uint64_t firstSeed = 1000;
+  check->add_option("--first-seed", firstSeed, "The seed of each bot's first play on each level");
   check->add_option("--jobs", jobs, "Levels played side by side")->check(CLI::Range(1, 16));
   check->add_flag("--bands", bands, "Also fails when a win rate lies outside its band");
   std::string plot;
@@ -382,7 +385,7 @@ int main(int argc, char** argv) try {
     return 0;
   }
   if (generate->parsed()) return Generate(assets, seed, runs, confirm, tries, jobs, only);
-  return Check(assets, runs, jobs, from, to, bands, plot);
+  return Check(assets, runs, firstSeed, jobs, from, to, bands, plot);
 } catch (const std::exception& error) {
   std::cerr << "purrking-levels: " << error.what() << '\n';
   return 1;
