@@ -326,11 +326,11 @@ int Check(const std::string& assets, int runs, std::uint64_t firstSeed, int jobs
 }
 
 // With `twice`, the run is played again from a new record and must come out the same, byte for byte.
-int PlayThrough(const std::string& assets, int last, int tries, bool twice) {
-  const Playthrough run = PlayCampaign(assets, last, Bot::planner, tries);
+int PlayThrough(const std::string& assets, int last, int tries, bool twice, std::uint64_t seed) {
+  const Playthrough run = PlayCampaign(assets, last, Bot::planner, tries, seed);
   std::cout << ReportOf(run);
   if (!twice) return run.faults.empty() ? 0 : 1;
-  const auto difference = FirstDifference(run, PlayCampaign(assets, last, Bot::planner, tries));
+  const auto difference = FirstDifference(run, PlayCampaign(assets, last, Bot::planner, tries, seed));
   if (difference) std::cout << "broken: the second run parts from the first: " << *difference << '\n';
   return run.faults.empty() && !difference ? 0 : 1;
 }
@@ -372,10 +372,12 @@ int main(int argc, char** argv) try {
   int last = kLevelCount + 1, triesPerLevel = 3;
   play->add_option("--to", last, "The last level to win");
   play->add_option("--tries", triesPerLevel, "Tries of a level before the run fails");
+  std::uint64_t playSeed = 1;
+  play->add_option("--seed", playSeed, "The game's seed: another player's luck on the same campaign");
   bool twice = false;
   play->add_flag("--twice", twice, "Plays again from a new record and fails unless the log and record are the same");
   CLI11_PARSE(parser, argc, argv);
-  if (play->parsed()) return PlayThrough(assets, last, triesPerLevel, twice);
+  if (play->parsed()) return PlayThrough(assets, last, triesPerLevel, twice, playSeed);
   if (generate->parsed() && !seeds.empty()) {
     for (const SeedRun& run : ReadSeedRuns(ReadText(seeds))) {
       std::cerr << fmt::format("seed {}, levels {}\n", run.seed,

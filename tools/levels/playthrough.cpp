@@ -281,12 +281,12 @@ std::vector<std::string> EconomyOf(const Playthrough& run) {
   return lines;
 }
 
-Playthrough PlayCampaign(const std::string& assets, int lastLevel, Bot bot, int triesPerLevel) {
+Playthrough PlayCampaign(const std::string& assets, int lastLevel, Bot bot, int triesPerLevel, std::uint64_t seed) {
   Playthrough run;
   const TempFolder data;
   DriveOptions options;
   options.game.assets = assets;
-  options.game.seed = 1;
+  options.game.seed = seed;
   options.game.offline = true;
   options.game.dataDir = data.Path();
   auto game = std::make_unique<Driver>(std::move(options));

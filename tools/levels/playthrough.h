@@ -52,7 +52,7 @@ struct Playthrough {
   std::map<std::string, std::string> record;
 };
 
-Playthrough PlayCampaign(const std::string& assets, int lastLevel, Bot bot, int triesPerLevel);
+Playthrough PlayCampaign(const std::string& assets, int lastLevel, Bot bot, int triesPerLevel, std::uint64_t seed = 1);
 
 // The run level by level, its economy and its faults, as `purrking-levels play` prints them.
 std::string ReportOf(const Playthrough& run);
