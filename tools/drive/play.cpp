@@ -92,6 +92,10 @@ std::set<Rescue> Affordable() {
   return affordable;
 }
 
+bool InStock(const RescueMove& move) {
+  return move.booster != Rescue::extraBay && UserDataService::Instance()->GetBoosterCount(ItemOf(move.booster)) > 0;
+}
+
 // What the player holds of a booster and of coins; a use takes from one or the other.
 int Holdings(Rescue booster) {
   const UserDataService* player = UserDataService::Instance();
@@ -109,9 +113,14 @@ bool UseRescue(Driver& driver, const RescueMove& move) {
     if (!driver.WaitFor([&driver] { return driver.CanPress("OfferMoreSlot_Popup.OnByCoinClicked"); }, 3)) return false;
     driver.Press("OfferMoreSlot_Popup.OnByCoinClicked");
   } else {
-    // The whole bar takes touches, or none of it.
-    if (std::ranges::count(driver.Buttons(), kBoosterButton, &ButtonOnScreen::name) < int(kBarOrder.size()))
-      return false;
+    // The whole bar takes touches, or none of it; after a revive it comes back a moment later. The level refuses a
+    // booster while its lines refill.
+    const auto barTakes = [&driver] {
+      const LevelManager* level = LevelManager::Instance();
+      return level && !level->IsSpawning() &&
+             std::ranges::count(driver.Buttons(), kBoosterButton, &ButtonOnScreen::name) >= int(kBarOrder.size());
+    };
+    if (!driver.WaitFor(barTakes, 3)) return false;
     const auto bar = std::ranges::find(kBarOrder, move.booster);
     driver.Press(kBoosterButton, int(bar - kBarOrder.begin()));
     driver.Wait(kLook);
@@ -164,7 +173,9 @@ std::string Play(Driver& driver, Bot bot, std::string_view stopAt, Spending* spe
       // whether the game takes it or not.
       if (IsStill(*view)) {
         mayRescue = false;
-        for (const RescueMove& move : ChooseRescue(*view, Affordable())) {
+        std::vector<RescueMove> moves = ChooseRescue(*view, Affordable());
+        if (spending->stockFirst) std::ranges::stable_partition(moves, InStock);
+        for (const RescueMove& move : moves) {
           const int coins = UserDataService::Instance()->Ticket_count();
           if (UseRescue(driver, move)) {
             spending->spent = move.booster;

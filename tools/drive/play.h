@@ -8,8 +8,10 @@
 
 // What the bot may spend in the level besides its touches.
 struct Spending {
-  // One booster, from the stock or for coins, once the board would otherwise be lost (ChooseRescue).
+  // One booster, from the stock or for coins, once one is called for (CallsForBooster, ChooseRescue).
   bool oneBooster = false;
+  // The boosters that it holds are spent before coins, as a player who counts them does; otherwise the best is.
+  bool stockFirst = false;
   // The booster that it spent, and the coins it paid for it: none when it came from the stock.
   std::optional<Rescue> spent;
   int coins = 0;

@@ -319,7 +319,7 @@ Playthrough PlayCampaign(const std::string& assets, int lastLevel, Bot bot, int 
       ++visit.tries;
       // A careful player spends only on a level that it would otherwise lose, one that it has lost: the revive once
       // the level ends lost, and from then on one booster a try once the board is lost without it.
-      Spending spending{.oneBooster = visit.tries > 1};
+      Spending spending{.oneBooster = visit.tries > 1, .stockFirst = true};
       std::string outcome = Play(driver, bot, {}, &spending);
       const auto note = [&visit](const Spending& spent) {
         if (spent.spent) visit.spent.push_back({SpendOf(*spent.spent), spent.coins});
@@ -330,7 +330,7 @@ Playthrough PlayCampaign(const std::string& assets, int lastLevel, Bot bot, int 
           visit.spent.push_back({"revive", *paid});
           if (!driver.WaitFor(LevelTakesTaps, 60))
             throw DriveError(fmt::format("level {} did not go on after its revive", visit.level));
-          Spending after{.oneBooster = !spending.spent};
+          Spending after{.oneBooster = !spending.spent, .stockFirst = true};
           outcome = Play(driver, bot, {}, &after);
           note(after);
         }
