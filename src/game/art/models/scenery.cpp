@@ -234,6 +234,29 @@ void AddWater(MeshBuilder& m, const Ground& ground) {
   addLayer(m, ground, -0.05f, theme.sea ? 0.15f : 0.4f, theme.shore);
 }
 
+// Small things at `count` points that `pick` draws, those on the paving or the water left out.
+template <class Pick>
+void StrewSmallProps(MeshBuilder& m, const Ground& ground, Random& random, int count, Pick&& pick) {
+  for (int i = 0; i < count; ++i) {
+    const Vec2 point = pick();
+    if (IsPaved(ground.lot, point) || IsWet(ground, point)) continue;
+    const float scale = random.Range(0.9f, 1.35f);
+    AddProp(m, ground.theme.small[i % 3], {point.x, scale, point.y}, random.Range(-25.f, 25.f));
+  }
+}
+
+// Patches of lighter and darker grass at `count` points that `pick` draws, off the paving.
+template <class Pick>
+void StrewPatches(MeshBuilder& m, const Ground& ground, Random& random, int count, Pick&& pick) {
+  for (int i = 0; i < count; ++i) {
+    const Vec2 point = pick();
+    if (IsPaved(ground.lot, point)) continue;
+    const bool light = i % 3 != 0;
+    m.Disc(At(point.x, kGroundY + (light ? 0.04f : 0.02f), point.y), Vec2(1.8f, 1.1f) * random.Range(0.6f, 1.3f),
+           Paint::Solid(light ? ground.theme.lightPatch : ground.theme.darkPatch), 16);
+  }
+}
+
 // On both sides of the middle, which only a landscape window shows: the same ground with its trees, bushes, small
 // things and patches, a little sparser, on a jittered grid for the larger ones.
 void AddWings(MeshBuilder& m, const Ground& ground, Random& random, float middle) {
@@ -257,18 +280,8 @@ void AddWings(MeshBuilder& m, const Ground& ground, Random& random, float middle
       }
     }
   }
-  for (int i = 0; i < 420; ++i) {
-    const Vec2 point = inWing();
-    if (IsPaved(ground.lot, point) || IsWet(ground, point)) continue;
-    AddProp(m, theme.small[i % 3], {point.x, random.Range(0.9f, 1.35f), point.y}, random.Range(-25.f, 25.f));
-  }
-  for (int i = 0; i < 150; ++i) {
-    const Vec2 point = inWing();
-    if (IsPaved(ground.lot, point)) continue;
-    const bool light = i % 3 != 0;
-    m.Disc(At(point.x, kGroundY + (light ? 0.04f : 0.02f), point.y), Vec2(1.8f, 1.1f) * random.Range(0.6f, 1.3f),
-           Paint::Solid(light ? theme.lightPatch : theme.darkPatch), 16);
-  }
+  StrewSmallProps(m, ground, random, 420, inWing);
+  StrewPatches(m, ground, random, 150, inWing);
 }
 
 void AddLandscape(MeshBuilder& m, const Ground& ground, Random& random) {
@@ -288,20 +301,9 @@ void AddLandscape(MeshBuilder& m, const Ground& ground, Random& random) {
     const float x = random.Range(-kSceneryHalf.x, kSceneryHalf.x);
     return Vec2(x, middle + random.Range(-kSceneryHalf.y, kSceneryHalf.y));
   };
-  for (int i = 0; i < 260; ++i) {
-    const Vec2 point = anywhere();
-    if (IsPaved(ground.lot, point) || IsWet(ground, point)) continue;
-    const float scale = random.Range(0.9f, 1.35f);
-    AddProp(m, theme.small[i % 3], {point.x, scale, point.y}, random.Range(-25.f, 25.f));
-  }
+  StrewSmallProps(m, ground, random, 260, anywhere);
   AddWater(m, ground);
-  for (int i = 0; i < 90; ++i) {
-    const Vec2 point = anywhere();
-    if (IsPaved(ground.lot, point)) continue;
-    const bool light = i % 3 != 0;
-    m.Disc(At(point.x, kGroundY + (light ? 0.04f : 0.02f), point.y), Vec2(1.8f, 1.1f) * random.Range(0.6f, 1.3f),
-           Paint::Solid(light ? theme.lightPatch : theme.darkPatch), 16);
-  }
+  StrewPatches(m, ground, random, 90, anywhere);
   AddWings(m, ground, random, middle);
   AddBand(m, kGroundY, -kReach, kReach, theme.ground);
 }
